@@ -1,0 +1,262 @@
+#include "PainterCanvas.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QColor toQColor(TColor c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+// Beyond this distance from the origin, geometry is cut to the surface before Qt sees it; the
+// rasteriser's fixed-point arithmetic is not made for coordinates near the 32-bit limits.
+constexpr double SafeCoordinate = 1 << 22;
+
+bool isFar(TPoint p) { return std::abs(double(p.X)) > SafeCoordinate || std::abs(double(p.Y)) > SafeCoordinate; }
+
+// Liang-Barsky: cuts the segment a-b to r; false when nothing of it lies in r.
+bool clipSegment(QPointF &a, QPointF &b, const QRectF &r) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = a;
+    a = start + t0 * QPointF(dx, dy);
+    b = start + t1 * QPointF(dx, dy);
+    return true;
+}
+
+// Sutherland-Hodgman against the four sides of r.
+QPolygonF clipPolygon(QPolygonF polygon, const QRectF &r) {
+    auto clipAgainst = [](const QPolygonF &in, auto inside, auto intersect) {
+        QPolygonF out;
+        for (qsizetype i = 0; i < in.size(); ++i) {
+            const QPointF cur = in[i], prev = in[(i + in.size() - 1) % in.size()];
+            if (inside(cur)) {
+                if (!inside(prev))
+                    out << intersect(prev, cur);
+                out << cur;
+            } else if (inside(prev)) {
+                out << intersect(prev, cur);
+            }
+        }
+        return out;
+    };
+    auto atX = [](double x) {
+        return [x](QPointF a, QPointF b) {
+            return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
+        };
+    };
+    auto atY = [](double y) {
+        return [y](QPointF a, QPointF b) {
+            return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y);
+        };
+    };
+    polygon = clipAgainst(polygon, [&](QPointF p) { return p.x() >= r.left(); }, atX(r.left()));
+    polygon = clipAgainst(polygon, [&](QPointF p) { return p.x() <= r.right(); }, atX(r.right()));
+    polygon = clipAgainst(polygon, [&](QPointF p) { return p.y() >= r.top(); }, atY(r.top()));
+    polygon = clipAgainst(polygon, [&](QPointF p) { return p.y() <= r.bottom(); }, atY(r.bottom()));
+    return polygon;
+}
+
+} // namespace
+
+TPainterCanvas::TPainterCanvas(QPainter *painter, int pixelsPerInch) : TCanvas(pixelsPerInch) {
+    font_.setFamily(StandInFamily());
+    font_.setStyleStrategy(QFont::NoAntialias);
+    SetPainter(painter);
+    FontChanged();
+}
+
+void TPainterCanvas::SetPainter(QPainter *painter) {
+    painter_ = painter;
+    metrics_.reset();
+    if (!painter_)
+        return;
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, false);
+    vector_ = painter_->device()->devType() != QInternal::Image &&
+              painter_->device()->devType() != QInternal::Pixmap;
+}
+
+QString TPainterCanvas::StandInFamily() {
+    static const QString family = [] {
+        const QString preferred = QStringLiteral("Liberation Sans");
+        if (QFontDatabase::families().contains(preferred))
+            return preferred;
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
+}
+
+TRect TPainterCanvas::ClipRect() const {
+    if (!painter_)
+        return {};
+    const QPaintDevice *device = painter_->device();
+    return {0, 0, device->width(), device->height()};
+}
+
+void TPainterCanvas::fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                          TColor color) {
+    const TRect clip = ClipRect();
+    x1 = std::max<std::int64_t>(x1, clip.Left);
+    y1 = std::max<std::int64_t>(y1, clip.Top);
+    x2 = std::min<std::int64_t>(x2, clip.Right);
+    y2 = std::min<std::int64_t>(y2, clip.Bottom);
+    if (x1 < x2 && y1 < y2)
+        painter_->fillRect(QRect(int(x1), int(y1), int(x2 - x1), int(y2 - y1)), toQColor(color));
+}
+
+void TPainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    fill(x1, y1, x2, y2, PenColor());
+    if (std::int64_t{x2} - x1 > 2 && std::int64_t{y2} - y1 > 2)
+        fill(std::int64_t{x1} + 1, std::int64_t{y1} + 1, std::int64_t{x2} - 1,
+             std::int64_t{y2} - 1, BrushColor());
+}
+
+void TPainterCanvas::DrawLine(TPoint from, TPoint to) {
+    // Lines along an axis are filled runs of pixels, exact on every device.
+    if (from.X == to.X) {
+        const std::int64_t y1 = from.Y < to.Y ? from.Y : std::int64_t{to.Y} + 1;
+        const std::int64_t y2 = from.Y < to.Y ? to.Y : std::int64_t{from.Y} + 1;
+        fill(from.X, y1, std::int64_t{from.X} + 1, y2, PenColor());
+    } else if (from.Y == to.Y) {
+        const std::int64_t x1 = from.X < to.X ? from.X : std::int64_t{to.X} + 1;
+        const std::int64_t x2 = from.X < to.X ? to.X : std::int64_t{from.X} + 1;
+        fill(x1, from.Y, x2, std::int64_t{from.Y} + 1, PenColor());
+    } else {
+        // A flat cap leaves the end point out.
+        drawSegment(from, to, Qt::FlatCap);
+    }
+}
+
+void TPainterCanvas::drawSegment(TPoint from, TPoint to, Qt::PenCapStyle cap) {
+    if (!painter_)
+        return;
+    // On a vector device a pixel is the unit square right of and below its coordinate: shapes
+    // go through the centres, as the raster engine draws them.
+    const double offset = vector_ ? 0.5 : 0.0;
+    QPointF a(from.X + offset, from.Y + offset), b(to.X + offset, to.Y + offset);
+    if (isFar(from) || isFar(to)) {
+        const TRect c = ClipRect();
+        if (!clipSegment(a, b, QRectF(QPointF(c.Left - 2, c.Top - 2), QPointF(c.Right + 2, c.Bottom + 2))))
+            return;
+    }
+    QPen pen(toQColor(PenColor()), vector_ ? 1.0 : 0.0);
+    pen.setCapStyle(cap);
+    painter_->setPen(pen);
+    painter_->drawLine(a, b);
+}
+
+void TPainterCanvas::Polygon(std::span<const TPoint> points) {
+    if (!painter_ || points.empty())
+        return;
+    const double offset = vector_ ? 0.5 : 0.0;
+    QPolygonF shape;
+    bool far = false;
+    for (const TPoint &p : points) {
+        shape << QPointF(p.X + offset, p.Y + offset);
+        far = far || isFar(p);
+    }
+    if (far) {
+        const TRect c = ClipRect();
+        shape = clipPolygon(shape, QRectF(QPointF(c.Left - 2, c.Top - 2), QPointF(c.Right + 2, c.Bottom + 2)));
+    }
+    if (shape.size() >= 3) {
+        painter_->setPen(Qt::NoPen);
+        painter_->setBrush(toQColor(BrushColor()));
+        painter_->drawPolygon(shape);
+    }
+    // Every edge with both of its ends, so that every vertex takes the pen colour.
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const TPoint a = points[i], b = points[(i + 1) % points.size()];
+        if (a.X == b.X) {
+            fill(a.X, std::min(a.Y, b.Y), std::int64_t{a.X} + 1, std::int64_t{std::max(a.Y, b.Y)} + 1,
+                 PenColor());
+        } else if (a.Y == b.Y) {
+            fill(std::min(a.X, b.X), a.Y, std::int64_t{std::max(a.X, b.X)} + 1, std::int64_t{a.Y} + 1,
+                 PenColor());
+        } else {
+            drawSegment(a, b, Qt::SquareCap);
+        }
+    }
+}
+
+void TPainterCanvas::FontChanged() {
+    const int height = FontHeight();
+    int pixelSize;
+    if (height < 0)
+        pixelSize = height < -MaxPixelSize ? MaxPixelSize : -height;
+    else if (height > 0)
+        pixelSize = pixelSizeForCell(std::min(height, MaxPixelSize));
+    else
+        pixelSize = std::max(1, -HeightForSize(8, PixelsPerInch()));
+    font_.setPixelSize(std::max(1, pixelSize));
+    metrics_.reset();
+}
+
+int TPainterCanvas::pixelSizeForCell(int cellHeight) {
+    // The largest pixel size whose ascent + descent is at most the cell height.
+    static QHash<QPair<QString, int>, int> cache;
+    const auto key = qMakePair(font_.family(), cellHeight);
+    if (const auto it = cache.constFind(key); it != cache.constEnd())
+        return it.value();
+    QFont probe = font_;
+    int low = 1, high = cellHeight;
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        probe.setPixelSize(mid);
+        if (QFontMetrics(probe).height() <= cellHeight)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    cache.insert(key, low);
+    return low;
+}
+
+const QFontMetrics &TPainterCanvas::metrics() {
+    if (!metrics_) {
+        if (painter_)
+            metrics_.emplace(font_, painter_->device());
+        else
+            metrics_.emplace(font_);
+    }
+    return *metrics_;
+}
+
+int TPainterCanvas::TextWidth(const QString &text) { return metrics().horizontalAdvance(text); }
+
+int TPainterCanvas::TextHeight(const QString &) { return metrics().height(); }
+
+void TPainterCanvas::TextOut(int x, int y, const QString &text) {
+    const int width = TextWidth(text), height = TextHeight(text);
+    const TRect clip = ClipRect();
+    if (std::int64_t{x} + width <= clip.Left || x >= clip.Right ||
+        std::int64_t{y} + height <= clip.Top || y >= clip.Bottom)
+        return;
+    fill(x, y, std::int64_t{x} + width, std::int64_t{y} + height, BrushColor());
+    painter_->setFont(font_);
+    painter_->setPen(QPen(Qt::black));
+    painter_->drawText(QPointF(x, y + metrics().ascent()), text);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <optional>
+
+// A TCanvas drawing through a QPainter that is already active on its device: a bitmap, a
+// printer page, a PDF or SVG generator. Everything is in device pixels, without antialiasing.
+class TPainterCanvas : public TCanvas {
+public:
+    TPainterCanvas(QPainter *painter, int pixelsPerInch);
+
+    // Draws on another active painter from now on, keeping pen, brush and font.
+    void SetPainter(QPainter *painter);
+
+    TRect ClipRect() const override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void TextOut(int x, int y, const QString &text) override;
+    int TextWidth(const QString &text) override;
+    int TextHeight(const QString &text) override;
+    void Polygon(std::span<const TPoint> points) override;
+
+    // The typeface that stands in for the platform's default user-interface font.
+    static QString StandInFamily();
+    // Texts above this pixel size are drawn at this size: larger glyphs only cost memory.
+    static constexpr int MaxPixelSize = 2048;
+
+protected:
+    void FontChanged() override;
+    void DrawLine(TPoint from, TPoint to) override;
+
+private:
+    void fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, TColor color);
+    void drawSegment(TPoint from, TPoint to, Qt::PenCapStyle cap);
+    const QFontMetrics &metrics();
+    int pixelSizeForCell(int cellHeight);
+
+    QPainter *painter_ = nullptr;
+    bool vector_ = false; // a device that keeps shapes rather than pixels
+    QFont font_;
+    std::optional<QFontMetrics> metrics_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "RodSet.h"
+
+#include <QString>
+
+class TBitmap;
+
+// What "Draw it" draws: the choice of its two radio groups and the digit and index as typed.
+struct TRodChoice {
+    bool AllRods = true;
+    bool AllBoxes = true;
+    QString DigitText = QStringLiteral("4");
+    QString IndexText = QStringLiteral("5");
+};
+
+// Draws the choice with the rod set's measures onto a new, empty bitmap: converts the texts the
+// choice needs (the digit first), sizes the bitmap (height, then width), frames it and draws
+//   all rods, all boxes:     the full set,           UnitHeight * 47      x (RodWidth + RodGap) * 12
+//   all rods, single box:    box N of every rod,     (N + 1) * (UnitHeight + 2) x RodWidth * 12 + RodGap
+//   single rod, all boxes:   boxes 1-9 of rod D,     UnitHeight * 46 + 2  x RodWidth
+//   single rod, single box:  box N of rod D,         UnitHeight * N       x RodWidth
+// A text that is not an integer raises EConvertError, a size the bitmap cannot take
+// EOutOfResources; either leaves the bitmap unusable.
+void DrawRodChoice(const TRodSet &rods, const TRodChoice &choice, TBitmap &bitmap);

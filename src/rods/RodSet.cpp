@@ -1,0 +1,172 @@
+#include "RodSet.h"
+
+#include "CheckedInt.h"
+#include "platform/Conversion.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+using I = CheckedInt;
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b) { return -floorDiv(-a, b); }
+
+// Rows whose text, `cellHeight` high, can touch the clip rows [clipTop, clipBottom): the row
+// k cell starts at top + k * step. Returns the half-open range of such k within [0, count).
+struct RowRange {
+    std::int64_t first, last;
+};
+RowRange visibleRows(std::int64_t top, std::int64_t step, std::int64_t cellHeight,
+                     std::int64_t count, const TRect &clip) {
+    // Visible when top + k * step + cellHeight > clip.Top and top + k * step < clip.Bottom.
+    std::int64_t first = 0, last = count;
+    if (step > 0) {
+        first = floorDiv(clip.Top - cellHeight - top, step) + 1;
+        last = ceilDiv(clip.Bottom - top, step);
+    } else if (step < 0) {
+        first = floorDiv(top - clip.Bottom, -step) + 1;
+        last = ceilDiv(top + cellHeight - clip.Top, -step);
+    } else if (top + cellHeight <= clip.Top || top >= clip.Bottom) {
+        last = 0;
+    }
+    return {std::clamp<std::int64_t>(first, 0, count), std::clamp<std::int64_t>(last, 0, count)};
+}
+
+void drawText(TCanvas &canvas, I x, I y, const QString &text) {
+    canvas.TextOut(x.get(), y.get(), text);
+}
+
+void rectangle(TCanvas &canvas, I x1, I y1, I x2, I y2) {
+    canvas.Rectangle(x1.get(), y1.get(), x2.get(), y2.get());
+}
+
+} // namespace
+
+void TRodSet::DrawBox(std::int32_t digit, std::int32_t index, const TPoint &topLeft,
+                      TCanvas &canvas) const {
+    const I x = topLeft.X, y = topLeft.Y, rodWidth = RodWidth, unitHeight = UnitHeight;
+    const I n = index;
+
+    const I product = I(digit) * n;
+    const I units = product % 10;
+    const I carry = product / 10;
+    I last1 = n - 1;
+    const bool twoTriangles = units + n - 1 > 9;
+    if (twoTriangles)
+        last1 = I(9) - units;
+
+    canvas.SetPenColor(clBlack);
+    canvas.SetBrushColor(clWhite);
+    const I bottom = y + n * unitHeight;
+    rectangle(canvas, x, y, x + rodWidth, bottom);
+
+    const I dividerX = x + (I(3) * rodWidth) / 4;
+    canvas.MoveTo(dividerX.get(), y.get());
+    canvas.LineTo(dividerX.get(), bottom.get());
+
+    // Digit column. Rows that cannot reach the surface are left out, so that a box of any
+    // height is drawn in time proportional to what can be seen of it.
+    if (index > 0) {
+        const std::int64_t cellHeight = canvas.TextHeight(IntToStr(units.get()));
+        const std::int64_t firstTop =
+            std::int64_t{y.get()} + (std::int64_t{UnitHeight} - cellHeight) / 2;
+        RowRange rows = visibleRows(firstTop, UnitHeight, cellHeight, index, canvas.ClipRect());
+        auto drawRow = [&](std::int64_t row) {
+            const I k = static_cast<std::int32_t>(row);
+            const QString text = IntToStr(((units + k) % 10).get());
+            const I h = canvas.TextHeight(text), w = canvas.TextWidth(text);
+            drawText(canvas, dividerX + (x + rodWidth - dividerX - w) / 2,
+                     y + k * unitHeight + (unitHeight - h) / 2, text);
+        };
+        if (UnitHeight == 0 && rows.last - rows.first > 40) {
+            // Every row writes over the same cell. From row 10 on the texts repeat with a period
+            // of 10, so the first 20 rows and the last 20 leave exactly what all of them leave.
+            for (std::int64_t row = 0; row < 20; ++row)
+                drawRow(row);
+            for (std::int64_t row = rows.last - 20; row < rows.last; ++row)
+                drawRow(row);
+        } else {
+            for (std::int64_t row = rows.first; row < rows.last; ++row)
+                drawRow(row);
+        }
+    }
+
+    canvas.SetBrushColor(clGray);
+    const I halfUnit = unitHeight / 2;
+    const std::array first{TPoint{dividerX.get(), y.get()},
+                           TPoint{x.get(), (y + carry * unitHeight + halfUnit).get()},
+                           TPoint{dividerX.get(), (y + (last1 + 1) * unitHeight).get()}};
+    canvas.Polygon(first);
+    if (twoTriangles) {
+        const std::array second{
+            TPoint{dividerX.get(), (y + (I(10) - units) * unitHeight).get()},
+            TPoint{x.get(), (y + (carry + 1) * unitHeight + halfUnit).get()},
+            TPoint{dividerX.get(), bottom.get()}};
+        canvas.Polygon(second);
+    }
+    canvas.SetBrushColor(clWhite);
+}
+
+std::int32_t TRodSet::AutomaticFontSize(int pixelsPerInch) const {
+    if (FontSize > 0)
+        return FontSize;
+    // The product in 32 bits, the quotient in floating point, then truncated toward zero.
+    const I product = (I(UnitHeight) - 8) * 72;
+    const double quotient = std::trunc(double(product.get()) / double(pixelsPerInch));
+    return (-I(static_cast<std::int32_t>(quotient))).get();
+}
+
+void TRodSet::DrawRodSet(TCanvas &canvas) const {
+    canvas.SetFontSize(AutomaticFontSize(canvas.PixelsPerInch()));
+
+    const I rodWidth = RodWidth, unitHeight = UnitHeight, rodGap = RodGap;
+    auto centred = [&](const QString &text, I left, I top, I width, I height) {
+        const I w = canvas.TextWidth(text), h = canvas.TextHeight(text);
+        drawText(canvas, left + (width - w) / 2, top + (height - h) / 2, text);
+    };
+
+    TPoint p;
+    I px = rodWidth / 2 + rodGap;
+    const I headerTop = unitHeight / 2;
+    for (int digit = 0; digit <= 9; ++digit) {
+        px = px + rodWidth + rodGap;
+        canvas.SetPenColor(clBlack);
+        canvas.SetBrushColor(clWhite);
+        rectangle(canvas, px, headerTop, px + rodWidth, headerTop + unitHeight);
+        centred(IntToStr(digit), px, headerTop, rodWidth, unitHeight);
+        I py = headerTop + unitHeight;
+        for (int i = 1; i <= 9; ++i) {
+            py = py + I(i - 1) * unitHeight;
+            p = {px.get(), py.get()};
+            DrawBox(digit, i, p, canvas);
+        }
+    }
+
+    // The index rod. Pen and brush are black and white as the last box left them.
+    const I indexTop = unitHeight / 2;
+    const I left = rodWidth / 2;
+    const I right = left + rodWidth;
+    const I frameBottom = indexTop + I(46) * unitHeight;
+    rectangle(canvas, left, indexTop, right, frameBottom);
+    centred(QStringLiteral("Index"), left, indexTop, rodWidth, unitHeight);
+    const I carryX = (I(2) * rodWidth) / 3;
+    I boxTop = indexTop + unitHeight;
+    for (int n = 1; n <= 9; ++n) {
+        const I boxBottom = boxTop + I(n) * unitHeight;
+        rectangle(canvas, left, boxTop, right, boxBottom);
+        centred(IntToStr(n), left, boxTop, rodWidth, I(n) * unitHeight);
+        for (int k = 0; k < n; ++k)
+            centred(IntToStr(k), left + carryX, boxTop + I(k) * unitHeight, rodWidth - carryX,
+                    unitHeight);
+        boxTop = boxBottom;
+    }
+    canvas.MoveTo((left + carryX).get(), (indexTop + unitHeight).get());
+    canvas.LineTo((left + carryX).get(), (frameBottom - 1).get());
+}
