@@ -56,11 +56,20 @@ void TBitmap::SetSize(std::int64_t width, std::int64_t height) {
             copy.drawImage(0, 0, image_);
         }
     }
+    adopt(image, int(width), int(height));
+}
+
+void TBitmap::Assign(const TBitmap &other) {
+    if (&other != this)
+        adopt(other.image_.copy(), other.width_, other.height_);
+}
+
+void TBitmap::adopt(const QImage &image, int width, int height) {
     if (painter_.isActive())
         painter_.end();
     image_ = image;
-    width_ = int(width);
-    height_ = int(height);
+    width_ = width;
+    height_ = height;
     if (!image_.isNull()) {
         painter_.begin(&image_);
         canvas_->SetPainter(&painter_);

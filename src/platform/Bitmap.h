@@ -26,6 +26,9 @@ public:
     void SetHeight(std::int64_t height) { SetSize(width_, height); }
     void SetSize(std::int64_t width, std::int64_t height);
 
+    // Takes a copy of the other bitmap's size and pixels.
+    void Assign(const TBitmap &other);
+
     // The pixels; a null image while the bitmap is empty.
     const QImage &Image() const { return image_; }
 
@@ -35,6 +38,8 @@ public:
     static int ScreenPixelsPerInch();
 
 private:
+    void adopt(const QImage &image, int width, int height);
+
     int width_ = 0;
     int height_ = 0;
     QImage image_;
