@@ -1,10 +1,11 @@
-#include <QApplication>
-#include <QWidget>
+#include "U_Dorvelle.h"
+#include "platform/widgets/Application.h"
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Dorvelle's Multiplying Rods"));
-    window.showMaximized();
-    return app.exec();
+    TApplication application(argc, argv);
+    Form1 = new TForm1;
+    Form1->showMaximized();
+    const int result = application.exec();
+    delete Form1;
+    return result;
 }

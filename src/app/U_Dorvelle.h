@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/widgets/Form.h"
+#include "rods/RodSet.h"
+#include "ui_U_Dorvelle.h"
+
+#include <cstdint>
+#include <memory>
+
+// The main window: the rod settings, the picture area and the four commands.
+class TForm1 : public TForm, public Ui::TForm1Description {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The rod set every drawing command uses; created by FormCreate.
+    std::unique_ptr<TRodSet> RodSet;
+    // The picture's top, saved while the usage sample is shown.
+    std::int32_t SavedImageTop = 0;
+
+    // Handlers, each run inside the application's error handler.
+    void FormActivate(QObject *sender) override;
+    void DrawItBtnClick(QObject *sender);
+    void PrintBtnClick(QObject *sender);
+    void FormCreate(QObject *sender);
+    void BkgndBtnClick(QObject *sender);
+    void SampleBtnClick(QObject *sender);
+    void SampleBtnExit(QObject *sender);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void bindHandlers();
+    void setTabOrder();
+};
+
+extern TForm1 *Form1;

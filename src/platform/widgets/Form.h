@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QMainWindow>
+
+// A top-level window of the program. FormActivate runs when the keyboard focus comes to this
+// window from another window of the program, or from none at its first activation; closing a
+// message box or a dialog, or coming back from another program, does not run it.
+class TForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget *parent = nullptr);
+
+protected:
+    virtual void FormActivate(QObject *sender) { Q_UNUSED(sender); }
+    void changeEvent(QEvent *event) override;
+
+private:
+    static TForm *lastActive_;
+};

@@ -1,0 +1,92 @@
+#include "UpDown.h"
+
+#include "platform/Conversion.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
+#include <algorithm>
+
+namespace {
+std::int16_t toInt16(int value) { return std::int16_t(std::clamp(value, -32768, 32767)); }
+} // namespace
+
+TUpDown::TUpDown(QWidget *parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    repeat_.setInterval(50);
+    connect(&repeat_, &QTimer::timeout, this, [this] {
+        repeat_.setInterval(50);
+        Step(repeatDelta_);
+    });
+}
+
+void TUpDown::SetAssociate(QLineEdit *edit) {
+    if (associate_)
+        associate_->removeEventFilter(this);
+    associate_ = edit;
+    if (associate_)
+        associate_->installEventFilter(this);
+}
+
+void TUpDown::SetMin(int min) { min_ = toInt16(min); }
+void TUpDown::SetMax(int max) { max_ = toInt16(max); }
+
+void TUpDown::readAssociate() const {
+    if (!associate_)
+        return;
+    const auto value = TryStrToInt(associate_->text());
+    if (value && *value >= min_ && *value <= max_)
+        position_ = std::int16_t(*value);
+}
+
+std::int16_t TUpDown::Position() const {
+    readAssociate();
+    return position_;
+}
+
+void TUpDown::SetPosition(int position) {
+    position_ = std::int16_t(std::clamp(position, int(min_), int(std::max(min_, max_))));
+    if (associate_)
+        associate_->setText(QString::number(position_));
+}
+
+void TUpDown::Step(int delta) { SetPosition(Position() + delta); }
+
+void TUpDown::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    const int half = height() / 2;
+    for (int part = 0; part < 2; ++part) {
+        const QRect area(0, part * half, width(), part == 0 ? half : height() - half);
+        option.rect = area;
+        style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter, this);
+        option.rect = area.adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(part == 0 ? QStyle::PE_IndicatorArrowUp
+                                         : QStyle::PE_IndicatorArrowDown,
+                               &option, &painter, this);
+    }
+}
+
+void TUpDown::mousePressEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    repeatDelta_ = event->position().y() < height() / 2 ? 1 : -1;
+    Step(repeatDelta_);
+    repeat_.start(400);
+}
+
+void TUpDown::mouseReleaseEvent(QMouseEvent *) { repeat_.stop(); }
+
+bool TUpDown::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == associate_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            Step(key == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

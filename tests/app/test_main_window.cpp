@@ -1,0 +1,437 @@
+// The main window: its controls as laid out, the size label, and the Draw command in its four
+// modes with the errors a user can meet.
+#include "MainWindowFixture.h"
+
+#include "platform/Bitmap.h"
+#include "platform/widgets/Application.h"
+
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void controls_data();
+    void controls();
+    void startsWithInitialSettings();
+    void tabOrderFollowsTheForm();
+    void sizeLabelRefreshesOnlyOnActivation();
+
+    void drawsEachMode_data();
+    void drawsEachMode();
+    void boxesStandWhereTheModeputsThem();
+    void drawKeepsTheRodSetMeasures();
+
+    void badTextShowsTheErrorBox_data();
+    void badTextShowsTheErrorBox();
+    void unusedTextIsNotLookedAt();
+    void negativeSizeShowsOutOfResources();
+    void outOfRangeSettingKeepsLastValidPosition();
+    void upDownStepsAndStopsAtItsEnds();
+
+    void titleFollowsTheProgramName_data();
+    void titleFollowsTheProgramName();
+    void boxTextEndsWithAFullStop_data();
+    void boxTextEndsWithAFullStop();
+
+private:
+    void chooseMode(bool allRods, bool allBoxes);
+    TForm1 *form = nullptr;
+};
+
+void TestMainWindow::init() {
+    form = new TForm1;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+}
+
+void TestMainWindow::cleanup() {
+    delete form;
+    form = nullptr;
+}
+
+void TestMainWindow::chooseMode(bool allRods, bool allBoxes) {
+    form->RodRadioGrp->Item(allRods ? 1 : 0)->click();
+    form->IndexRadioGrp->Item(allBoxes ? 1 : 0)->click();
+}
+
+void TestMainWindow::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    auto row = [](const char *name, const char *parent, QRect geometry, const char *text) {
+        QTest::newRow(name) << name << parent << geometry << QString::fromUtf8(text);
+    };
+    row("RodRadioGrp", "Client", {24, 8, 161, 73}, "Digit (which rod)");
+    row("DigitEdt", "Client", {144, 32, 17, 21}, "4");
+    row("DigitUpDn", "Client", {161, 32, 12, 21}, "");
+    row("IndexRadioGrp", "Client", {24, 96, 161, 73}, "Index (vertical position)");
+    row("IndexEdt", "Client", {144, 112, 17, 21}, "5");
+    row("IndexUpDn", "Client", {161, 112, 12, 21}, "");
+    row("BarSizeBox", "Client", {23, 181, 162, 140}, "Rod Size (pixels)");
+    row("Label3", "BarSizeBox", {20, 26, 51, 13}, "Rod Width");
+    row("BarWidthEdt", "BarSizeBox", {104, 24, 25, 21}, "40");
+    row("BarWidthUpDn", "BarSizeBox", {129, 24, 12, 21}, "");
+    row("Label4", "BarSizeBox", {20, 59, 74, 13}, "Unit Box Height");
+    row("BarHeightEdt", "BarSizeBox", {104, 56, 25, 21}, "24");
+    row("BarHeightUpDn", "BarSizeBox", {129, 56, 12, 21}, "");
+    row("BarSizeLbl", "BarSizeBox", {20, 91, 111, 40}, "");
+    row("Label5", "Client", {24, 336, 45, 26}, "Font size (0=Auto)");
+    row("FontSizeEdt", "Client", {88, 336, 25, 21}, "0");
+    row("FontsizeUpDn", "Client", {113, 336, 12, 21}, "");
+    row("DrawItBtn", "Client", {24, 387, 109, 25}, "Draw it");
+    row("PrintBtn", "Client", {24, 424, 109, 25}, "Print full rod set");
+    row("BkgndBtn", "Client", {24, 464, 109, 25}, "Background Info");
+    row("SampleBtn", "Client", {24, 504, 109, 25}, "Usage sample");
+    row("Image1", "Client", {234, 42, 319, 339}, "");
+    row("UsageMemo1", "Client", {232, 16, 425, 73}, "");
+    row("Usagememo2", "Client", {232, 472, 385, 81}, "");
+}
+
+void TestMainWindow::controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    auto *control = form->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->geometry(), geometry);
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        QCOMPARE(edit->text(), text);
+    else if (auto *button = qobject_cast<QPushButton *>(control))
+        QCOMPARE(button->text(), text);
+    else if (auto *box = qobject_cast<QGroupBox *>(control))
+        QCOMPARE(box->title(), text);
+    else if (auto *label = qobject_cast<QLabel *>(control); label && !text.isEmpty())
+        QCOMPARE(label->text(), text);
+}
+
+void TestMainWindow::startsWithInitialSettings() {
+    QCOMPARE(form->windowTitle(), QStringLiteral("Dorvelle's Multiplying Rods"));
+    QCOMPARE(form->RodRadioGrp->Items(),
+             QStringList({QStringLiteral("Single  rod for #"), QStringLiteral("All rods (0-9)")}));
+    QCOMPARE(form->IndexRadioGrp->Items(),
+             QStringList({QStringLiteral("Single box for #"), QStringLiteral("All boxes (1-9)")}));
+    QCOMPARE(form->RodRadioGrp->ItemIndex(), 1);
+    QCOMPARE(form->IndexRadioGrp->ItemIndex(), 1);
+    const struct {
+        TUpDown *upDown;
+        QLineEdit *edit;
+        int min, max, position;
+    } upDowns[] = {{form->BarWidthUpDn, form->BarWidthEdt, 0, 100, 40},
+                   {form->BarHeightUpDn, form->BarHeightEdt, 0, 100, 24},
+                   {form->FontsizeUpDn, form->FontSizeEdt, 0, 24, 0},
+                   {form->DigitUpDn, form->DigitEdt, 0, 9, 4},
+                   {form->IndexUpDn, form->IndexEdt, 0, 9, 5}};
+    for (const auto &u : upDowns) {
+        QCOMPARE(u.upDown->Associate(), u.edit);
+        QCOMPARE(u.upDown->Min(), u.min);
+        QCOMPARE(u.upDown->Max(), u.max);
+        QCOMPARE(int(u.upDown->Position()), u.position);
+        // Each up-down sits against the right edge of its edit.
+        QCOMPARE(u.edit->geometry().right() + 1, u.upDown->x());
+    }
+    QVERIFY(form->UsageMemo1->isHidden());
+    QVERIFY(form->Usagememo2->isHidden());
+    QCOMPARE(form->Image1->maximumHeight(), 2000);
+    QVERIFY(!form->Image1->Picture());
+    QVERIFY(form->RodSet);
+    QCOMPARE(QApplication::focusWidget(), form->BarHeightEdt);
+    // Later siblings lie on top: the digit edit covers the right end of the first item.
+    const QPoint overlap = form->DigitEdt->geometry().center();
+    QCOMPARE(form->Client->childAt(overlap), form->DigitEdt);
+}
+
+void TestMainWindow::tabOrderFollowsTheForm() {
+    const QList<QWidget *> expected{form->BarWidthEdt, form->DrawItBtn,   form->PrintBtn,
+                                    form->FontSizeEdt, form->BkgndBtn,    form->SampleBtn,
+                                    form->RodRadioGrp->Item(1),           form->DigitEdt,
+                                    form->IndexRadioGrp->Item(1),         form->IndexEdt,
+                                    form->BarHeightEdt};
+    for (QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void TestMainWindow::sizeLabelRefreshesOnlyOnActivation() {
+    QCOMPARE(form->BarSizeLbl->text(), QStringLiteral("Total rod size is 40 X 1104"));
+    for (int i = 0; i < 10; ++i)
+        QTest::mouseClick(form->BarWidthUpDn, Qt::LeftButton, {}, QPoint(6, 3));
+    QCOMPARE(form->BarWidthEdt->text(), QStringLiteral("50"));
+    QCOMPARE(form->BarSizeLbl->text(), QStringLiteral("Total rod size is 40 X 1104"));
+    // A message box coming and going is no activation from another window of the program.
+    closeBoxDuring([] { QMessageBox::information(nullptr, "x", "y"); });
+    QCOMPARE(form->BarSizeLbl->text(), QStringLiteral("Total rod size is 40 X 1104"));
+    // The next Draw uses the new width at once.
+    form->DrawItBtn->click();
+    QCOMPARE(form->RodSet->RodWidth, 50);
+}
+
+void TestMainWindow::drawsEachMode_data() {
+    QTest::addColumn<bool>("allRods");
+    QTest::addColumn<bool>("allBoxes");
+    QTest::addColumn<QString>("rodWidth");
+    QTest::addColumn<QString>("unitHeight");
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<QSize>("bitmap");
+    QTest::addColumn<QSize>("image");
+    QTest::newRow("full set") << true << true << "40" << "24" << "5" << QSize(540, 1128)
+                              << QSize(540, 1128);
+    QTest::newRow("all rods, box 5") << true << false << "40" << "24" << "5" << QSize(485, 156)
+                                     << QSize(485, 156);
+    QTest::newRow("rod 4, all boxes") << false << true << "40" << "24" << "5" << QSize(40, 1106)
+                                      << QSize(40, 1106);
+    QTest::newRow("rod 4, box 5") << false << false << "40" << "24" << "5" << QSize(40, 120)
+                                  << QSize(40, 120);
+    QTest::newRow("width 41, all rods, box 5")
+        << true << false << "41" << "24" << "5" << QSize(497, 156) << QSize(497, 156);
+    QTest::newRow("unit 50, full set cut to 2000")
+        << true << true << "40" << "50" << "5" << QSize(540, 2350) << QSize(540, 2000);
+    QTest::newRow("100 x 100 full set")
+        << true << true << "100" << "100" << "5" << QSize(1260, 4700) << QSize(1260, 2000);
+    QTest::newRow("100 x 100 all rods, box 9")
+        << true << false << "100" << "100" << "9" << QSize(1205, 1020) << QSize(1205, 1020);
+    QTest::newRow("index 0, single box") << false << false << "40" << "24" << "0"
+                                         << QSize(40, 0) << QSize(40, 0);
+    QTest::newRow("index 0, all rods") << true << false << "40" << "24" << "0" << QSize(485, 26)
+                                       << QSize(485, 26);
+    QTest::newRow("index 12, single box") << false << false << "40" << "24" << "12"
+                                          << QSize(40, 288) << QSize(40, 288);
+    QTest::newRow("index 12, all rods") << true << false << "40" << "24" << "12"
+                                        << QSize(485, 338) << QSize(485, 338);
+    QTest::newRow("index -1, all rods: empty") << true << false << "40" << "24" << "-1"
+                                               << QSize(485, 0) << QSize(485, 0);
+}
+
+void TestMainWindow::drawsEachMode() {
+    QFETCH(bool, allRods);
+    QFETCH(bool, allBoxes);
+    QFETCH(QString, rodWidth);
+    QFETCH(QString, unitHeight);
+    QFETCH(QString, index);
+    QFETCH(QSize, bitmap);
+    QFETCH(QSize, image);
+    chooseMode(allRods, allBoxes);
+    typeInto(form->BarWidthEdt, rodWidth);
+    typeInto(form->BarHeightEdt, unitHeight);
+    typeInto(form->IndexEdt, index);
+    const QPoint place = form->Image1->pos();
+    QTest::mouseClick(form->DrawItBtn, Qt::LeftButton);
+    QCOMPARE(form->Image1->size(), image);
+    QCOMPARE(form->Image1->pos(), place);
+    const TBitmap *picture = form->Image1->Picture();
+    QVERIFY(picture);
+    QCOMPARE(QSize(picture->Width(), picture->Height()), bitmap);
+    if (bitmap.isEmpty())
+        return;
+    // White inside a one-pixel black frame.
+    const QImage &pixels = picture->Image();
+    const int w = bitmap.width(), h = bitmap.height();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+        QCOMPARE(pixels.pixelColor(corner), QColor(Qt::black));
+    QCOMPARE(form->RodSet->RodGap, 5);
+}
+
+void TestMainWindow::boxesStandWhereTheModeputsThem() {
+    const QColor black(Qt::black), white(Qt::white);
+    // All rods, box 5: boxes 40 x 120 at top 24, left edges 25 + 45 d; 12 blank rows below
+    // them and 15 blank columns right of the last.
+    chooseMode(true, false);
+    form->DrawItBtn->click();
+    const QImage *pixels = &form->Image1->Picture()->Image();
+    for (int digit = 0; digit <= 9; ++digit) {
+        const int left = 25 + 45 * digit;
+        QCOMPARE(pixels->pixelColor(left, 24), black);
+        QCOMPARE(pixels->pixelColor(left + 39, 143), black);
+        QCOMPARE(pixels->pixelColor(left - 1, 30), white);
+        QCOMPARE(pixels->pixelColor(left + 40, 30), white);
+    }
+    for (int y = 144; y < 155; ++y)
+        QCOMPARE(pixels->pixelColor(200, y), white);
+    for (int x = 470; x < 484; ++x)
+        QCOMPARE(pixels->pixelColor(x, 60), white);
+
+    // Rod 4, all boxes: no header; box n starts at 24 (1 + n (n - 1) / 2), box 9 ends at 1104.
+    chooseMode(false, true);
+    form->DrawItBtn->click();
+    pixels = &form->Image1->Picture()->Image();
+    for (int y = 1; y < 24; ++y)
+        QCOMPARE(pixels->pixelColor(20, y), white);
+    for (int n = 1; n <= 9; ++n)
+        QCOMPARE(pixels->pixelColor(20, 24 * (1 + n * (n - 1) / 2)), black);
+    QCOMPARE(pixels->pixelColor(35, 1103), black);
+    QCOMPARE(pixels->pixelColor(35, 1104), white);
+
+    // Width 41, all rods, box 5: the box of digit 0 starts at -20 + 46.
+    chooseMode(true, false);
+    typeInto(form->BarWidthEdt, "41");
+    form->DrawItBtn->click();
+    pixels = &form->Image1->Picture()->Image();
+    QCOMPARE(pixels->pixelColor(26, 24), black);
+    QCOMPARE(pixels->pixelColor(25, 30), white);
+}
+
+void TestMainWindow::drawKeepsTheRodSetMeasures() {
+    typeInto(form->BarWidthEdt, "30");
+    typeInto(form->BarHeightEdt, "20");
+    typeInto(form->FontSizeEdt, "12");
+    form->DrawItBtn->click();
+    QCOMPARE(form->RodSet->RodWidth, 30);
+    QCOMPARE(form->RodSet->UnitHeight, 20);
+    QCOMPARE(form->RodSet->FontSize, 12);
+    QCOMPARE(form->RodSet->RodGap, 5);
+}
+
+void TestMainWindow::badTextShowsTheErrorBox_data() {
+    QTest::addColumn<bool>("allRods");
+    QTest::addColumn<bool>("allBoxes");
+    QTest::addColumn<QString>("digit");
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("digit 4a") << false << true << "4a" << "5" << "'4a' is not a valid integer value.";
+    QTest::newRow("empty index") << true << false << "4" << "" << "'' is not a valid integer value.";
+    QTest::newRow("both bad: the digit is reported")
+        << false << false << "x" << "y" << "'x' is not a valid integer value.";
+    QTest::newRow("trailing blank") << false << false << "7 " << "5"
+                                    << "'7 ' is not a valid integer value.";
+    QTest::newRow("sign before dollar") << false << false << "+$A" << "5"
+                                        << "'+$A' is not a valid integer value.";
+}
+
+void TestMainWindow::badTextShowsTheErrorBox() {
+    QFETCH(bool, allRods);
+    QFETCH(bool, allBoxes);
+    QFETCH(QString, digit);
+    QFETCH(QString, index);
+    QFETCH(QString, message);
+    form->DrawItBtn->click(); // a first picture, which a failed Draw must leave alone
+    const QImage before = form->Image1->Picture()->Image();
+    const QRect place = form->Image1->geometry();
+
+    chooseMode(allRods, allBoxes);
+    typeInto(form->DigitEdt, digit);
+    typeInto(form->IndexEdt, index);
+    typeInto(form->BarWidthEdt, "33");
+    const ShownBox box = closeBoxDuring([&] { form->DrawItBtn->click(); });
+    QVERIFY(box.shown);
+    QCOMPARE(box.caption, QStringLiteral("test_main_window"));
+    QCOMPARE(box.text, message);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(form->Image1->Picture()->Image(), before);
+    QCOMPARE(form->Image1->geometry(), place);
+    // The measures were copied before the texts were converted.
+    QCOMPARE(form->RodSet->RodWidth, 33);
+}
+
+void TestMainWindow::unusedTextIsNotLookedAt() {
+    typeInto(form->DigitEdt, "4a");
+    typeInto(form->IndexEdt, "zz");
+    const ShownBox box = closeBoxDuring([&] { form->DrawItBtn->click(); });
+    QVERIFY(!box.shown);
+    QCOMPARE(form->Image1->size(), QSize(540, 1128));
+    // Converted as typed: " 7" and "$A" are integers.
+    chooseMode(false, false);
+    typeInto(form->DigitEdt, " 7");
+    typeInto(form->IndexEdt, "$A");
+    QVERIFY(!closeBoxDuring([&] { form->DrawItBtn->click(); }).shown);
+    QCOMPARE(form->Image1->size(), QSize(40, 240));
+}
+
+void TestMainWindow::negativeSizeShowsOutOfResources() {
+    form->DrawItBtn->click();
+    chooseMode(false, false);
+    typeInto(form->IndexEdt, "-3");
+    const ShownBox box = closeBoxDuring([&] { form->DrawItBtn->click(); });
+    QVERIFY(box.shown);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QVERIFY(box.text.endsWith(u'.'));
+    QCOMPARE(form->Image1->size(), QSize(540, 1128));
+    // An index whose box cannot be held in memory is refused the same way.
+    typeInto(form->IndexEdt, "2000000000");
+    QVERIFY(closeBoxDuring([&] { form->DrawItBtn->click(); }).shown);
+    QCOMPARE(form->Image1->size(), QSize(540, 1128));
+}
+
+void TestMainWindow::outOfRangeSettingKeepsLastValidPosition() {
+    typeInto(form->BarWidthEdt, "150");
+    form->DrawItBtn->click();
+    QCOMPARE(form->RodSet->RodWidth, 40);
+    typeInto(form->BarWidthEdt, "abc");
+    form->DrawItBtn->click();
+    QCOMPARE(form->RodSet->RodWidth, 40);
+    typeInto(form->BarWidthEdt, "60");
+    form->DrawItBtn->click();
+    QCOMPARE(form->RodSet->RodWidth, 60);
+    typeInto(form->BarWidthEdt, "-1");
+    form->DrawItBtn->click();
+    QCOMPARE(form->RodSet->RodWidth, 60);
+}
+
+void TestMainWindow::upDownStepsAndStopsAtItsEnds() {
+    form->FontSizeEdt->setFocus();
+    QTest::keyClick(form->FontSizeEdt, Qt::Key_Down);
+    QCOMPARE(form->FontSizeEdt->text(), QStringLiteral("0"));
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(form->FontSizeEdt, Qt::Key_Up);
+    QCOMPARE(form->FontSizeEdt->text(), QStringLiteral("24"));
+    // Stepping starts from the text when it is valid, from the last valid position otherwise.
+    typeInto(form->DigitEdt, "7");
+    QTest::mouseClick(form->DigitUpDn, Qt::LeftButton, {}, QPoint(6, 18));
+    QCOMPARE(form->DigitEdt->text(), QStringLiteral("6"));
+    typeInto(form->DigitEdt, "nine");
+    QTest::mouseClick(form->DigitUpDn, Qt::LeftButton, {}, QPoint(6, 3));
+    QCOMPARE(form->DigitEdt->text(), QStringLiteral("7"));
+    // Index 0 can be reached with the arrows.
+    typeInto(form->IndexEdt, "1");
+    QTest::keyClick(form->IndexEdt, Qt::Key_Down);
+    QTest::keyClick(form->IndexEdt, Qt::Key_Down);
+    QCOMPARE(form->IndexEdt->text(), QStringLiteral("0"));
+}
+
+void TestMainWindow::titleFollowsTheProgramName_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "/usr/bin/dorvelle" << "dorvelle";
+    QTest::newRow("capital kept, rest lowered") << "/opt/DORVELLE" << "Dorvelle";
+    QTest::newRow("cut at the first full stop") << "/x/Rods.Old.exe" << "Rods";
+    QTest::newRow("mixed case") << "MyRODS" << "Myrods";
+}
+
+void TestMainWindow::titleFollowsTheProgramName() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(TApplication::TitleFor(path), title);
+}
+
+void TestMainWindow::boxTextEndsWithAFullStop_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "value" << "value.";
+    QTest::newRow("apostrophe sorts before") << "'x'" << "'x'";
+    QTest::newRow("full stop kept") << "done." << "done.";
+    QTest::newRow("digit sorts after") << "size 40" << "size 40.";
+    QTest::newRow("hyphen sorts before") << "a -" << "a -";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestMainWindow::boxTextEndsWithAFullStop() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(TApplication::BoxText(message), shown);
+}
+
+int main(int argc, char *argv[]) {
+    TApplication application(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_main_window.moc"
