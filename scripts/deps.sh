@@ -8,7 +8,7 @@ packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libg
           qt6-qpa-plugins fonts-liberation2)
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(xvfb xauth cups printer-driver-cups-pdf poppler-utils libbenchmark-dev
-               clang libclang-rt-14-dev)
+               clang libclang-rt-14-dev libx11-dev)
 fi
 
 missing=()

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The real program in a real X server: it starts, shows its maximised main window with its
+# caption, and ends with exit code 0 when that window is closed.
+# Usage (inside xvfb-run): smoke_test.sh PROGRAM X11WINDOW
+set -u
+program=$1
+x11window=$2
+title="Dorvelle's Multiplying Rods"
+
+"$program" &
+pid=$!
+fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
+
+window=$("$x11window" wait "$title" 20) || fail "no window titled \"$title\" appeared"
+"$x11window" maximised "$window" || fail "the main window is not maximised"
+"$x11window" close "$window"
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program is still running after its window was closed"
+wait "$pid"
+status=$?
+[[ $status -eq 0 ]] || fail "exit code $status"
+echo "PASS: started, showed its maximised window, closed with exit code 0"
