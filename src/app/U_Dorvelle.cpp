@@ -5,12 +5,49 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/UpDown.h"
+#include "U_DorvelleInfo.h"
+#include "print/RodPrinting.h"
 #include "rods/RodChoice.h"
+#include "rods/UsageSample.h"
 
 #include <QCloseEvent>
 #include <QRadioButton>
 
 TForm1 *Form1 = nullptr;
+
+namespace {
+
+// The number the usage sample multiplies, by its number of digits.
+const QString SampleNumber = QStringLiteral("8563");
+
+} // namespace
+
+const QStringList &TForm1::UsageTextAbove() {
+    static const QStringList lines{
+        QStringLiteral("To use Dorvelle's Rods to multiply, print a set of rods on havy paper "
+                       "and cut them into "),
+        QStringLiteral("separate strips. "),
+        QString(),
+        QStringLiteral("Here's an example of how to multiply 8563 by 4.  First, arrange the "
+                       "Index, 8,5,6 and 3 "),
+        QStringLiteral("rods from left to right. "),
+    };
+    return lines;
+}
+
+const QStringList &TForm1::UsageTextBelow() {
+    static const QStringList lines{
+        QStringLiteral("Now, starting at the right-most rod, the \"3\" rod,  move down to the "
+                       "\"4' row "),
+        QStringLiteral("(indicated by the index rod).  The topmost number at this intersection "
+                       "point is \"2\" "),
+        QStringLiteral("and is the rightmost number in the answer.  Now starting with this "
+                       "position, simply "),
+        QStringLiteral("follow the \"arrows\" to the left to produce the answer,  34252."),
+        QStringLiteral(" "),
+    };
+    return lines;
+}
 
 TForm1::TForm1(QWidget *parent) : TForm(parent) {
     setupUi(this);
@@ -26,6 +63,8 @@ TForm1::TForm1(QWidget *parent) : TForm(parent) {
     FontsizeUpDn->SetAssociate(FontSizeEdt);
     DigitUpDn->SetAssociate(DigitEdt);
     IndexUpDn->SetAssociate(IndexEdt);
+    UsageMemo1->setPlainText(UsageTextAbove().join(u'\n'));
+    Usagememo2->setPlainText(UsageTextBelow().join(u'\n'));
     setTabOrder();
     bindHandlers();
     BarHeightEdt->setFocus();
@@ -95,8 +134,34 @@ void TForm1::DrawItBtnClick(QObject *) {
 
 void TForm1::PrintBtnClick(QObject *) {}
 
-void TForm1::BkgndBtnClick(QObject *) {}
+void TForm1::BkgndBtnClick(QObject *) {
+    InfoForm->show();
+    InfoForm->raise();
+    InfoForm->activateWindow();
+}
 
-void TForm1::SampleBtnClick(QObject *) {}
+void TForm1::SampleBtnClick(QObject *) {
+    const int rows = UsageSampleRows(int(SampleNumber.size()));
+    RodSet->UnitHeight =
+        (Usagememo2->y() - UsageMemo1->y() - UsageMemo1->height()) / (rows + 1);
+    RodSet->RodWidth = BarWidthUpDn->Position();
+    RodSet->FontSize = 10;
+    SavedImageTop = Image1->y();
+    Image1->SetTop(UsageMemo1->y() + UsageMemo1->height() + 5);
+    Image1->SetHeight((rows + 1) * RodSet->UnitHeight);
+    Image1->SetWidth((int(SampleNumber.size()) + 2) * (RodSet->RodWidth + 4));
 
-void TForm1::SampleBtnExit(QObject *) {}
+    TCanvas &canvas = Image1->Canvas();
+    canvas.SetBrushColor(clWhite);
+    canvas.Rectangle(0, 0, Image1->width(), Image1->height());
+    DrawUsageSample(*RodSet, SampleNumber, canvas);
+    UsageMemo1->show();
+    Usagememo2->show();
+}
+
+void TForm1::SampleBtnExit(QObject *) {
+    UsageMemo1->hide();
+    Usagememo2->hide();
+    Image1->SetTop(SavedImageTop);
+    Image1->SetHeight(0);
+}

@@ -28,6 +28,10 @@ public:
     void SampleBtnClick(QObject *sender);
     void SampleBtnExit(QObject *sender);
 
+    // The lines of the usage texts above and below the sample.
+    static const QStringList &UsageTextAbove();
+    static const QStringList &UsageTextBelow();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
