@@ -1,0 +1,214 @@
+// The usage sample: where it puts the picture, what it draws, what an earlier picture does to
+// it, and how leaving the button takes it away.
+#include "MainWindowFixture.h"
+
+#include "platform/Bitmap.h"
+#include "platform/widgets/Application.h"
+
+#include <QPlainTextEdit>
+
+class TestUsageSample : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void placesThePictureBetweenTheTexts_data();
+    void placesThePictureBetweenTheTexts();
+    void drawsTheRodsOfTheExample();
+    void drawsIntoAnEarlierPicture_data();
+    void drawsIntoAnEarlierPicture();
+    void leavingTheButtonTakesTheSampleAway();
+    void pressingDrawRunsTheExitFirst();
+    void aSecondPressSavesTheSamplesOwnTop();
+    void clickingThePictureKeepsTheSample();
+    void textsReadExactly();
+
+private:
+    TForm1 *form = nullptr;
+    const QImage &pixels() { return form->Image1->Picture()->Image(); }
+};
+
+void TestUsageSample::init() {
+    form = new TForm1;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+}
+
+void TestUsageSample::cleanup() {
+    delete form;
+    form = nullptr;
+}
+
+void TestUsageSample::placesThePictureBetweenTheTexts_data() {
+    QTest::addColumn<QString>("rodWidth");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QList<int>>("rodLefts");
+    QTest::addColumn<int>("indexLeft");
+    QTest::addColumn<int>("indexRight");
+    QTest::addColumn<int>("divider");
+    QTest::newRow("40") << "40" << 264 << QList<int>{64, 106, 148, 190} << 20 << 59 << 46;
+    QTest::newRow("20") << "20" << 144 << QList<int>{34, 56, 78, 100} << 10 << 29 << 23;
+    QTest::newRow("100") << "100" << 624 << QList<int>{154, 256, 358, 460} << 50 << 149 << 116;
+}
+
+void TestUsageSample::placesThePictureBetweenTheTexts() {
+    QFETCH(QString, rodWidth);
+    QFETCH(int, width);
+    QFETCH(QList<int>, rodLefts);
+    QFETCH(int, indexLeft);
+    QFETCH(int, indexRight);
+    QFETCH(int, divider);
+    typeInto(form->BarWidthEdt, rodWidth);
+    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
+
+    QCOMPARE(form->RodSet->UnitHeight, 31); // (472 - 16 - 73) div 12
+    QCOMPARE(form->RodSet->RodWidth, rodWidth.toInt());
+    QCOMPARE(form->RodSet->FontSize, 10);
+    QCOMPARE(form->SavedImageTop, 42);
+    QCOMPARE(form->Image1->geometry(), QRect(234, 94, width, 372));
+    QVERIFY(form->UsageMemo1->isVisible());
+    QVERIFY(form->Usagememo2->isVisible());
+
+    const QImage &image = pixels();
+    QCOMPARE(image.size(), QSize(width, 372));
+    const QColor black(Qt::black), white(Qt::white);
+    QCOMPARE(image.pixelColor(0, 0), black);
+    QCOMPARE(image.pixelColor(width - 1, 371), black);
+    // The index rod's frame, y 15 to 355, and its divider from y 46 to 354.
+    QCOMPARE(image.pixelColor(indexLeft, 15), black);
+    QCOMPARE(image.pixelColor(indexRight, 355), black);
+    QCOMPARE(image.pixelColor(indexLeft - 1, 200), white);
+    QCOMPARE(image.pixelColor(indexRight + 1, 200), white);
+    QCOMPARE(image.pixelColor(divider, 47), black);
+    QCOMPARE(image.pixelColor(divider, 354), black);
+    // Each rod: header y 15 to 45, boxes 1 to 4 at 46, 77, 139 and 232, ending at 355.
+    const int rodWidthValue = rodWidth.toInt();
+    for (int left : rodLefts) {
+        QCOMPARE(image.pixelColor(left, 15), black);
+        QCOMPARE(image.pixelColor(left + rodWidthValue - 1, 45), black);
+        // Below the header texts, which may be wider than a narrow rod.
+        QCOMPARE(image.pixelColor(left - 1, 44), white);
+        QCOMPARE(image.pixelColor(left + rodWidthValue, 44), white);
+        for (int top : {46, 77, 139, 232})
+            QCOMPARE(image.pixelColor(left + rodWidthValue - 1, top), black);
+        QCOMPARE(image.pixelColor(left + rodWidthValue - 1, 355), black);
+        QCOMPARE(image.pixelColor(left + rodWidthValue - 1, 357), white);
+    }
+}
+
+void TestUsageSample::drawsTheRodsOfTheExample() {
+    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
+    // The text is 10 points whatever the font size setting says: 13 pixels at 96 per inch.
+    QCOMPARE(form->Image1->Canvas().FontSize(), 10);
+    QCOMPARE(form->Image1->Canvas().FontHeight(), -13);
+    // Box 4 of rod 3 (x 190 to 229): product 12, so one triangle over its four rows with its
+    // tip at the middle of row 1 on the rod's left edge (y 232 + 31 + 15).
+    const QImage &image = pixels();
+    QCOMPARE(image.pixelColor(190, 232 + 31 + 15), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(200, 232 + 31 + 15), QColor(128, 128, 128));
+    // Box 3 of rod 6 (x 148 to 187): product 18, two triangles; the second's tip is in row 2.
+    QCOMPARE(image.pixelColor(148, 139 + 2 * 31 + 15), QColor(Qt::black));
+}
+
+void TestUsageSample::drawsIntoAnEarlierPicture_data() {
+    QTest::addColumn<bool>("fullSet");
+    QTest::addColumn<QSize>("bitmap");
+    QTest::newRow("a 40 x 120 box") << false << QSize(40, 120);
+    QTest::newRow("the 540 x 1128 full set") << true << QSize(540, 1128);
+}
+
+void TestUsageSample::drawsIntoAnEarlierPicture() {
+    QFETCH(bool, fullSet);
+    QFETCH(QSize, bitmap);
+    if (!fullSet) {
+        form->RodRadioGrp->Item(0)->click();
+        form->IndexRadioGrp->Item(0)->click();
+    }
+    form->DrawItBtn->click();
+    const QImage before = pixels();
+    QCOMPARE(before.size(), bitmap);
+
+    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
+    QCOMPARE(form->Image1->size(), QSize(264, 372));
+    const QImage &after = pixels();
+    QCOMPARE(after.size(), bitmap);
+    // The sample's white frame from the top-left; the earlier drawing outside it stays.
+    QCOMPARE(after.pixelColor(0, 0), QColor(Qt::black));
+    QCOMPARE(after.pixelColor(5, 5), QColor(Qt::white));
+    if (fullSet) {
+        QCOMPARE(after.pixelColor(263, 371), QColor(Qt::black));
+        QCOMPARE(after.copy(300, 400, 240, 728), before.copy(300, 400, 240, 728));
+    }
+}
+
+void TestUsageSample::leavingTheButtonTakesTheSampleAway() {
+    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
+    QVERIFY(form->UsageMemo1->isVisible());
+    QTest::mouseClick(form->DigitEdt, Qt::LeftButton);
+    QVERIFY(form->UsageMemo1->isHidden());
+    QVERIFY(form->Usagememo2->isHidden());
+    QCOMPARE(form->Image1->y(), 42);
+    QCOMPARE(form->Image1->height(), 0);
+    QCOMPARE(form->Image1->width(), 264);
+    // Clicking into one of the texts hides both, since the focus leaves the button.
+    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
+    QTest::mouseClick(form->Usagememo2->viewport(), Qt::LeftButton);
+    QVERIFY(form->UsageMemo1->isHidden());
+    QVERIFY(form->Usagememo2->isHidden());
+}
+
+void TestUsageSample::pressingDrawRunsTheExitFirst() {
+    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
+    QTest::mouseClick(form->DrawItBtn, Qt::LeftButton);
+    QVERIFY(form->UsageMemo1->isHidden());
+    QCOMPARE(form->Image1->geometry(), QRect(234, 42, 540, 1128));
+    QCOMPARE(form->RodSet->UnitHeight, 24);
+}
+
+void TestUsageSample::aSecondPressSavesTheSamplesOwnTop() {
+    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
+    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
+    QCOMPARE(form->SavedImageTop, 94);
+    QTest::mouseClick(form->DigitEdt, Qt::LeftButton);
+    QCOMPARE(form->Image1->y(), 94);
+}
+
+void TestUsageSample::clickingThePictureKeepsTheSample() {
+    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(100, 100));
+    QVERIFY(form->UsageMemo1->isVisible());
+    QCOMPARE(QApplication::focusWidget(), form->SampleBtn);
+}
+
+void TestUsageSample::textsReadExactly() {
+    const QStringList above{
+        "To use Dorvelle's Rods to multiply, print a set of rods on havy paper and cut them into ",
+        "separate strips. ", "",
+        "Here's an example of how to multiply 8563 by 4.  First, arrange the Index, 8,5,6 and 3 ",
+        "rods from left to right. "};
+    const QStringList below{
+        "Now, starting at the right-most rod, the \"3\" rod,  move down to the \"4' row ",
+        "(indicated by the index rod).  The topmost number at this intersection point is \"2\" ",
+        "and is the rightmost number in the answer.  Now starting with this position, simply ",
+        "follow the \"arrows\" to the left to produce the answer,  34252.", " "};
+    const QList<int> aboveLengths{88, 17, 0, 87, 25}, belowLengths{76, 84, 84, 62, 1};
+    const QStringList shownAbove = form->UsageMemo1->toPlainText().split(u'\n');
+    const QStringList shownBelow = form->Usagememo2->toPlainText().split(u'\n');
+    QCOMPARE(shownAbove, above);
+    QCOMPARE(shownBelow, below);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(int(shownAbove[i].size()), aboveLengths[i]);
+        QCOMPARE(int(shownBelow[i].size()), belowLengths[i]);
+    }
+    QVERIFY(!form->UsageMemo1->isReadOnly());
+    QCOMPARE(form->UsageMemo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+int main(int argc, char *argv[]) {
+    TApplication application(argc, argv);
+    TestUsageSample test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_usage_sample.moc"
