@@ -6,4 +6,4 @@ scripts/deps.sh --tests
 scripts/build.sh
 scripts/start-print-service.sh || echo "The print service could not be started: printing through it is skipped."
 cd "${BUILD_DIR:-build}"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+ctest --output-on-failure -j"$(nproc)"

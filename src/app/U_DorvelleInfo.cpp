@@ -6,6 +6,7 @@ TInfoForm *InfoForm = nullptr;
 
 TInfoForm::TInfoForm(QWidget *parent) : TForm(parent) {
     setupUi(this);
+    move(223, 72); // the form's designed place; its size comes with the form
     setAttribute(Qt::WA_QuitOnClose, false);
     Client->setAutoFillBackground(true);
     Client->setBackgroundRole(QPalette::Button);

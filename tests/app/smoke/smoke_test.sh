@@ -7,6 +7,8 @@ program=$1
 x11window=$2
 title="Dorvelle's Multiplying Rods"
 
+# A real window on the X server, whatever platform the caller chose.
+unset QT_QPA_PLATFORM
 "$program" &
 pid=$!
 fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
