@@ -6,7 +6,7 @@
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/UpDown.h"
 #include "U_DorvelleInfo.h"
-#include "print/RodPrinting.h"
+#include "print/PrintCommand.h"
 #include "rods/RodChoice.h"
 #include "rods/UsageSample.h"
 
@@ -133,7 +133,7 @@ void TForm1::DrawItBtnClick(QObject *) {
     Image1->Assign(bitmap);
 }
 
-void TForm1::PrintBtnClick(QObject *) {}
+void TForm1::PrintBtnClick(QObject *) { PrintRodSetWithDialog(*RodSet, this); }
 
 void TForm1::BkgndBtnClick(QObject *) {
     InfoForm->show();
