@@ -22,6 +22,8 @@ void PrintFullRodSet(TRodSet &rods, QPrinter &printer) {
     try {
         rods.DrawRodSet(canvas);
     } catch (...) {
+        // A page drawn only in part is not handed to the spooler.
+        printer.abort();
         painter.end();
         throw;
     }

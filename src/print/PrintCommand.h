@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+class TRodSet;
+
+// The "Print full rod set" command: shows the print dialog on the program's one printer over
+// `parent` and, when the user accepts it, prints one page holding a full set scaled to that
+// printer's page (PrintFullRodSet). A cancelled dialog leaves the rod set as it was and starts
+// no job. Raises EPrinter with the message for the user when there is no printer to choose or
+// the chosen one cannot begin a document; the rod set is then unchanged.
+void PrintRodSetWithDialog(TRodSet &rods, QWidget *parent);
