@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the print service with a PDF queue "PDF" as the default printer, for the tests that
-# print through the system's spooler. Needs root (or sudo). Exits non-zero when it cannot.
+# Starts the print service with a PDF queue "PDF" as the default printer, and a second PDF queue
+# "PDF2" to switch to, for the tests that print through the system's spooler. Needs root (or
+# sudo). Exits non-zero when it cannot.
 set -uo pipefail
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo -n)
@@ -12,7 +13,9 @@ fi
 lpstat -r 2>/dev/null | grep -q "is running" || exit 1
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [[ -f $ppd ]] || ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd
-if ! lpstat -p PDF >/dev/null 2>&1; then
-    "${sudo[@]}" lpadmin -p PDF -v cups-pdf:/ -P "$ppd" -E || exit 1
-fi
+for queue in PDF PDF2; do
+    if ! lpstat -p "$queue" >/dev/null 2>&1; then
+        "${sudo[@]}" lpadmin -p "$queue" -v cups-pdf:/ -P "$ppd" -E || exit 1
+    fi
+done
 "${sudo[@]}" lpadmin -d PDF || exit 1

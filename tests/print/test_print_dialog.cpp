@@ -1,0 +1,296 @@
+// The print dialog and the print command on the system's print service, with a PDF queue "PDF"
+// as the default printer: what the dialog offers, cancelling, the choice kept for the next
+// dialog, and one page printed through the spooler. Without that service the whole program
+// reports itself skipped.
+#include "PrintDialogDriver.h"
+
+#include "print/PrintCommand.h"
+#include "print/PrintDialog.h"
+#include "print/Printer.h"
+#include "rods/RodSet.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+const QString DefaultQueue = QStringLiteral("PDF");
+
+// The lines a command writes, or nothing when it cannot run.
+QStringList outputOf(const QString &program, const QStringList &arguments) {
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty())
+        return {};
+    QProcess process;
+    process.start(path, arguments);
+    process.waitForFinished();
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// Every job the service knows of, finished ones included.
+int jobCount() {
+    return outputOf(QStringLiteral("lpstat"), {"-W", "all", "-o"}).size();
+}
+
+bool queueIsIdle(const QString &queue) {
+    return outputOf(QStringLiteral("lpstat"), {"-o", queue}).isEmpty();
+}
+
+// Where the PDF queue puts its files: its configuration's "Out" folder, $HOME/PDF unless set.
+QString pdfOutputFolder() {
+    QString folder = QStringLiteral("${HOME}/PDF");
+    QFile config(QStringLiteral("/etc/cups/cups-pdf.conf"));
+    if (config.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!config.atEnd()) {
+            const QString line = QString::fromLocal8Bit(config.readLine()).trimmed();
+            if (line.startsWith(QStringLiteral("Out ")) || line.startsWith(QStringLiteral("Out\t")))
+                folder = line.mid(4).trimmed();
+        }
+    }
+    folder.replace(QStringLiteral("${HOME}"), QDir::homePath());
+    folder.replace(QStringLiteral("${USER}"), qEnvironmentVariable("USER", "root"));
+    return folder;
+}
+
+QStringList pdfsIn(const QString &folder) {
+    return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+}
+
+template <typename Widget> Widget *child(QPrintDialog *dialog, const char *name) {
+    return dialog->findChild<Widget *>(QString::fromLatin1(name));
+}
+
+// Whether the user can pick the widget, once the dialog's options are shown.
+bool offered(QPrintDialog *dialog, QWidget *widget) {
+    return widget && widget->isEnabled() && !widget->isHidden() &&
+           widget->isVisibleTo(dialog->findChild<QWidget *>(QStringLiteral("tabs")));
+}
+
+TRodSet rodSet(int rodWidth, int unitHeight, int fontSize, int rodGap) {
+    TRodSet rods;
+    rods.RodWidth = rodWidth;
+    rods.UnitHeight = unitHeight;
+    rods.FontSize = fontSize;
+    rods.RodGap = rodGap;
+    return rods;
+}
+
+} // namespace
+
+class TestPrintDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void offersPrinterPropertiesAndCopiesOnly();
+    void cancelLeavesEverythingAsItWas_data();
+    void cancelLeavesEverythingAsItWas();
+    void secondDialogOpensOnLastChoice();
+    void printsOnePageThroughTheSpooler();
+
+private:
+    QWidget *window = nullptr;
+};
+
+void TestPrintDialog::init() {
+    window = new QWidget;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void TestPrintDialog::cleanup() {
+    delete window;
+    window = nullptr;
+    // The next test starts on the default printer with its first settings.
+    Printer().setPrinterName(DefaultQueue);
+    Printer().setCopyCount(1);
+    Printer().setCollateCopies(false);
+}
+
+void TestPrintDialog::offersPrinterPropertiesAndCopiesOnly() {
+    QStringList printers, available = QPrinterInfo::availablePrinterNames();
+    QString current;
+    bool collate = true, copies = false, properties = false, wholeDocument = false;
+    QStringList rangesOffered;
+    bool modalOverWindow = false;
+    PrintDialogDriver driver([&](QPrintDialog *dialog) {
+        modalOverWindow = dialog->isModal() && dialog->parentWidget() == window;
+        auto *combo = child<QComboBox>(dialog, "printers");
+        QVERIFY(combo);
+        for (int i = 0; i < combo->count(); ++i)
+            printers << combo->itemText(i);
+        current = combo->currentText();
+        properties = child<QAbstractButton>(dialog, "properties")->isEnabled();
+        // The choices below sit behind the dialog's options button.
+        child<QWidget>(dialog, "tabs")->show();
+        copies = offered(dialog, child<QSpinBox>(dialog, "copies"));
+        collate = child<QCheckBox>(dialog, "collate")->isChecked();
+        wholeDocument = child<QRadioButton>(dialog, "printAll")->isChecked();
+        // Also after the user switched to another printer and back.
+        for (int i = 0; i <= combo->count(); ++i) {
+            combo->setCurrentIndex(i % combo->count());
+            for (const char *range :
+                 {"printRange", "pagesRadioButton", "printSelection", "printCurrentPage"})
+                if (offered(dialog, child<QRadioButton>(dialog, range)))
+                    rangesOffered << combo->currentText() + ": " + range;
+        }
+        PrintDialogDriver::ClickCancel(dialog);
+    });
+
+    TPrintDialog dialog(Printer());
+    QVERIFY(!dialog.Execute(window));
+    QVERIFY(driver.Shown());
+    QVERIFY(modalOverWindow);
+    // The system's printers and nothing else: no printing to a file.
+    std::sort(printers.begin(), printers.end());
+    std::sort(available.begin(), available.end());
+    QCOMPARE(printers, available);
+    QCOMPARE(current, DefaultQueue);
+    QVERIFY(properties);
+    QVERIFY(copies);
+    QVERIFY(!collate);
+    QVERIFY(wholeDocument);
+    QVERIFY2(rangesOffered.isEmpty(), qPrintable(rangesOffered.join(", ")));
+}
+
+void TestPrintDialog::cancelLeavesEverythingAsItWas_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("Cancel button") << 0;
+    QTest::newRow("Escape key") << 1;
+    QTest::newRow("window closed") << 2;
+}
+
+void TestPrintDialog::cancelLeavesEverythingAsItWas() {
+    QFETCH(int, way);
+    PrintDialogDriver driver([way](QPrintDialog *dialog) {
+        if (way == 0)
+            PrintDialogDriver::ClickCancel(dialog);
+        else if (way == 1)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->close();
+    });
+    const int jobsBefore = jobCount();
+    TRodSet rods = rodSet(40, 24, 12, 5);
+
+    PrintRodSetWithDialog(rods, window);
+
+    QVERIFY(driver.Shown());
+    QCOMPARE(rods.RodWidth, 40);
+    QCOMPARE(rods.UnitHeight, 24);
+    QCOMPARE(rods.FontSize, 12);
+    QCOMPARE(rods.RodGap, 5);
+    QCOMPARE(jobCount(), jobsBefore);
+}
+
+void TestPrintDialog::secondDialogOpensOnLastChoice() {
+    // Another printer than the default where the system has one.
+    QString chosen = DefaultQueue;
+    for (const QString &name : QPrinterInfo::availablePrinterNames())
+        if (name != DefaultQueue)
+            chosen = name;
+
+    PrintDialogDriver first([&](QPrintDialog *dialog) {
+        auto *combo = child<QComboBox>(dialog, "printers");
+        combo->setCurrentIndex(combo->findText(chosen));
+        child<QSpinBox>(dialog, "copies")->setValue(3);
+        child<QCheckBox>(dialog, "collate")->setChecked(true);
+        PrintDialogDriver::ClickPrint(dialog);
+    });
+    QVERIFY(TPrintDialog(Printer()).Execute(window));
+    QVERIFY(first.Shown());
+    QCOMPARE(Printer().printerName(), chosen);
+    QCOMPARE(Printer().copyCount(), 3);
+    QVERIFY(Printer().collateCopies());
+
+    QString printer;
+    int copies = 0;
+    bool collate = false;
+    PrintDialogDriver second([&](QPrintDialog *dialog) {
+        printer = child<QComboBox>(dialog, "printers")->currentText();
+        copies = child<QSpinBox>(dialog, "copies")->value();
+        collate = child<QCheckBox>(dialog, "collate")->isChecked();
+        PrintDialogDriver::ClickCancel(dialog);
+    });
+    QVERIFY(!TPrintDialog(Printer()).Execute(window));
+    QVERIFY(second.Shown());
+    QCOMPARE(printer, chosen);
+    QCOMPARE(copies, 3);
+    QVERIFY(collate);
+}
+
+void TestPrintDialog::printsOnePageThroughTheSpooler() {
+    const QString folder = pdfOutputFolder();
+    const QStringList before = pdfsIn(folder);
+    auto newPdfs = [&] {
+        QStringList added;
+        for (const QString &name : pdfsIn(folder))
+            if (!before.contains(name))
+                added << name;
+        return added;
+    };
+
+    PrintDialogDriver driver(&PrintDialogDriver::ClickPrint);
+    TRodSet rods = rodSet(40, 24, 12, 5);
+    PrintRodSetWithDialog(rods, window);
+    QVERIFY(driver.Shown());
+
+    // The measures come from the chosen printer's page.
+    QCOMPARE(rods.UnitHeight, Printer().height() / 47);
+    QCOMPARE(rods.RodWidth, Printer().width() / 13 - 5);
+    QCOMPARE(rods.FontSize, 0);
+    QCOMPARE(rods.RodGap, 10);
+
+    QTRY_VERIFY_WITH_TIMEOUT(queueIsIdle(DefaultQueue) && !newPdfs().isEmpty(), 60000);
+    const QStringList added = newPdfs();
+    QCOMPARE(added.size(), 1);
+    const QString pdf = QDir(folder).filePath(added.first());
+
+    const QStringList info = outputOf(QStringLiteral("pdfinfo"), {pdf});
+    if (info.isEmpty())
+        QSKIP("pdfinfo is not installed: the printed pages cannot be counted");
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Pages:\\s+1$"))),
+             qPrintable(info.join('\n')));
+
+    // The page is not blank.
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    outputOf(QStringLiteral("pdftoppm"), {"-r", "50", "-gray", "-singlefile", pdf, prefix});
+    const QImage page(prefix + QStringLiteral(".pgm"));
+    QVERIFY(!page.isNull());
+    int ink = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            ink += qGray(page.pixel(x, y)) < 128;
+    QVERIFY(ink > page.width() * page.height() / 100);
+}
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    if (QPrinterInfo::defaultPrinterName() != DefaultQueue) {
+        std::fprintf(stderr,
+                     "The print service is not running with the queue \"%s\" as the "
+                     "default printer: skipped.\n",
+                     qPrintable(DefaultQueue));
+        return PRINT_SERVICE_SKIP_CODE;
+    }
+    TestPrintDialog test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_print_dialog.moc"
