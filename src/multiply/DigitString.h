@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Non-negative whole numbers written as strings of the digits 0 to 9, of any length.
+
+// The digits without leading zeros; "0" for a number that is all zeros.
+QString WithoutLeadingZeros(const QString &digits);
+
+// The exact sum, without leading zeros.
+QString AddDigitStrings(const QString &a, const QString &b);
+
+// The number times ten to the `places`: the digits followed by `places` zeros.
+QString ShiftedLeft(const QString &digits, int places);

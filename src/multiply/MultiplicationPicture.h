@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Multiplication.h"
+#include "platform/Canvas.h"
+#include "rods/RodSet.h"
+
+#include <cstdint>
+
+// The picture of a multiplication: the index rod and one digit rod per digit of the number, side
+// by side in the number's order, each with its header and its nine boxes, laid out as a full set
+// is at the rod set's measures and font size. Over them each reading's path is marked in
+// PathColor: in the multiplier's box of every rod the cell of the row read and the triangle
+// followed, and on the index rod the carry number the path ends at. Under the rods each reading
+// is written one digit per column, under the rod it was read from; with several multiplier
+// digits the readings are shifted one column per place, as in long multiplication, and their sum
+// follows under a rule.
+//
+// Columns left of the index rod, one per extra multiplier digit, make room for the shifted
+// readings. Positions that leave the 32-bit range raise EIntOverflow.
+class TMultiplicationPicture {
+public:
+    static constexpr TColor PathColor = 0xFF8000; // a strong orange, dark enough for black digits
+
+    TMultiplicationPicture(TMultiplication multiplication, const TRodSet &rods);
+
+    const TMultiplication &Multiplication() const { return multiplication_; }
+
+    // The size of the surface that holds the whole picture.
+    std::int32_t Width() const;
+    std::int32_t Height() const;
+
+    // Draws the picture from the surface's origin. Sets the font size as a full set does and
+    // leaves it so; leaves the pen black and the brush white.
+    void Draw(TCanvas &canvas) const;
+
+    std::int32_t IndexRodLeft() const;
+    // The left edge of the rod of the number's digit at `position` (0 the leftmost).
+    std::int32_t RodLeft(int position) const;
+    // The top of the box for multiplier `index` on every rod; the headers start at UnitHeight / 2.
+    std::int32_t BoxTop(int index) const;
+    // The top of written line `line` under the rods: the readings, then the sum.
+    std::int32_t LineTop(int line) const;
+    int LineCount() const;
+
+private:
+    std::int32_t columnLeft(int column) const;
+    void drawRods(TCanvas &canvas) const;
+    void markPath(TCanvas &canvas, const TReading &reading) const;
+    void markCell(TCanvas &canvas, std::int32_t left, std::int32_t right, std::int32_t boxTop,
+                  std::int32_t index, std::int32_t row) const;
+    void writeLine(TCanvas &canvas, int line, const QString &digits, int lastColumn) const;
+    void writeResults(TCanvas &canvas) const;
+
+    TMultiplication multiplication_;
+    TRodSet rods_;
+};
