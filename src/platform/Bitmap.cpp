@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -37,8 +38,12 @@ void TBitmap::SetSize(std::int64_t width, std::int64_t height) {
         throw EOutOfResources(QStringLiteral("Cannot create a picture of %1 pixels: a size "
                                              "cannot be negative")
                                   .arg(sizeText(width, height)));
-    if (width > 0 && height > 0 && (width > MaxPixels || height > MaxPixels ||
-                                    width * height > MaxPixels))
+    // A side beyond the 32-bit range is refused even while the other side is 0.
+    const bool tooLarge = width > std::numeric_limits<int>::max() ||
+                          height > std::numeric_limits<int>::max() ||
+                          (width > 0 && height > 0 &&
+                           (width > MaxPixels || height > MaxPixels || width * height > MaxPixels));
+    if (tooLarge)
         throw EOutOfResources(QStringLiteral("Cannot create a picture of %1 pixels: not enough "
                                              "memory")
                                   .arg(sizeText(width, height)));

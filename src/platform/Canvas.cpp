@@ -29,6 +29,5 @@ void TCanvas::SetFontSize(int size) {
 void TCanvas::LineTo(int x, int y) {
     const TPoint from = penPos_;
     penPos_ = {x, y};
-    if (from != penPos_)
-        DrawLine(from, penPos_);
+    DrawLine(from, penPos_);
 }

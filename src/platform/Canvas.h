@@ -16,11 +16,17 @@ public:
     virtual ~TCanvas() = default;
 
     TColor PenColor() const { return penColor_; }
-    void SetPenColor(TColor color) { penColor_ = color; }
+    void SetPenColor(TColor color) {
+        penColor_ = color;
+        PenColorChanged();
+    }
 
     // Fill of rectangles and polygons, and the background of text.
     TColor BrushColor() const { return brushColor_; }
-    void SetBrushColor(TColor color) { brushColor_ = color; }
+    void SetBrushColor(TColor color) {
+        brushColor_ = color;
+        BrushColorChanged();
+    }
 
     // The font's size in whole points. Setting size s gives the device height
     // h = -(s * ppi / 72), rounded with halves away from zero: h < 0 asks for an em height of -h,
@@ -41,7 +47,10 @@ public:
     virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
     void Rectangle(const TRect &r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
 
-    void MoveTo(int x, int y) { penPos_ = {x, y}; }
+    void MoveTo(int x, int y) {
+        penPos_ = {x, y};
+        MovedTo(penPos_);
+    }
     TPoint PenPos() const { return penPos_; }
     // A line in the pen colour from the current position to (x, y), leaving out (x, y) itself;
     // (x, y) becomes the current position.
@@ -64,8 +73,12 @@ public:
 protected:
     explicit TCanvas(int pixelsPerInch, int defaultFontSize = 8);
 
-    // Called after the font size changed.
+    // Called after each change of state, so that a surface can follow it.
+    virtual void PenColorChanged() {}
+    virtual void BrushColorChanged() {}
     virtual void FontChanged() {}
+    virtual void MovedTo(TPoint) {}
+    // Every LineTo, leaving out `to`; a line from a point to itself draws nothing.
     virtual void DrawLine(TPoint from, TPoint to) = 0;
     void SetPixelsPerInch(int ppi) { pixelsPerInch_ = ppi > 0 ? ppi : 96; }
 

@@ -10,13 +10,17 @@
 
 namespace {
 
-QColor toQColor(TColor c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+QColor toQColor(TColor c) {
+    return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
+}
 
 // Beyond this distance from the origin, geometry is cut to the surface before Qt sees it; the
 // rasteriser's fixed-point arithmetic is not made for coordinates near the 32-bit limits.
 constexpr double SafeCoordinate = 1 << 22;
 
-bool isFar(TPoint p) { return std::abs(double(p.X)) > SafeCoordinate || std::abs(double(p.Y)) > SafeCoordinate; }
+bool isFar(TPoint p) {
+    return std::abs(double(p.X)) > SafeCoordinate || std::abs(double(p.Y)) > SafeCoordinate;
+}
 
 // Liang-Barsky: cuts the segment a-b to r; false when nothing of it lies in r.
 bool clipSegment(QPointF &a, QPointF &b, const QRectF &r) {
@@ -70,10 +74,14 @@ QPolygonF clipPolygon(QPolygonF polygon, const QRectF &r) {
             return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y);
         };
     };
-    polygon = clipAgainst(polygon, [&](QPointF p) { return p.x() >= r.left(); }, atX(r.left()));
-    polygon = clipAgainst(polygon, [&](QPointF p) { return p.x() <= r.right(); }, atX(r.right()));
-    polygon = clipAgainst(polygon, [&](QPointF p) { return p.y() >= r.top(); }, atY(r.top()));
-    polygon = clipAgainst(polygon, [&](QPointF p) { return p.y() <= r.bottom(); }, atY(r.bottom()));
+    polygon = clipAgainst(
+        polygon, [&](QPointF p) { return p.x() >= r.left(); }, atX(r.left()));
+    polygon = clipAgainst(
+        polygon, [&](QPointF p) { return p.x() <= r.right(); }, atX(r.right()));
+    polygon = clipAgainst(
+        polygon, [&](QPointF p) { return p.y() >= r.top(); }, atY(r.top()));
+    polygon = clipAgainst(
+        polygon, [&](QPointF p) { return p.y() <= r.bottom(); }, atY(r.bottom()));
     return polygon;
 }
 
@@ -130,39 +138,88 @@ void TPainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
         return;
     fill(x1, y1, x2, y2, PenColor());
     if (std::int64_t{x2} - x1 > 2 && std::int64_t{y2} - y1 > 2)
-        fill(std::int64_t{x1} + 1, std::int64_t{y1} + 1, std::int64_t{x2} - 1,
-             std::int64_t{y2} - 1, BrushColor());
+        fill(std::int64_t{x1} + 1, std::int64_t{y1} + 1, std::int64_t{x2} - 1, std::int64_t{y2} - 1,
+             BrushColor());
 }
 
 void TPainterCanvas::DrawLine(TPoint from, TPoint to) {
-    // Lines along an axis are filled runs of pixels, exact on every device.
-    if (from.X == to.X) {
-        const std::int64_t y1 = from.Y < to.Y ? from.Y : std::int64_t{to.Y} + 1;
-        const std::int64_t y2 = from.Y < to.Y ? to.Y : std::int64_t{from.Y} + 1;
-        fill(from.X, y1, std::int64_t{from.X} + 1, y2, PenColor());
-    } else if (from.Y == to.Y) {
-        const std::int64_t x1 = from.X < to.X ? from.X : std::int64_t{to.X} + 1;
-        const std::int64_t x2 = from.X < to.X ? to.X : std::int64_t{from.X} + 1;
-        fill(x1, from.Y, x2, std::int64_t{from.Y} + 1, PenColor());
-    } else {
-        // A flat cap leaves the end point out.
-        drawSegment(from, to, Qt::FlatCap);
+    if (from == to)
+        return;
+    if (vector_ && from.X != to.X && from.Y != to.Y)
+        drawSegment(from, to, Qt::FlatCap); // a flat cap leaves the end point out
+    else
+        rasterSegment(from, to, false);
+}
+
+void TPainterCanvas::rasterSegment(TPoint from, TPoint to, bool withEnd) {
+    // Along the longer ("major") axis every step gets one pixel; the other coordinate is the
+    // true line's, rounded to the nearest unit with halves going to the larger coordinate. The
+    // rounding depends on the line alone, so a segment covers the same pixels either way.
+    __extension__ using Wide = __int128;
+    const bool steep =
+        std::abs(std::int64_t{to.Y} - from.Y) > std::abs(std::int64_t{to.X} - from.X);
+    const std::int64_t major0 = steep ? from.Y : from.X, minor0 = steep ? from.X : from.Y;
+    const std::int64_t major1 = steep ? to.Y : to.X, minor1 = steep ? to.X : to.Y;
+    const std::int64_t run = major1 - major0, rise = minor1 - minor0;
+    if (run == 0 && !withEnd)
+        return;
+    const std::int64_t step = run >= 0 ? 1 : -1;
+    const std::int64_t last = withEnd ? major1 : major1 - step;
+
+    const TRect clip = ClipRect();
+    const std::int64_t clipLow = steep ? clip.Top : clip.Left;
+    const std::int64_t clipHigh = steep ? clip.Bottom : clip.Right; // exclusive
+    const std::int64_t low = std::max(std::min(major0, last), clipLow);
+    const std::int64_t high = std::min(std::max(major0, last), clipHigh - 1);
+
+    auto minorAt = [&](std::int64_t major) -> std::int64_t {
+        if (run == 0)
+            return minor0;
+        Wide num = Wide(major - major0) * rise, den = run;
+        if (den < 0)
+            num = -num, den = -den;
+        // floor((num / den) + 1/2)
+        const Wide twice = 2 * num + den, twoDen = 2 * den;
+        Wide q = twice / twoDen;
+        if (twice % twoDen != 0 && twice < 0)
+            --q;
+        return minor0 + std::int64_t(q);
+    };
+    auto fillRun = [&](std::int64_t first, std::int64_t lastMajor, std::int64_t minor) {
+        if (steep)
+            fill(minor, first, minor + 1, lastMajor + 1, PenColor());
+        else
+            fill(first, minor, lastMajor + 1, minor + 1, PenColor());
+    };
+    // Runs of pixels that share the minor coordinate become one filled rectangle.
+    std::int64_t runStart = low, runMinor = 0;
+    for (std::int64_t major = low; major <= high; ++major) {
+        const std::int64_t minor = minorAt(major);
+        if (major == low) {
+            runMinor = minor;
+        } else if (minor != runMinor) {
+            fillRun(runStart, major - 1, runMinor);
+            runStart = major;
+            runMinor = minor;
+        }
     }
+    if (low <= high)
+        fillRun(runStart, high, runMinor);
 }
 
 void TPainterCanvas::drawSegment(TPoint from, TPoint to, Qt::PenCapStyle cap) {
     if (!painter_)
         return;
-    // On a vector device a pixel is the unit square right of and below its coordinate: shapes
-    // go through the centres, as the raster engine draws them.
-    const double offset = vector_ ? 0.5 : 0.0;
-    QPointF a(from.X + offset, from.Y + offset), b(to.X + offset, to.Y + offset);
+    // A pixel is the unit square right of and below its coordinate: shapes go through the
+    // centres.
+    QPointF a(from.X + 0.5, from.Y + 0.5), b(to.X + 0.5, to.Y + 0.5);
     if (isFar(from) || isFar(to)) {
         const TRect c = ClipRect();
-        if (!clipSegment(a, b, QRectF(QPointF(c.Left - 2, c.Top - 2), QPointF(c.Right + 2, c.Bottom + 2))))
+        if (!clipSegment(
+                a, b, QRectF(QPointF(c.Left - 2, c.Top - 2), QPointF(c.Right + 2, c.Bottom + 2))))
             return;
     }
-    QPen pen(toQColor(PenColor()), vector_ ? 1.0 : 0.0);
+    QPen pen(toQColor(PenColor()), 1.0);
     pen.setCapStyle(cap);
     painter_->setPen(pen);
     painter_->drawLine(a, b);
@@ -171,16 +228,17 @@ void TPainterCanvas::drawSegment(TPoint from, TPoint to, Qt::PenCapStyle cap) {
 void TPainterCanvas::Polygon(std::span<const TPoint> points) {
     if (!painter_ || points.empty())
         return;
-    const double offset = vector_ ? 0.5 : 0.0;
+    // The fill covers the pixels whose centres lie inside the figure.
     QPolygonF shape;
     bool far = false;
     for (const TPoint &p : points) {
-        shape << QPointF(p.X + offset, p.Y + offset);
+        shape << QPointF(p.X + 0.5, p.Y + 0.5);
         far = far || isFar(p);
     }
     if (far) {
         const TRect c = ClipRect();
-        shape = clipPolygon(shape, QRectF(QPointF(c.Left - 2, c.Top - 2), QPointF(c.Right + 2, c.Bottom + 2)));
+        shape = clipPolygon(
+            shape, QRectF(QPointF(c.Left - 2, c.Top - 2), QPointF(c.Right + 2, c.Bottom + 2)));
     }
     if (shape.size() >= 3) {
         painter_->setPen(Qt::NoPen);
@@ -190,15 +248,10 @@ void TPainterCanvas::Polygon(std::span<const TPoint> points) {
     // Every edge with both of its ends, so that every vertex takes the pen colour.
     for (std::size_t i = 0; i < points.size(); ++i) {
         const TPoint a = points[i], b = points[(i + 1) % points.size()];
-        if (a.X == b.X) {
-            fill(a.X, std::min(a.Y, b.Y), std::int64_t{a.X} + 1, std::int64_t{std::max(a.Y, b.Y)} + 1,
-                 PenColor());
-        } else if (a.Y == b.Y) {
-            fill(std::min(a.X, b.X), a.Y, std::int64_t{std::max(a.X, b.X)} + 1, std::int64_t{a.Y} + 1,
-                 PenColor());
-        } else {
+        if (vector_ && a.X != b.X && a.Y != b.Y)
             drawSegment(a, b, Qt::SquareCap);
-        }
+        else
+            rasterSegment(a, b, true);
     }
 }
 
@@ -245,9 +298,13 @@ const QFontMetrics &TPainterCanvas::metrics() {
     return *metrics_;
 }
 
-int TPainterCanvas::TextWidth(const QString &text) { return metrics().horizontalAdvance(text); }
+int TPainterCanvas::TextWidth(const QString &text) {
+    return metrics().horizontalAdvance(text);
+}
 
-int TPainterCanvas::TextHeight(const QString &) { return metrics().height(); }
+int TPainterCanvas::TextHeight(const QString &) {
+    return metrics().height();
+}
 
 void TPainterCanvas::TextOut(int x, int y, const QString &text) {
     const int width = TextWidth(text), height = TextHeight(text);

@@ -23,6 +23,9 @@ public:
     int TextHeight(const QString &text) override;
     void Polygon(std::span<const TPoint> points) override;
 
+    // The font texts are measured and drawn in, at a pixel size that follows FontHeight().
+    const QFont &Font() const { return font_; }
+
     // The typeface that stands in for the platform's default user-interface font.
     static QString StandInFamily();
     // Texts above this pixel size are drawn at this size: larger glyphs only cost memory.
@@ -34,6 +37,9 @@ protected:
 
 private:
     void fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, TColor color);
+    // The pixels of a segment, end point included or not, as filled runs.
+    void rasterSegment(TPoint from, TPoint to, bool withEnd);
+    // The segment stroked by the painter, for devices that keep shapes.
     void drawSegment(TPoint from, TPoint to, Qt::PenCapStyle cap);
     const QFontMetrics &metrics();
     int pixelSizeForCell(int cellHeight);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -16,7 +15,9 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-std::int64_t ceilDiv(std::int64_t a, std::int64_t b) { return -floorDiv(-a, b); }
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
+    return -floorDiv(-a, b);
+}
 
 // Rows whose text, `cellHeight` high, can touch the clip rows [clipTop, clipBottom): the row
 // k cell starts at top + k * step. Returns the half-open range of such k within [0, count).
@@ -57,10 +58,11 @@ void TRodSet::DrawBox(std::int32_t digit, std::int32_t index, const TPoint &topL
     const I product = I(digit) * n;
     const I units = product % 10;
     const I carry = product / 10;
-    I last1 = n - 1;
-    const bool twoTriangles = units + n - 1 > 9;
-    if (twoTriangles)
-        last1 = I(9) - units;
+    // Whether the last digit wraps inside the box is a comparison, not a position: it is
+    // decided in 64 bits, so that the tallest boxes are drawn rather than refused.
+    const bool twoTriangles = std::int64_t{units.get()} + index - 1 > 9;
+    // The row after the first triangle's last row.
+    const I firstEnd = twoTriangles ? I(10) - units : n;
 
     canvas.SetPenColor(clBlack);
     canvas.SetBrushColor(clWhite);
@@ -80,7 +82,7 @@ void TRodSet::DrawBox(std::int32_t digit, std::int32_t index, const TPoint &topL
         RowRange rows = visibleRows(firstTop, UnitHeight, cellHeight, index, canvas.ClipRect());
         auto drawRow = [&](std::int64_t row) {
             const I k = static_cast<std::int32_t>(row);
-            const QString text = IntToStr(((units + k) % 10).get());
+            const QString text = IntToStr((units.get() + row) % 10);
             const I h = canvas.TextHeight(text), w = canvas.TextWidth(text);
             drawText(canvas, dividerX + (x + rodWidth - dividerX - w) / 2,
                      y + k * unitHeight + (unitHeight - h) / 2, text);
@@ -102,13 +104,12 @@ void TRodSet::DrawBox(std::int32_t digit, std::int32_t index, const TPoint &topL
     const I halfUnit = unitHeight / 2;
     const std::array first{TPoint{dividerX.get(), y.get()},
                            TPoint{x.get(), (y + carry * unitHeight + halfUnit).get()},
-                           TPoint{dividerX.get(), (y + (last1 + 1) * unitHeight).get()}};
+                           TPoint{dividerX.get(), (y + firstEnd * unitHeight).get()}};
     canvas.Polygon(first);
     if (twoTriangles) {
-        const std::array second{
-            TPoint{dividerX.get(), (y + (I(10) - units) * unitHeight).get()},
-            TPoint{x.get(), (y + (carry + 1) * unitHeight + halfUnit).get()},
-            TPoint{dividerX.get(), bottom.get()}};
+        const std::array second{TPoint{dividerX.get(), (y + (I(10) - units) * unitHeight).get()},
+                                TPoint{x.get(), (y + (carry + 1) * unitHeight + halfUnit).get()},
+                                TPoint{dividerX.get(), bottom.get()}};
         canvas.Polygon(second);
     }
     canvas.SetBrushColor(clWhite);
@@ -117,10 +118,10 @@ void TRodSet::DrawBox(std::int32_t digit, std::int32_t index, const TPoint &topL
 std::int32_t TRodSet::AutomaticFontSize(int pixelsPerInch) const {
     if (FontSize > 0)
         return FontSize;
-    // The product in 32 bits, the quotient in floating point, then truncated toward zero.
+    // The product in 32 bits; integer division truncates toward zero as the floating-point
+    // quotient, truncated, would for every positive resolution.
     const I product = (I(UnitHeight) - 8) * 72;
-    const double quotient = std::trunc(double(product.get()) / double(pixelsPerInch));
-    return (-I(static_cast<std::int32_t>(quotient))).get();
+    return (-(product / pixelsPerInch)).get();
 }
 
 void TRodSet::DrawRodSet(TCanvas &canvas) const {
