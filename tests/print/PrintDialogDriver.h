@@ -23,6 +23,9 @@ public:
             timer_.stop();
             shown_ = true;
             action_(dialog);
+            // An action that failed half way still ends the dialog.
+            if (dialog->isVisible())
+                dialog->reject();
         });
         timer_.start();
     }

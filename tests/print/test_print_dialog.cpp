@@ -4,6 +4,7 @@
 // reports itself skipped.
 #include "PrintDialogDriver.h"
 
+#include "platform/Errors.h"
 #include "print/PrintCommand.h"
 #include "print/PrintDialog.h"
 #include "print/Printer.h"
@@ -19,6 +20,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -70,15 +72,35 @@ QStringList pdfsIn(const QString &folder) {
     return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
 }
 
-template <typename Widget> Widget *child(QPrintDialog *dialog, const char *name) {
-    return dialog->findChild<Widget *>(QString::fromLatin1(name));
-}
+// The controls of Qt's print dialog that the user works with.
+struct DialogControls {
+    explicit DialogControls(QPrintDialog *dialog)
+        : printers(find<QComboBox>(dialog, "printers")),
+          properties(find<QAbstractButton>(dialog, "properties")),
+          options(find<QWidget>(dialog, "tabs")), copies(find<QSpinBox>(dialog, "copies")),
+          collate(find<QCheckBox>(dialog, "collate")),
+          wholeDocument(find<QRadioButton>(dialog, "printAll")) {}
 
-// Whether the user can pick the widget, once the dialog's options are shown.
-bool offered(QPrintDialog *dialog, QWidget *widget) {
-    return widget && widget->isEnabled() && !widget->isHidden() &&
-           widget->isVisibleTo(dialog->findChild<QWidget *>(QStringLiteral("tabs")));
-}
+    bool Found() const {
+        return printers && properties && options && copies && collate && wholeDocument;
+    }
+
+    // Whether the user can pick the widget, once the dialog's options are shown.
+    bool Offered(QWidget *widget) const {
+        return widget && widget->isEnabled() && widget->isVisibleTo(options);
+    }
+
+    template <typename Widget> static Widget *find(QPrintDialog *dialog, const char *name) {
+        return dialog->findChild<Widget *>(QString::fromLatin1(name));
+    }
+
+    QComboBox *printers;
+    QAbstractButton *properties;
+    QWidget *options; // behind the dialog's options button
+    QSpinBox *copies;
+    QCheckBox *collate;
+    QRadioButton *wholeDocument;
+};
 
 TRodSet rodSet(int rodWidth, int unitHeight, int fontSize, int rodGap) {
     TRodSet rods;
@@ -97,6 +119,7 @@ private slots:
     void init();
     void cleanup();
 
+    void noDefaultPrinterRaisesBeforeAnyDialog();
     void offersPrinterPropertiesAndCopiesOnly();
     void cancelLeavesEverythingAsItWas_data();
     void cancelLeavesEverythingAsItWas();
@@ -122,6 +145,30 @@ void TestPrintDialog::cleanup() {
     Printer().setCollateCopies(false);
 }
 
+// Runs first: the program's printer starts on the default printer when it is first used.
+void TestPrintDialog::noDefaultPrinterRaisesBeforeAnyDialog() {
+    // The printers are there, but the system names a default that does not exist.
+    qputenv("LPDEST", "NoSuchPrinter");
+    const auto restore = qScopeGuard([] { qunsetenv("LPDEST"); });
+    QVERIFY(!QPrinterInfo::availablePrinterNames().isEmpty());
+    QVERIFY(QPrinterInfo::defaultPrinterName().isEmpty());
+
+    PrintDialogDriver driver(&PrintDialogDriver::ClickCancel);
+    TRodSet rods = rodSet(40, 24, 12, 5);
+    QString message;
+    try {
+        PrintRodSetWithDialog(rods, window);
+    } catch (const EPrinter &error) {
+        message = error.Message();
+    }
+    QCOMPARE(message, QStringLiteral("There is no default printer currently selected"));
+    QVERIFY(!driver.Shown());
+    QCOMPARE(rods.RodWidth, 40);
+    QCOMPARE(rods.UnitHeight, 24);
+    QCOMPARE(rods.FontSize, 12);
+    QCOMPARE(rods.RodGap, 5);
+}
+
 void TestPrintDialog::offersPrinterPropertiesAndCopiesOnly() {
     QStringList printers, available = QPrinterInfo::availablePrinterNames();
     QString current;
@@ -130,24 +177,23 @@ void TestPrintDialog::offersPrinterPropertiesAndCopiesOnly() {
     bool modalOverWindow = false;
     PrintDialogDriver driver([&](QPrintDialog *dialog) {
         modalOverWindow = dialog->isModal() && dialog->parentWidget() == window;
-        auto *combo = child<QComboBox>(dialog, "printers");
-        QVERIFY(combo);
-        for (int i = 0; i < combo->count(); ++i)
-            printers << combo->itemText(i);
-        current = combo->currentText();
-        properties = child<QAbstractButton>(dialog, "properties")->isEnabled();
-        // The choices below sit behind the dialog's options button.
-        child<QWidget>(dialog, "tabs")->show();
-        copies = offered(dialog, child<QSpinBox>(dialog, "copies"));
-        collate = child<QCheckBox>(dialog, "collate")->isChecked();
-        wholeDocument = child<QRadioButton>(dialog, "printAll")->isChecked();
+        const DialogControls controls(dialog);
+        QVERIFY(controls.Found());
+        for (int i = 0; i < controls.printers->count(); ++i)
+            printers << controls.printers->itemText(i);
+        current = controls.printers->currentText();
+        properties = controls.properties->isEnabled();
+        controls.options->show();
+        copies = controls.Offered(controls.copies);
+        collate = controls.collate->isChecked();
+        wholeDocument = controls.wholeDocument->isChecked();
         // Also after the user switched to another printer and back.
-        for (int i = 0; i <= combo->count(); ++i) {
-            combo->setCurrentIndex(i % combo->count());
+        for (int i = 0; i <= controls.printers->count(); ++i) {
+            controls.printers->setCurrentIndex(i % controls.printers->count());
             for (const char *range :
                  {"printRange", "pagesRadioButton", "printSelection", "printCurrentPage"})
-                if (offered(dialog, child<QRadioButton>(dialog, range)))
-                    rangesOffered << combo->currentText() + ": " + range;
+                if (controls.Offered(DialogControls::find<QRadioButton>(dialog, range)))
+                    rangesOffered << controls.printers->currentText() + ": " + range;
         }
         PrintDialogDriver::ClickCancel(dialog);
     });
@@ -206,10 +252,11 @@ void TestPrintDialog::secondDialogOpensOnLastChoice() {
             chosen = name;
 
     PrintDialogDriver first([&](QPrintDialog *dialog) {
-        auto *combo = child<QComboBox>(dialog, "printers");
-        combo->setCurrentIndex(combo->findText(chosen));
-        child<QSpinBox>(dialog, "copies")->setValue(3);
-        child<QCheckBox>(dialog, "collate")->setChecked(true);
+        const DialogControls controls(dialog);
+        QVERIFY(controls.Found());
+        controls.printers->setCurrentIndex(controls.printers->findText(chosen));
+        controls.copies->setValue(3);
+        controls.collate->setChecked(true);
         PrintDialogDriver::ClickPrint(dialog);
     });
     QVERIFY(TPrintDialog(Printer()).Execute(window));
@@ -222,9 +269,11 @@ void TestPrintDialog::secondDialogOpensOnLastChoice() {
     int copies = 0;
     bool collate = false;
     PrintDialogDriver second([&](QPrintDialog *dialog) {
-        printer = child<QComboBox>(dialog, "printers")->currentText();
-        copies = child<QSpinBox>(dialog, "copies")->value();
-        collate = child<QCheckBox>(dialog, "collate")->isChecked();
+        const DialogControls controls(dialog);
+        QVERIFY(controls.Found());
+        printer = controls.printers->currentText();
+        copies = controls.copies->value();
+        collate = controls.collate->isChecked();
         PrintDialogDriver::ClickCancel(dialog);
     });
     QVERIFY(!TPrintDialog(Printer()).Execute(window));
@@ -258,6 +307,10 @@ void TestPrintDialog::printsOnePageThroughTheSpooler() {
 
     QTRY_VERIFY_WITH_TIMEOUT(queueIsIdle(DefaultQueue) && !newPdfs().isEmpty(), 60000);
     const QStringList added = newPdfs();
+    const auto removeAdded = qScopeGuard([&] {
+        for (const QString &name : added)
+            QFile::remove(QDir(folder).filePath(name));
+    });
     QCOMPARE(added.size(), 1);
     const QString pdf = QDir(folder).filePath(added.first());
 
