@@ -1,42 +1,81 @@
 #include "RodChoice.h"
 
-#include "platform/Bitmap.h"
 #include "CheckedInt.h"
+#include "platform/Bitmap.h"
 #include "platform/Conversion.h"
 
-void DrawRodChoice(const TRodSet &rods, const TRodChoice &choice, TBitmap &bitmap) {
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// A choice with its texts converted.
+struct Layout {
+    std::int32_t digit = 0;
+    std::int32_t index = 0;
+    TRodChoiceSize size;
+};
+
+Layout layoutFor(const TRodSet &rods, const TRodChoice &choice) {
     // Sizes in 64 bits: a size beyond the 32-bit range is one the bitmap refuses.
     const std::int64_t rw = rods.RodWidth, uh = rods.UnitHeight, rg = rods.RodGap;
-    TCanvas &canvas = bitmap.Canvas();
-    auto frame = [&](std::int64_t height, std::int64_t width) {
-        bitmap.SetHeight(height);
-        bitmap.SetWidth(width);
-        canvas.Rectangle(0, 0, bitmap.Width(), bitmap.Height());
-    };
-
+    Layout layout;
     if (choice.AllRods && choice.AllBoxes) {
-        frame(uh * 47, (rw + rg) * 12);
+        layout.size = {(rw + rg) * 12, uh * 47};
+    } else if (choice.AllRods) {
+        layout.index = StrToInt(choice.IndexText);
+        layout.size = {rw * 12 + rg, (std::int64_t{layout.index} + 1) * (uh + 2)};
+    } else if (choice.AllBoxes) {
+        layout.digit = StrToInt(choice.DigitText);
+        layout.size = {rw, uh * 46 + 2};
+    } else {
+        layout.digit = StrToInt(choice.DigitText);
+        layout.index = StrToInt(choice.IndexText);
+        layout.size = {rw, uh * layout.index};
+    }
+    return layout;
+}
+
+void drawRods(const TRodSet &rods, const TRodChoice &choice, const Layout &layout,
+              TCanvas &canvas) {
+    if (choice.AllRods && choice.AllBoxes) {
         rods.DrawRodSet(canvas);
     } else if (choice.AllRods) {
-        const std::int32_t index = StrToInt(choice.IndexText);
-        frame((std::int64_t{index} + 1) * (uh + 2), rw * 12 + rg);
         TPoint point{-(rods.RodWidth / 2), rods.UnitHeight};
         for (int digit = 0; digit <= 9; ++digit) {
             point.X = (CheckedInt(point.X) + rods.RodWidth + rods.RodGap).get();
-            rods.DrawBox(digit, index, point, canvas);
+            rods.DrawBox(digit, layout.index, point, canvas);
         }
     } else if (choice.AllBoxes) {
-        const std::int32_t digit = StrToInt(choice.DigitText);
-        frame(uh * 46 + 2, rw);
         TPoint point{0, rods.UnitHeight};
         for (int index = 1; index <= 9; ++index) {
             point.Y = (CheckedInt(point.Y) + CheckedInt(index - 1) * rods.UnitHeight).get();
-            rods.DrawBox(digit, index, point, canvas);
+            rods.DrawBox(layout.digit, index, point, canvas);
         }
     } else {
-        const std::int32_t digit = StrToInt(choice.DigitText);
-        const std::int32_t index = StrToInt(choice.IndexText);
-        frame(uh * index, rw);
-        rods.DrawBox(digit, index, TPoint{0, 0}, canvas);
+        rods.DrawBox(layout.digit, layout.index, TPoint{0, 0}, canvas);
     }
+}
+
+} // namespace
+
+TRodChoiceSize RodChoiceSize(const TRodSet &rods, const TRodChoice &choice) {
+    return layoutFor(rods, choice).size;
+}
+
+void DrawRodChoice(const TRodSet &rods, const TRodChoice &choice, TBitmap &bitmap) {
+    const Layout layout = layoutFor(rods, choice);
+    bitmap.SetHeight(layout.size.Height);
+    bitmap.SetWidth(layout.size.Width);
+    bitmap.Canvas().Rectangle(0, 0, bitmap.Width(), bitmap.Height());
+    drawRods(rods, choice, layout, bitmap.Canvas());
+}
+
+void DrawRodChoice(const TRodSet &rods, const TRodChoice &choice, TCanvas &canvas) {
+    const Layout layout = layoutFor(rods, choice);
+    auto toInt = [](std::int64_t value) {
+        return int(std::clamp<std::int64_t>(value, 0, std::numeric_limits<std::int32_t>::max()));
+    };
+    canvas.Rectangle(0, 0, toInt(layout.size.Width), toInt(layout.size.Height));
+    drawRods(rods, choice, layout, canvas);
 }

@@ -3,6 +3,7 @@
 #include "RodSet.h"
 
 #include <QString>
+#include <cstdint>
 
 class TBitmap;
 
@@ -14,12 +15,26 @@ struct TRodChoice {
     QString IndexText = QStringLiteral("5");
 };
 
-// Draws the choice with the rod set's measures onto a new, empty bitmap: converts the texts the
-// choice needs (the digit first), sizes the bitmap (height, then width), frames it and draws
-//   all rods, all boxes:     the full set,           UnitHeight * 47      x (RodWidth + RodGap) * 12
-//   all rods, single box:    box N of every rod,     (N + 1) * (UnitHeight + 2) x RodWidth * 12 + RodGap
-//   single rod, all boxes:   boxes 1-9 of rod D,     UnitHeight * 46 + 2  x RodWidth
+// The size of the picture for a choice, in 64 bits: a size beyond the 32-bit range is one no
+// surface can take.
+struct TRodChoiceSize {
+    std::int64_t Width = 0;
+    std::int64_t Height = 0;
+};
+
+// Converts the texts the choice needs (the digit first) and gives the picture's size
+//   all rods, all boxes:     the full set,           UnitHeight * 47      x (RodWidth + RodGap) *
+//   12 all rods, single box:    box N of every rod,     (N + 1) * (UnitHeight + 2) x RodWidth * 12
+//   + RodGap single rod, all boxes:   boxes 1-9 of rod D,     UnitHeight * 46 + 2  x RodWidth
 //   single rod, single box:  box N of rod D,         UnitHeight * N       x RodWidth
-// A text that is not an integer raises EConvertError, a size the bitmap cannot take
-// EOutOfResources; either leaves the bitmap unusable.
+// A text that is not an integer raises EConvertError.
+TRodChoiceSize RodChoiceSize(const TRodSet &rods, const TRodChoice &choice);
+
+// Draws the choice with the rod set's measures onto a new, empty bitmap: converts the texts,
+// sizes the bitmap (height, then width), frames it and draws the rods. A text that is not an
+// integer raises EConvertError, a size the bitmap cannot take EOutOfResources; either leaves
+// the bitmap unusable.
 void DrawRodChoice(const TRodSet &rods, const TRodChoice &choice, TBitmap &bitmap);
+
+// The same drawing on a white surface of RodChoiceSize that is not a bitmap (a vector file).
+void DrawRodChoice(const TRodSet &rods, const TRodChoice &choice, TCanvas &canvas);

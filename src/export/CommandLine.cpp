@@ -1,0 +1,229 @@
+#include "CommandLine.h"
+
+#include "ExportError.h"
+#include "platform/Conversion.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <cstdio>
+#include <memory>
+#include <span>
+
+namespace {
+
+const QCommandLineOption exportOption(QStringLiteral("export"), QString(), QStringLiteral("FILE"));
+const QCommandLineOption rodWidthOption(QStringLiteral("rod-width"), QString(),
+                                        QStringLiteral("N"));
+const QCommandLineOption unitHeightOption(QStringLiteral("unit-height"), QString(),
+                                          QStringLiteral("N"));
+const QCommandLineOption fontSizeOption(QStringLiteral("font-size"), QString(),
+                                        QStringLiteral("N"));
+const QCommandLineOption rodOption(QStringLiteral("rod"), QString(), QStringLiteral("TEXT"));
+const QCommandLineOption boxOption(QStringLiteral("box"), QString(), QStringLiteral("TEXT"));
+const QCommandLineOption pageOption(QStringLiteral("page"), QString(), QStringLiteral("PAGE"));
+const QCommandLineOption landscapeOption(QStringLiteral("landscape"));
+const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+const QCommandLineOption versionOption(QStringLiteral("version"));
+
+// The options that only make sense for one kind of file.
+const QCommandLineOption *const rodPictureOptions[] = {&rodWidthOption, &unitHeightOption,
+                                                       &fontSizeOption, &rodOption, &boxOption};
+const QCommandLineOption *const pageOptions[] = {&pageOption, &landscapeOption};
+
+QString optionName(const QCommandLineOption &option) {
+    return QStringLiteral("--") + option.names().constLast();
+}
+
+// The value of a setting that the main window limits with an up-down control.
+std::int32_t rangedValue(const QCommandLineParser &parser, const QCommandLineOption &option,
+                         int minimum, int maximum, int otherwise) {
+    if (!parser.isSet(option))
+        return otherwise;
+    const QString text = parser.value(option);
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok || value < minimum || value > maximum)
+        throw EExportError(QStringLiteral("%1 must be a whole number from %2 to %3, not '%4'")
+                               .arg(optionName(option))
+                               .arg(minimum)
+                               .arg(maximum)
+                               .arg(text));
+    return value;
+}
+
+// "all", or a text read as the main window reads its digit and index: true for "all".
+bool readAllOrText(const QCommandLineParser &parser, const QCommandLineOption &option,
+                   QString &text) {
+    if (!parser.isSet(option) || parser.value(option) == QLatin1String("all"))
+        return true;
+    text = parser.value(option);
+    try {
+        StrToInt(text);
+    } catch (const EConvertError &error) {
+        throw EExportError(optionName(option) + QStringLiteral(": ") + error.Message());
+    }
+    return false;
+}
+
+void writeLine(std::FILE *stream, const QString &text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+TRodSet TExportRequest::DefaultRods() {
+    TRodSet rods;
+    rods.RodWidth = 40;
+    rods.UnitHeight = 24;
+    rods.FontSize = 0;
+    rods.RodGap = 5;
+    return rods;
+}
+
+TCommandLine::TCommandLine(const QStringList &arguments) {
+    QCommandLineParser parser;
+    parser.addOptions({exportOption, rodWidthOption, unitHeightOption, fontSizeOption, rodOption,
+                       boxOption, pageOption, landscapeOption, helpOption, versionOption});
+    if (!parser.parse(QStringList{QStringLiteral("dorvelle")} + arguments))
+        throw EExportError(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        throw EExportError(
+            QStringLiteral("Unexpected argument '%1'").arg(parser.positionalArguments().first()));
+
+    if (parser.isSet(helpOption))
+        action_ = TAction::ShowHelp;
+    else if (parser.isSet(versionOption))
+        action_ = TAction::ShowVersion;
+    else if (parser.isSet(exportOption))
+        readExport(parser);
+    else if (!arguments.isEmpty())
+        throw EExportError(QStringLiteral("--%1 needs --export FILE; see --help")
+                               .arg(parser.optionNames().constFirst()));
+}
+
+void TCommandLine::readExport(const QCommandLineParser &parser) {
+    action_ = TAction::Export;
+    request_.File = parser.value(exportOption);
+    const std::optional<TPictureFormat> format = PictureFormatForFile(request_.File);
+    if (!format)
+        throw EExportError(QStringLiteral("--export %1: the file name must end in .png, .svg or "
+                                          ".pdf")
+                               .arg(request_.File));
+    request_.Format = *format;
+    // Each kind of file has its own options; the others would have no effect on it.
+    const bool pdf = request_.Format == TPictureFormat::Pdf;
+    using Options = std::span<const QCommandLineOption *const>;
+    const Options foreign = pdf ? Options(rodPictureOptions) : Options(pageOptions);
+    for (const QCommandLineOption *option : foreign)
+        if (parser.isSet(*option))
+            throw EExportError(
+                pdf ? QStringLiteral("%1 does not apply to a PDF: the printed page takes its "
+                                     "measures from the page")
+                          .arg(optionName(*option))
+                    : QStringLiteral("%1 applies only to a PDF").arg(optionName(*option)));
+    if (pdf)
+        readPage(parser);
+    else
+        readRodPicture(parser);
+}
+
+void TCommandLine::readRodPicture(const QCommandLineParser &parser) {
+    const TRodSet defaults = TExportRequest::DefaultRods();
+    TRodSet &rods = request_.Rods;
+    rods.RodWidth = rangedValue(parser, rodWidthOption, 0, 100, defaults.RodWidth);
+    rods.UnitHeight = rangedValue(parser, unitHeightOption, 0, 100, defaults.UnitHeight);
+    rods.FontSize = rangedValue(parser, fontSizeOption, 0, 24, defaults.FontSize);
+    TRodChoice &choice = request_.Choice;
+    // The digit first, as "Draw it" converts it first.
+    choice.AllRods = readAllOrText(parser, rodOption, choice.DigitText);
+    choice.AllBoxes = readAllOrText(parser, boxOption, choice.IndexText);
+}
+
+void TCommandLine::readPage(const QCommandLineParser &parser) {
+    if (parser.isSet(pageOption))
+        request_.Page = TPageSetup::Parse(parser.value(pageOption));
+    request_.Page.Landscape = parser.isSet(landscapeOption);
+}
+
+QString TCommandLine::HelpText() {
+    return QStringLiteral(
+        "Usage: dorvelle [--export FILE [OPTION...]]\n"
+        "Draws Dorvelle's multiplying rods. Without arguments, opens the main window.\n"
+        "\n"
+        "  --export FILE        write FILE without opening a window:\n"
+        "                         FILE.png  the picture \"Draw it\" makes, pixel for pixel\n"
+        "                         FILE.svg  the same picture as vectors\n"
+        "                         FILE.pdf  the page \"Print full rod set\" prints\n"
+        "For a PNG or an SVG, the main window's settings:\n"
+        "  --rod-width N        0 to 100 pixels (default 40)\n"
+        "  --unit-height N      0 to 100 pixels (default 24)\n"
+        "  --font-size N        0 to 24 points, 0 for the automatic size (default 0)\n"
+        "  --rod all|TEXT       all rods, or the rod for the digit TEXT (default all)\n"
+        "  --box all|TEXT       all boxes, or the box for the index TEXT (default all)\n"
+        "For a PDF, the page:\n"
+        "  --page PAGE          A4 (the default), Letter, Legal or A3 with margins of 0.25 in,\n"
+        "                       or WxH@DPI: a printable area of exactly W x H dots at DPI dots\n"
+        "                       per inch, without margins\n"
+        "  --landscape          turn the page\n"
+        "\n"
+        "  -h, --help           show this text\n"
+        "  --version            show the program's version\n"
+        "\n"
+        "Exit status: 0 when done, 2 when the arguments are wrong or the file cannot be "
+        "written.");
+}
+
+QString TCommandLine::VersionText() {
+    return QStringLiteral("dorvelle %1").arg(QStringLiteral(DORVELLE_VERSION));
+}
+
+void RunExport(const TExportRequest &request) {
+    switch (request.Format) {
+    case TPictureFormat::Png:
+        WritePng(request.File, request.Rods, request.Choice);
+        break;
+    case TPictureFormat::Svg:
+        WriteSvg(request.File, request.Rods, request.Choice);
+        break;
+    case TPictureFormat::Pdf:
+        WritePdf(request.File, request.Page);
+        break;
+    }
+}
+
+std::optional<int> RunCommandLine(int argc, char *argv[]) {
+    if (argc <= 1)
+        return std::nullopt;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    try {
+        const TCommandLine commandLine(arguments);
+        switch (commandLine.Action()) {
+        case TCommandLine::TAction::OpenWindow:
+            return std::nullopt;
+        case TCommandLine::TAction::ShowHelp:
+            writeLine(stdout, TCommandLine::HelpText());
+            return 0;
+        case TCommandLine::TAction::ShowVersion:
+            writeLine(stdout, TCommandLine::VersionText());
+            return 0;
+        case TCommandLine::TAction::Export:
+            break;
+        }
+        // Fonts, images and printing need a GUI application; exports need no display.
+        std::unique_ptr<QGuiApplication> application;
+        if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+            if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            application = std::make_unique<QGuiApplication>(argc, argv);
+        }
+        RunExport(commandLine.Request());
+        return 0;
+    } catch (const Exception &error) {
+        writeLine(stderr, QStringLiteral("dorvelle: ") + error.Message());
+        return 2;
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "PageSetup.h"
+#include "PictureExport.h"
+#include "rods/RodChoice.h"
+#include "rods/RodSet.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QCommandLineParser;
+
+// What an export writes: the file, its type, and what goes into it. A further kind of picture
+// (a worked multiplication, say) adds its fields here, its options to TCommandLine and its
+// writer to RunExport.
+struct TExportRequest {
+    QString File;
+    TPictureFormat Format = TPictureFormat::Png;
+    // The settings of the main window as "Draw it" copies them, for a PNG or an SVG.
+    TRodSet Rods = DefaultRods();
+    TRodChoice Choice;
+    // The page for a PDF.
+    TPageSetup Page;
+
+    // The main window's initial settings: rod width 40, unit height 24, font size 0, gap 5.
+    static TRodSet DefaultRods();
+};
+
+// The program's arguments, read and checked:
+//   dorvelle                       the main window
+//   dorvelle --help | --version
+//   dorvelle --export FILE [--rod-width N] [--unit-height N] [--font-size N]
+//                          [--rod all|TEXT] [--box all|TEXT]          FILE.png or FILE.svg
+//   dorvelle --export FILE [--page A4|Letter|Legal|A3|WxH@DPI] [--landscape]   FILE.pdf
+// Arguments that say nothing sensible raise EExportError with a one-line message.
+class TCommandLine {
+public:
+    enum class TAction { OpenWindow, ShowHelp, ShowVersion, Export };
+
+    // The arguments without the program's name.
+    explicit TCommandLine(const QStringList &arguments);
+
+    TAction Action() const { return action_; }
+    const TExportRequest &Request() const { return request_; }
+
+    static QString HelpText();
+    static QString VersionText();
+
+private:
+    void readExport(const QCommandLineParser &parser);
+    void readRodPicture(const QCommandLineParser &parser);
+    void readPage(const QCommandLineParser &parser);
+
+    TAction action_ = TAction::OpenWindow;
+    TExportRequest request_;
+};
+
+// Writes the request's file.
+void RunExport(const TExportRequest &request);
+
+// The main routine's first step, before any window exists: nothing without arguments, so that
+// the window starts; otherwise the arguments' work, done without a display, and the exit code:
+// 0 when done, 2 with a message on standard error when the arguments are wrong or the file
+// cannot be written.
+std::optional<int> RunCommandLine(int argc, char *argv[]);

@@ -1,0 +1,110 @@
+#include "PageSetup.h"
+
+#include "ExportError.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+// A PDF page measures whole points (1/72 in); its size in dots is rounded from that.
+int dotsForPoints(int points, int dotsPerInch) {
+    return qRound(points * double(dotsPerInch) / 72);
+}
+
+// The whole number of points that is exactly `dots` at the resolution, if there is one.
+std::optional<int> pointsForDots(int dots, int dotsPerInch) {
+    const int near = int(std::lround(dots * 72.0 / dotsPerInch));
+    for (int points = std::max(1, near - 1); points <= near + 1; ++points)
+        if (dotsForPoints(points, dotsPerInch) == dots)
+            return points;
+    return std::nullopt;
+}
+
+QString nearestDots(int dots, int dotsPerInch) {
+    const int points = int(std::floor(dots * 72.0 / dotsPerInch));
+    const int below = dotsForPoints(points, dotsPerInch);
+    const int above = dotsForPoints(points + 1, dotsPerInch);
+    return below > 0 ? QStringLiteral("%1 or %2").arg(below).arg(above) : QString::number(above);
+}
+
+} // namespace
+
+TPageSetup TPageSetup::Parse(const QString &text) {
+    static const struct {
+        const char *name;
+        QPageSize::PageSizeId id;
+    } papers[] = {{"A4", QPageSize::A4},
+                  {"Letter", QPageSize::Letter},
+                  {"Legal", QPageSize::Legal},
+                  {"A3", QPageSize::A3}};
+    TPageSetup page;
+    for (const auto &paper : papers)
+        if (text.compare(QLatin1String(paper.name), Qt::CaseInsensitive) == 0) {
+            page.Paper = paper.id;
+            return page;
+        }
+
+    static const QRegularExpression exact(QStringLiteral("^(\\d{1,9})x(\\d{1,9})@(\\d{1,9})$"));
+    const QRegularExpressionMatch match = exact.match(text);
+    if (!match.hasMatch())
+        throw EExportError(QStringLiteral("--page must be A4, Letter, Legal, A3 or WxH@DPI, not "
+                                          "'%1'")
+                               .arg(text));
+    page.Exact = true;
+    page.Width = match.captured(1).toInt();
+    page.Height = match.captured(2).toInt();
+    page.DotsPerInch = match.captured(3).toInt();
+    if (page.DotsPerInch < 1)
+        throw EExportError(QStringLiteral("--page %1: the resolution must be at least 1 dot per "
+                                          "inch")
+                               .arg(text));
+    if (std::int64_t{page.Width} > std::int64_t{MaxInches} * page.DotsPerInch ||
+        std::int64_t{page.Height} > std::int64_t{MaxInches} * page.DotsPerInch)
+        throw EExportError(
+            QStringLiteral("--page %1: a page can be at most %2 inches wide and high")
+                .arg(text)
+                .arg(MaxInches));
+    // Printing takes a rod width of width div 13 - 5 and a unit height of height div 47.
+    if (page.Width < 13 * 6 || page.Height < 47)
+        throw EExportError(QStringLiteral("--page %1: the rods need a printable area of at least "
+                                          "78 x 47 dots")
+                               .arg(text));
+    for (const int dots : {page.Width, page.Height})
+        if (!pointsForDots(dots, page.DotsPerInch))
+            throw EExportError(QStringLiteral("--page %1: a PDF page cannot be exactly %2 dots at "
+                                              "%3 dpi; the nearest sizes are %4")
+                                   .arg(text)
+                                   .arg(dots)
+                                   .arg(page.DotsPerInch)
+                                   .arg(nearestDots(dots, page.DotsPerInch)));
+    return page;
+}
+
+void TPageSetup::SetUp(QPrinter &printer, const QString &fileName) const {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    const QPageLayout::Orientation orientation =
+        Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    QPageLayout layout;
+    if (Exact) {
+        printer.setResolution(DotsPerInch);
+        const QSize points(*pointsForDots(Width, DotsPerInch), *pointsForDots(Height, DotsPerInch));
+        layout = QPageLayout(QPageSize(points, QString(), QPageSize::ExactMatch), orientation,
+                             QMarginsF(), QPageLayout::Point);
+    } else {
+        printer.setResolution(PaperDotsPerInch);
+        layout = QPageLayout(QPageSize(Paper), orientation, QMarginsF(0.25, 0.25, 0.25, 0.25),
+                             QPageLayout::Inch);
+    }
+    // The printer itself checks the result: the printable area is what printing measures.
+    const QSize expected = Landscape ? QSize(Height, Width) : QSize(Width, Height);
+    if (!printer.setPageLayout(layout) ||
+        (Exact && QSize(printer.width(), printer.height()) != expected))
+        throw EExportError(QStringLiteral("The PDF page cannot be set up"));
+}

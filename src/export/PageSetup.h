@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+
+class QPrinter;
+
+// The page a PDF export prints on: a named paper with margins of 0.25 in on each side, or a
+// page whose printable area is exactly Width x Height dots at DotsPerInch, without margins.
+struct TPageSetup {
+    QPageSize::PageSizeId Paper = QPageSize::A4;
+    bool Exact = false; // Width x Height at DotsPerInch instead of Paper
+    int Width = 0;
+    int Height = 0;
+    int DotsPerInch = 0;
+    bool Landscape = false;
+
+    // "A4", "Letter", "Legal" or "A3" (in any case), or "WxH@DPI". Raises EExportError for
+    // anything else.
+    static TPageSetup Parse(const QString &text);
+
+    // Makes the printer a PDF printer writing fileName on this page. Raises EExportError when no
+    // PDF page has this printable area.
+    void SetUp(QPrinter &printer, const QString &fileName) const;
+
+    // The resolution of a named paper's page.
+    static constexpr int PaperDotsPerInch = 1200;
+    // Pages larger than this in either direction are refused; PDF readers do not show them.
+    static constexpr int MaxInches = 200;
+};

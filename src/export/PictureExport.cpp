@@ -1,0 +1,145 @@
+#include "PictureExport.h"
+
+#include "ExportError.h"
+#include "platform/Bitmap.h"
+#include "platform/PainterCanvas.h"
+#include "print/RodPrinting.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QTemporaryFile>
+#include <functional>
+
+namespace {
+
+QString displayName(const QString &fileName) {
+    return QDir::toNativeSeparators(fileName);
+}
+
+EExportError cannotWrite(const QString &fileName, const QString &reason) {
+    return EExportError(QStringLiteral("Cannot write %1: %2").arg(displayName(fileName), reason));
+}
+
+// Opens the target's temporary file, lets `write` fill it and renames it into place. The
+// temporary file goes away on every failure, a throw from `write` included.
+void writeAtomically(const QString &fileName, const std::function<void(QSaveFile &)> &write) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw cannotWrite(fileName, file.errorString());
+    write(file);
+    if (file.error() != QFileDevice::NoError || !file.commit())
+        throw cannotWrite(fileName, file.errorString());
+}
+
+// The size of the choice's picture, refused when no bitmap could hold it or it has no pixels.
+QSize pictureSize(const TRodSet &rods, const TRodChoice &choice) {
+    const TRodChoiceSize size = RodChoiceSize(rods, choice);
+    const QString dimensions = QStringLiteral("%1 x %2").arg(size.Width).arg(size.Height);
+    if (size.Width < 0 || size.Height < 0)
+        throw EExportError(
+            QStringLiteral("The picture would be %1 pixels: a size cannot be negative")
+                .arg(dimensions));
+    if (size.Width == 0 || size.Height == 0)
+        throw EExportError(
+            QStringLiteral("The picture would be %1 pixels: it is empty").arg(dimensions));
+    if (size.Width > TBitmap::MaxPixels || size.Height > TBitmap::MaxPixels ||
+        size.Width * size.Height > TBitmap::MaxPixels)
+        throw EExportError(
+            QStringLiteral("The picture would be %1 pixels: it is too large").arg(dimensions));
+    return QSize(int(size.Width), int(size.Height));
+}
+
+} // namespace
+
+std::optional<TPictureFormat> PictureFormatForFile(const QString &fileName) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return TPictureFormat::Png;
+    if (suffix == QLatin1String("svg"))
+        return TPictureFormat::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return TPictureFormat::Pdf;
+    return std::nullopt;
+}
+
+void WritePng(const QString &fileName, const TRodSet &rods, const TRodChoice &choice) {
+    pictureSize(rods, choice);
+    TBitmap bitmap;
+    bitmap.Canvas().SetBrushColor(clWhite);
+    DrawRodChoice(rods, choice, bitmap);
+    writeAtomically(fileName, [&](QSaveFile &file) {
+        if (!bitmap.Image().save(&file, "PNG"))
+            throw cannotWrite(fileName, file.errorString());
+    });
+}
+
+void WriteSvg(const QString &fileName, const TRodSet &rods, const TRodChoice &choice) {
+    const QSize size = pictureSize(rods, choice);
+    writeAtomically(fileName, [&](QSaveFile &file) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setTitle(QStringLiteral("Dorvelle's Multiplying Rods"));
+        // One user unit per pixel, at the bitmap's resolution, so that fonts get the same sizes.
+        svg.setResolution(TBitmap::ScreenPixelsPerInch());
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        QPainter painter;
+        if (!painter.begin(&svg))
+            throw cannotWrite(fileName, QStringLiteral("the drawing cannot begin"));
+        TPainterCanvas canvas(&painter, TBitmap::ScreenPixelsPerInch());
+        canvas.SetBrushColor(clWhite);
+        DrawRodChoice(rods, choice, canvas);
+        painter.end();
+    });
+}
+
+void WritePdf(const QString &fileName, const TPageSetup &page) {
+    writeAtomically(fileName, [&](QSaveFile &file) {
+        // The printer writes only to a file of its own; its page is then copied into place.
+        QTemporaryFile printed(QDir::temp().filePath(QStringLiteral("dorvelle-XXXXXX.pdf")));
+        if (!printed.open())
+            throw EExportError(
+                QStringLiteral("Cannot write a temporary file: %1").arg(printed.errorString()));
+        printed.close();
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            page.SetUp(printer, printed.fileName());
+            TRodSet rods;
+            PrintFullRodSet(rods, printer);
+        }
+        if (!printed.open())
+            throw cannotWrite(fileName, printed.errorString());
+        if (file.write(printed.readAll()) != printed.size())
+            throw cannotWrite(fileName, file.errorString());
+    });
+}
+
+void SaveRodPicture(const QString &fileName, const TRodSet &rods, const TRodChoice &choice,
+                    const TPageSetup &page) {
+    const std::optional<TPictureFormat> format = PictureFormatForFile(fileName);
+    if (!format)
+        throw EExportError(QStringLiteral("Cannot write %1: the name must end in .png, .svg or "
+                                          ".pdf")
+                               .arg(displayName(fileName)));
+    switch (*format) {
+    case TPictureFormat::Png:
+        WritePng(fileName, rods, choice);
+        break;
+    case TPictureFormat::Svg:
+        WriteSvg(fileName, rods, choice);
+        break;
+    case TPictureFormat::Pdf:
+        WritePdf(fileName, page);
+        break;
+    }
+}
+
+void CopyPictureToClipboard(const QImage &picture) {
+    QGuiApplication::clipboard()->setImage(picture);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "PageSetup.h"
+#include "rods/RodChoice.h"
+#include "rods/RodSet.h"
+
+#include <QImage>
+#include <QString>
+
+// The kinds of file the rods are written to, by the file name's suffix (in any case).
+enum class TPictureFormat { Png, Svg, Pdf };
+std::optional<TPictureFormat> PictureFormatForFile(const QString &fileName);
+
+// Each writer goes through a temporary file beside the target and renames it into place, so the
+// target is either written completely or left as it was. A picture with no pixels, a size no
+// bitmap can take, a text that does not convert or a file that cannot be written raises an
+// Exception (EExportError, EConvertError, EOutOfResources) with a message for the user.
+
+// The picture "Draw it" makes with the rod set's measures and the choice: a PNG holding the
+// very bitmap, pixel for pixel; an SVG holding the same drawing as vectors on a page of the same
+// size in pixels.
+void WritePng(const QString &fileName, const TRodSet &rods, const TRodChoice &choice);
+void WriteSvg(const QString &fileName, const TRodSet &rods, const TRodChoice &choice);
+
+// The page "Print full rod set" prints, on a PDF page: a full set scaled to its printable area.
+void WritePdf(const QString &fileName, const TPageSetup &page);
+
+// The writer for the file's type. The rod set and the choice make the PNG and the SVG; a PDF
+// is the printed page and takes its measures from the page. The rod set is not changed.
+void SaveRodPicture(const QString &fileName, const TRodSet &rods, const TRodChoice &choice,
+                    const TPageSetup &page = {});
+
+// Puts the picture on the clipboard as an image.
+void CopyPictureToClipboard(const QImage &picture);
