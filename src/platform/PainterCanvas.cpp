@@ -175,10 +175,9 @@ void TPainterCanvas::rasterSegment(TPoint from, TPoint to, bool withEnd) {
     auto minorAt = [&](std::int64_t major) -> std::int64_t {
         if (run == 0)
             return minor0;
-        Wide num = Wide(major - major0) * rise, den = run;
-        if (den < 0)
-            num = -num, den = -den;
-        // floor((num / den) + 1/2)
+        // floor(num / den + 1/2) with den > 0
+        const Wide num = Wide(major - major0) * rise * (run < 0 ? -1 : 1);
+        const Wide den = run < 0 ? -run : run;
         const Wide twice = 2 * num + den, twoDen = 2 * den;
         Wide q = twice / twoDen;
         if (twice % twoDen != 0 && twice < 0)
@@ -210,8 +209,8 @@ void TPainterCanvas::rasterSegment(TPoint from, TPoint to, bool withEnd) {
 void TPainterCanvas::drawSegment(TPoint from, TPoint to, Qt::PenCapStyle cap) {
     if (!painter_)
         return;
-    // A pixel is the unit square right of and below its coordinate: shapes go through the
-    // centres.
+    // A pixel is the unit square right of and below its coordinate, so the stroke runs through
+    // the centres.
     QPointF a(from.X + 0.5, from.Y + 0.5), b(to.X + 0.5, to.Y + 0.5);
     if (isFar(from) || isFar(to)) {
         const TRect c = ClipRect();
@@ -307,6 +306,8 @@ int TPainterCanvas::TextHeight(const QString &) {
 }
 
 void TPainterCanvas::TextOut(int x, int y, const QString &text) {
+    if (!painter_)
+        return;
     const int width = TextWidth(text), height = TextHeight(text);
     const TRect clip = ClipRect();
     if (std::int64_t{x} + width <= clip.Left || x >= clip.Right ||

@@ -98,13 +98,18 @@ void TestCanvas::freshSurface() {
     QCOMPARE(canvas.FontSize(), 8);
     QCOMPARE(canvas.FontHeight(), -11);
     QCOMPARE(canvas.PixelsPerInch(), 96);
-    // Drawing on an empty bitmap does nothing and raises nothing.
-    canvas.Rectangle(0, 0, 10, 10);
-    canvas.TextOut(0, 0, "8");
-    canvas.LineTo(10, 10);
-    const std::array triangle{TPoint{0, 0}, TPoint{5, 5}, TPoint{0, 5}};
-    canvas.Polygon(triangle);
-    QVERIFY(bitmap.Image().isNull());
+    // Drawing on an empty bitmap does nothing and raises nothing, also where the shapes would
+    // straddle its origin.
+    for (int width : {0, 10}) {
+        bitmap.SetWidth(width);
+        canvas.Rectangle(-5, -5, 10, 10);
+        canvas.TextOut(-2, -2, "8");
+        canvas.MoveTo(-5, -3);
+        canvas.LineTo(10, 10);
+        const std::array triangle{TPoint{-3, -3}, TPoint{5, 5}, TPoint{-3, 5}};
+        canvas.Polygon(triangle);
+        QVERIFY(bitmap.Image().isNull());
+    }
 
     bitmap.SetSize(3, 2);
     QCOMPARE(bitmap.Image().size(), QSize(3, 2));
