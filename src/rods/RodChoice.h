@@ -22,11 +22,12 @@ struct TRodChoiceSize {
     std::int64_t Height = 0;
 };
 
-// Converts the texts the choice needs (the digit first) and gives the picture's size
-//   all rods, all boxes:     the full set,           UnitHeight * 47      x (RodWidth + RodGap) *
-//   12 all rods, single box:    box N of every rod,     (N + 1) * (UnitHeight + 2) x RodWidth * 12
-//   + RodGap single rod, all boxes:   boxes 1-9 of rod D,     UnitHeight * 46 + 2  x RodWidth
-//   single rod, single box:  box N of rod D,         UnitHeight * N       x RodWidth
+// Converts the texts the choice needs (the digit first) and gives the picture's size:
+//   all rods, all boxes     the full set          height UH * 47,             width (RW + RG) * 12
+//   all rods, single box    box N of every rod    height (N + 1) * (UH + 2),  width RW * 12 + RG
+//   single rod, all boxes   boxes 1-9 of rod D    height UH * 46 + 2,         width RW
+//   single rod, single box  box N of rod D        height UH * N,              width RW
+// with RW, UH and RG the rod set's RodWidth, UnitHeight and RodGap.
 // A text that is not an integer raises EConvertError.
 TRodChoiceSize RodChoiceSize(const TRodSet &rods, const TRodChoice &choice);
 
