@@ -1,0 +1,457 @@
+#include "multiply/MultiplyRender.h"
+#include "platform/Bitmap.h"
+#include "support/RecordingCanvas.h"
+
+#include <QImage>
+#include <QMap>
+#include <QtTest>
+
+namespace {
+
+constexpr int RodWidth = 40;
+constexpr int UnitHeight = 24;
+constexpr int Gap = TMultiplyMeasures::RodGap;
+constexpr int Pitch = RodWidth + Gap;
+const QRgb Orange = qRgb(0xFF, 0x80, 0x00);
+const QRgb Gray = qRgb(0x80, 0x80, 0x80);
+const QRgb White = qRgb(0xFF, 0xFF, 0xFF);
+const QRgb Black = qRgb(0, 0, 0);
+
+TMultiplicationPicture pictureOf(const QString &number, const QString &multiplier) {
+    QString error;
+    auto picture = MultiplicationPictureFor(number, multiplier, {RodWidth, UnitHeight}, error);
+    if (!picture)
+        qFatal("refused: %s", qPrintable(error));
+    return *picture;
+}
+
+// The layout of a full set, with one column of room left of the index rod for every multiplier
+// digit after the first.
+struct Layout {
+    int extraColumns;
+    int indexLeft() const { return extraColumns * Pitch + RodWidth / 2; }
+    int rodLeft(int position) const { return indexLeft() + Gap + (position + 1) * Pitch; }
+    static int boxTop(int index) {
+        return UnitHeight / 2 + UnitHeight * (1 + index * (index - 1) / 2);
+    }
+    static int lineTop(int line) { return UnitHeight / 2 + (47 + line) * UnitHeight; }
+    int columnLeft(int column) const {
+        return column >= 1 ? rodLeft(column - 1) : indexLeft() + column * Pitch;
+    }
+};
+
+// A triangle of the box of `digit` for `index` with its top at `top`, as the box draws it.
+struct Triangle {
+    QPoint base1, tip, base2;
+    QPoint inside() const { return (base1 + tip + base2) / 3; }
+};
+QList<Triangle> trianglesOf(int digit, int index, int left, int top) {
+    const int product = digit * index, units = product % 10, carry = product / 10;
+    const int dividerX = left + 3 * RodWidth / 4;
+    const bool wraps = units + index - 1 > 9;
+    const int last1 = wraps ? 9 - units : index - 1;
+    QList<Triangle> triangles{{{dividerX, top},
+                               {left, top + carry * UnitHeight + UnitHeight / 2},
+                               {dividerX, top + (last1 + 1) * UnitHeight}}};
+    if (wraps)
+        triangles.append({{dividerX, top + (10 - units) * UnitHeight},
+                          {left, top + (carry + 1) * UnitHeight + UnitHeight / 2},
+                          {dividerX, top + index * UnitHeight}});
+    return triangles;
+}
+int triangleOfRow(int digit, int index, int row) {
+    const int units = digit * index % 10;
+    return units + index - 1 > 9 && row > 9 - units ? 1 : 0;
+}
+
+// "4:1 2 1 3 0>2": in box 4 the rows read on the rods from the left, then the index rod's row.
+struct Path {
+    QList<int> rows;
+    int indexRow;
+};
+QMap<int, Path> pathsOf(const QStringList &texts) {
+    QMap<int, Path> paths;
+    for (const QString &text : texts) {
+        const int index = text.section(':', 0, 0).toInt();
+        Path path;
+        for (const QString &row : text.section(':', 1).section('>', 0, 0).split(' '))
+            path.rows << row.toInt();
+        path.indexRow = text.section('>', 1).toInt();
+        paths.insert(index, path);
+    }
+    return paths;
+}
+
+QImage drawn(const TMultiplicationPicture &picture, int extra = 0) {
+    TBitmap bitmap(96);
+    bitmap.SetSize(picture.Width() + extra, picture.Height() + extra);
+    picture.Draw(bitmap.Canvas());
+    return bitmap.Image().copy();
+}
+
+} // namespace
+
+class TestMultiplicationPicture : public QObject {
+    Q_OBJECT
+private slots:
+    void layoutOfAFullSet_data();
+    void layoutOfAFullSet();
+    void pictureFitsItsSize_data();
+    void pictureFitsItsSize();
+    void pathMarkedOnBitmap_data();
+    void pathMarkedOnBitmap();
+    void pathDrawnOverTheBoxes_data();
+    void pathDrawnOverTheBoxes();
+    void productWrittenUnderTheRods_data();
+    void productWrittenUnderTheRods();
+    void renderToBitmap();
+    void badInputDrawsNothing_data();
+    void badInputDrawsNothing();
+};
+
+void TestMultiplicationPicture::layoutOfAFullSet_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("multiplier");
+    QTest::addColumn<int>("indexLeft");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    // Rods 5, 2, 7, 4, 9 stand where the full set has the rods 0 to 4.
+    QTest::newRow("52749 x 4") << "52749"
+                               << "4" << 20 << 310 << 1176;
+    QTest::newRow("8563 x 45") << "8563"
+                               << "45" << 65 << 310 << 1224;
+    QTest::newRow("7 x 123") << "7"
+                             << "123" << 110 << 220 << 1248;
+}
+
+void TestMultiplicationPicture::layoutOfAFullSet() {
+    QFETCH(QString, number);
+    QFETCH(QString, multiplier);
+    QFETCH(int, indexLeft);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const TMultiplicationPicture picture = pictureOf(number, multiplier);
+    QCOMPARE(picture.IndexRodLeft(), indexLeft);
+    for (int position = 0; position < number.size(); ++position)
+        QCOMPARE(picture.RodLeft(position), indexLeft + 50 + 45 * position);
+    const QList<int> boxTops{36, 60, 108, 180, 276, 396, 540, 708, 900};
+    for (int index = 1; index <= 9; ++index)
+        QCOMPARE(picture.BoxTop(index), boxTops[index - 1]);
+    QCOMPARE(picture.Width(), width);
+    QCOMPARE(picture.Height(), height);
+}
+
+void TestMultiplicationPicture::pictureFitsItsSize_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("multiplier");
+    QTest::newRow("one rod") << "1"
+                             << "1";
+    QTest::newRow("carry on the index rod") << "9"
+                                            << "9";
+    QTest::newRow("99 x 99") << "99"
+                             << "99";
+    QTest::newRow("forty digits") << QString(40, u'9') << "9";
+    QTest::newRow("long multiplier") << "987"
+                                     << "9999999";
+}
+
+// Nothing is drawn beyond the size given beforehand, and the picture reaches its far corner.
+void TestMultiplicationPicture::pictureFitsItsSize() {
+    QFETCH(QString, number);
+    QFETCH(QString, multiplier);
+    const TMultiplicationPicture picture = pictureOf(number, multiplier);
+    const QImage image = drawn(picture, 40);
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((x >= picture.Width() || y >= picture.Height()) && image.pixel(x, y) != White)
+                ++outside;
+    QCOMPARE(outside, 0);
+    const Layout layout{int(multiplier.size()) - 1};
+    const int lastRodRight = layout.rodLeft(int(number.size()) - 1) + RodWidth - 1;
+    QCOMPARE(image.pixel(lastRodRight, Layout::boxTop(9)), Black);
+    QCOMPARE(picture.Width() - lastRodRight - 1, RodWidth / 2);
+}
+
+void TestMultiplicationPicture::pathMarkedOnBitmap_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("multiplier");
+    QTest::addColumn<QStringList>("paths");
+    QTest::newRow("52749 x 4") << "52749"
+                               << "4" << QStringList{"4:1 2 1 3 0>2"};
+    QTest::newRow("8563 x 4") << "8563"
+                              << "4" << QStringList{"4:2 2 1 0>3"};
+    QTest::newRow("8563 x 45") << "8563"
+                               << "45" << QStringList{"5:2 3 1 0>4", "4:2 2 1 0>3"};
+}
+
+// Every cell of every box: tinted where the path reads it, white elsewhere; every triangle:
+// tinted where the path follows it, gray elsewhere; on the index rod the carry number the path
+// ends at. The tinted digits keep their black strokes, and nothing else is tinted.
+void TestMultiplicationPicture::pathMarkedOnBitmap() {
+    QFETCH(QString, number);
+    QFETCH(QString, multiplier);
+    QFETCH(QStringList, paths);
+    const QMap<int, Path> marked = pathsOf(paths);
+    const Layout layout{int(multiplier.size()) - 1};
+    const QImage image = drawn(pictureOf(number, multiplier));
+
+    auto expectCell = [&](int left, int index, int row, bool onPath, const char *where) {
+        const int top = Layout::boxTop(index) + row * UnitHeight;
+        const QRgb corner = image.pixel(left + RodWidth - 2, top + 2);
+        if (corner != (onPath ? Orange : White))
+            QFAIL(qPrintable(QStringLiteral("%1, box %2, row %3: %4")
+                                 .arg(where)
+                                 .arg(index)
+                                 .arg(row)
+                                 .arg(QColor(corner).name())));
+    };
+    for (int index = 1; index <= 9; ++index) {
+        const bool inPath = marked.contains(index);
+        for (int position = 0; position < number.size(); ++position) {
+            const int digit = number[position].digitValue();
+            const int left = layout.rodLeft(position);
+            const int row = inPath ? marked[index].rows[position] : -1;
+            for (int k = 0; k < index; ++k)
+                expectCell(left, index, k, k == row, "digit rod");
+            const QList<Triangle> triangles =
+                trianglesOf(digit, index, left, Layout::boxTop(index));
+            for (int t = 0; t < triangles.size(); ++t) {
+                const bool followed = inPath && t == triangleOfRow(digit, index, row);
+                QCOMPARE(image.pixel(triangles[t].inside()), followed ? Orange : Gray);
+            }
+            if (inPath) {
+                // The digit stays readable: black strokes on the tint.
+                const int dividerX = left + 3 * RodWidth / 4;
+                const int top = Layout::boxTop(index) + row * UnitHeight;
+                int black = 0, orange = 0;
+                for (int y = top + 2; y < top + UnitHeight - 2; ++y)
+                    for (int x = dividerX + 1; x < left + RodWidth - 1; ++x) {
+                        black += image.pixel(x, y) == Black;
+                        orange += image.pixel(x, y) == Orange;
+                    }
+                QVERIFY(black > 10);
+                QVERIFY(orange > 10);
+            }
+        }
+        for (int k = 0; k < index; ++k)
+            expectCell(layout.indexLeft(), index, k, inPath && k == marked[index].indexRow,
+                       "index rod");
+    }
+
+    int strayOrange = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        bool inMarkedBox = false;
+        for (auto it = marked.begin(); it != marked.end(); ++it)
+            inMarkedBox = inMarkedBox || (y >= Layout::boxTop(it.key()) &&
+                                          y < Layout::boxTop(it.key()) + it.key() * UnitHeight);
+        if (!inMarkedBox)
+            for (int x = 0; x < image.width(); ++x)
+                strayOrange += image.pixel(x, y) == Orange;
+    }
+    QCOMPARE(strayOrange, 0);
+}
+
+void TestMultiplicationPicture::pathDrawnOverTheBoxes_data() {
+    pathMarkedOnBitmap_data();
+}
+
+// The marks are drawn after every box, and each tinted digit is the very digit the box writes
+// in that row, at the box's own place for it.
+void TestMultiplicationPicture::pathDrawnOverTheBoxes() {
+    QFETCH(QString, number);
+    QFETCH(QString, multiplier);
+    QFETCH(QStringList, paths);
+    const QMap<int, Path> marked = pathsOf(paths);
+    const Layout layout{int(multiplier.size()) - 1};
+    RecordingCanvas canvas; // digits 7 wide, 16 high
+    pictureOf(number, multiplier).Draw(canvas);
+
+    QStringList tinted, expected;
+    bool tinting = false;
+    qsizetype lastBox = -1, firstMark = -1;
+    const auto &operations = canvas.Operations();
+    for (qsizetype i = 0; i < operations.size(); ++i) {
+        const auto &op = operations[i];
+        if (op.kind == RecordingCanvas::Kind::BrushColor) {
+            tinting = op.color == TMultiplicationPicture::PathColor;
+            if (tinting && firstMark < 0)
+                firstMark = i;
+        }
+        if (op.kind == RecordingCanvas::Kind::Polygon && !tinting)
+            lastBox = i;
+        if (tinting && (op.kind == RecordingCanvas::Kind::TextOut ||
+                        op.kind == RecordingCanvas::Kind::Polygon))
+            tinted << op.ToString();
+    }
+    QVERIFY(firstMark > lastBox);
+
+    for (auto it = marked.begin(); it != marked.end(); ++it) {
+        const int index = it.key(), top = Layout::boxTop(index);
+        for (int position = 0; position < number.size(); ++position) {
+            const int digit = number[position].digitValue();
+            const int row = it->rows[position];
+            const int left = layout.rodLeft(position);
+            expected << QStringLiteral("text %1,%2 %3")
+                            .arg(left + 3 * RodWidth / 4 + 1)
+                            .arg(top + row * UnitHeight + 4)
+                            .arg((digit * index + row) % 10);
+            const Triangle t =
+                trianglesOf(digit, index, left, top)[triangleOfRow(digit, index, row)];
+            expected << QStringLiteral("polygon %1,%2 %3,%4 %5,%6")
+                            .arg(t.base1.x())
+                            .arg(t.base1.y())
+                            .arg(t.tip.x())
+                            .arg(t.tip.y())
+                            .arg(t.base2.x())
+                            .arg(t.base2.y());
+        }
+        // The carry number, centred right of the carry line at two thirds of the index rod.
+        expected << QStringLiteral("text %1,%2 %3")
+                        .arg(layout.indexLeft() + 26 + (RodWidth - 26 - 7) / 2)
+                        .arg(top + it->indexRow * UnitHeight + 4)
+                        .arg(it->indexRow);
+    }
+    tinted.sort();
+    expected.sort();
+    QCOMPARE(tinted, expected);
+}
+
+void TestMultiplicationPicture::productWrittenUnderTheRods_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("multiplier");
+    QTest::addColumn<QStringList>("lines"); // digits, then the column of the last one
+    QTest::addColumn<int>("ruleFrom");      // the column the rule over the sum starts at
+    // Column 0 lies under the index rod, the rods of the number are columns 1 to n.
+    QTest::newRow("52749 x 4") << "52749"
+                               << "4" << QStringList{"210996@5"} << 0;
+    QTest::newRow("no carry on the index rod") << "1234"
+                                               << "2" << QStringList{"2468@4"} << 0;
+    QTest::newRow("leading zero rods") << "0052"
+                                       << "4" << QStringList{"208@4"} << 0;
+    QTest::newRow("8563 x 45") << "8563"
+                               << "45" << QStringList{"42815@4", "34252@3", "385335@4"} << -1;
+    QTest::newRow("a 0 in the multiplier")
+        << "27"
+        << "304" << QStringList{"108@2", "0@1", "81@0", "8208@2"} << -1;
+}
+
+void TestMultiplicationPicture::productWrittenUnderTheRods() {
+    QFETCH(QString, number);
+    QFETCH(QString, multiplier);
+    QFETCH(QStringList, lines);
+    QFETCH(int, ruleFrom);
+    const Layout layout{int(multiplier.size()) - 1};
+    RecordingCanvas canvas;
+    pictureOf(number, multiplier).Draw(canvas);
+
+    QStringList written, expected;
+    for (const auto &op : canvas.OfKind(RecordingCanvas::Kind::TextOut))
+        if (op.point.Y >= Layout::lineTop(0))
+            written << op.ToString();
+    for (int line = 0; line < lines.size(); ++line) {
+        const QString digits = lines[line].section('@', 0, 0);
+        const int last = lines[line].section('@', 1).toInt();
+        for (int i = 0; i < digits.size(); ++i)
+            expected << QStringLiteral("text %1,%2 %3")
+                            .arg(layout.columnLeft(last - int(digits.size()) + 1 + i) +
+                                 (RodWidth - 7) / 2)
+                            .arg(Layout::lineTop(line) + (UnitHeight - 16) / 2)
+                            .arg(digits[i]);
+    }
+    QCOMPARE(written, expected);
+
+    QStringList rules;
+    const auto &operations = canvas.Operations();
+    for (qsizetype i = 1; i < operations.size(); ++i)
+        if (operations[i].kind == RecordingCanvas::Kind::LineTo &&
+            operations[i].point.Y >= Layout::lineTop(0))
+            rules << operations[i - 1].ToString() + " " + operations[i].ToString();
+    if (lines.size() == 1) {
+        QVERIFY(rules.isEmpty());
+    } else {
+        const int sumTop = Layout::lineTop(int(lines.size()) - 1);
+        QCOMPARE(rules, QStringList{QStringLiteral("move %1,%2 line %3,%2")
+                                        .arg(layout.columnLeft(ruleFrom))
+                                        .arg(sumTop)
+                                        .arg(layout.rodLeft(int(number.size()) - 1) + RodWidth)});
+    }
+}
+
+void TestMultiplicationPicture::renderToBitmap() {
+    TBitmap bitmap(96);
+    QCOMPARE(RenderMultiplication(QStringLiteral("52749x4"), {RodWidth, UnitHeight}, bitmap),
+             QString());
+    const TMultiplicationPicture picture = pictureOf(QStringLiteral("52749"), QStringLiteral("4"));
+    QCOMPARE(bitmap.Width(), picture.Width());
+    QCOMPARE(bitmap.Height(), picture.Height());
+    QCOMPARE(bitmap.Image(), drawn(picture));
+
+    // The same picture on a surface of the caller's.
+    QImage image(picture.Width(), picture.Height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TPainterCanvas canvas(&painter, 96);
+    QCOMPARE(RenderMultiplication(QStringLiteral("52749x4"), {RodWidth, UnitHeight}, canvas),
+             QString());
+    painter.end();
+    QCOMPARE(image, bitmap.Image());
+}
+
+void TestMultiplicationPicture::badInputDrawsNothing_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<int>("rodWidth");
+    QTest::addColumn<int>("unitHeight");
+    QTest::addColumn<QString>("message");
+    const QString nines(40, u'9');
+    QTest::newRow("no x") << "8563" << 40 << 24
+                          << "Write the multiplication as NUMBERxMULTIPLIER, for example 8563x4.";
+    QTest::newRow("empty number") << "x4" << 40 << 24
+                                  << "Type a number to multiply: 1 to 40 digits.";
+    QTest::newRow("not digits") << "85c3x4" << 40 << 24
+                                << "The number may only have the digits 0 to 9; 'c' is not a "
+                                   "digit.";
+    QTest::newRow("too long") << nines + "9x4" << 40 << 24
+                              << "The number has 41 digits; the rods take at most 40.";
+    QTest::newRow("multiplier 0") << "8563x0" << 40 << 24
+                                  << "The multiplier is 0; it must be 1 or more.";
+    QTest::newRow("multiplier not digits") << "8563x-4" << 40 << 24
+                                           << "The multiplier may only have the digits 0 to 9; "
+                                              "'-' is not a digit.";
+    QTest::newRow("rod too narrow")
+        << "8563x4" << 9 << 24 << "The rod width must be from 10 to 400.";
+    QTest::newRow("rod too wide") << "8563x4" << 401 << 24
+                                  << "The rod width must be from 10 to 400.";
+    QTest::newRow("unit too low") << "8563x4" << 40 << 0
+                                  << "The unit height must be from 10 to 200.";
+    QTest::newRow("unit too high")
+        << "8563x4" << 40 << 201 << "The unit height must be from 10 to 200.";
+    QTest::newRow("too large for a bitmap")
+        << nines + "x" + nines << 400 << 200
+        << "Cannot create a picture of 32800 x 17800 pixels: not enough memory";
+}
+
+void TestMultiplicationPicture::badInputDrawsNothing() {
+    QFETCH(QString, argument);
+    QFETCH(int, rodWidth);
+    QFETCH(int, unitHeight);
+    QFETCH(QString, message);
+    const TMultiplyMeasures measures{rodWidth, unitHeight};
+
+    TBitmap bitmap(96);
+    bitmap.SetSize(5, 5);
+    bitmap.Canvas().SetPenColor(clBlack);
+    bitmap.Canvas().Rectangle(0, 0, 5, 5);
+    const QImage before = bitmap.Image().copy();
+    QCOMPARE(RenderMultiplication(argument, measures, bitmap), message);
+    QCOMPARE(bitmap.Image(), before);
+
+    if (message.startsWith(QStringLiteral("Cannot create")))
+        return; // a recording surface has no size to refuse
+    RecordingCanvas canvas;
+    QCOMPARE(RenderMultiplication(argument, measures, canvas), message);
+    QCOMPARE(canvas.Log(), QStringList());
+}
+
+QTEST_MAIN(TestMultiplicationPicture)
+#include "test_multiplication_picture.moc"
