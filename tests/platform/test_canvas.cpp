@@ -9,6 +9,13 @@
 #include <cmath>
 #include <limits>
 
+Q_DECLARE_METATYPE(TPoint)
+
+// Shows points in failed comparisons.
+char *toString(const TPoint &p) {
+    return qstrdup(QStringLiteral("(%1, %2)").arg(p.X).arg(p.Y).toUtf8().constData());
+}
+
 namespace {
 
 constexpr int IntMax = std::numeric_limits<int>::max();
@@ -27,9 +34,7 @@ TColor rgb(QRgb c) {
 
 // A white bitmap whose pixel (x, y) reads as a QRgb.
 struct Surface {
-    explicit Surface(int width, int height, int pixelsPerInch = 96) : bitmap(pixelsPerInch) {
-        bitmap.SetSize(width, height);
-    }
+    Surface(int width, int height) { bitmap.SetSize(width, height); }
     TCanvas &canvas() { return bitmap.Canvas(); }
     QRgb at(int x, int y) const { return bitmap.Image().pixel(x, y); }
     int count(QRgb colour) const {
@@ -41,17 +46,6 @@ struct Surface {
     }
     TBitmap bitmap;
 };
-
-} // namespace
-
-Q_DECLARE_METATYPE(TPoint)
-
-// Shows points in failed comparisons.
-char *toString(const TPoint &p) {
-    return qstrdup(QStringLiteral("(%1, %2)").arg(p.X).arg(p.Y).toUtf8().constData());
-}
-
-namespace {
 
 QByteArray where(int x, int y) {
     return QStringLiteral("at %1,%2").arg(x).arg(y).toUtf8();

@@ -375,7 +375,7 @@ void TestRodSet::fullSetTextsAndIndexRod() {
     const QStringList tail = log.mid(frame);
     QCOMPARE(tail.mid(0, 5), (QStringList{"rect 20,12 60,1116", "text 22,16 Index",
                                           "rect 20,36 60,60", "text 36,40 1", "text 49,40 0"}));
-    QString shape;
+    QString shape; // one letter per operation, in the order of Kind
     for (const auto &op : canvas.Operations().mid(frame))
         shape += "PBFRMLTG"[int(op.kind)];
     QString expectedShape = "RT";
