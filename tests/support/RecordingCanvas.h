@@ -10,8 +10,8 @@
 
 // A drawing surface that draws nothing and records, in order, every operation performed on it:
 // colour and font changes, rectangles, moves, lines, texts and polygons. Every character of a
-// text measures CharWidth across, every text CellHeight high. Unless told otherwise, the whole
-// coordinate space counts as visible.
+// text measures `charWidth` across, every text `cellHeight` high. Unless told otherwise, the
+// whole coordinate space counts as visible.
 //
 // Log() gives the operations as short lines that read well in a failed comparison:
 //   "pen black"  "brush gray"  "brush #ff0000"  "font -12"
