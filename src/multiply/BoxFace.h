@@ -7,6 +7,7 @@
 // Digit * Index + k, and the triangle covering row k has its tip at the row where reading goes
 // on in the same box of the rod to the left. Where the last digit wraps from 9 to 0 inside the
 // box, the rows after the wrap belong to a second triangle whose tip lies one row lower.
+// For the digits 0 to 9 and the multipliers 1 to 9, every tip lies within the box.
 struct TBoxFace {
     TBoxFace(std::int32_t digit, std::int32_t index);
 
