@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# A bounded libFuzzer session of every fuzz target: builds them with clang into build-fuzz/ (or
+# $BUILD_DIR) and runs each for SECONDS (default 60), starting from its corpus in fuzz/corpus/.
+# New inputs go to a scratch folder; an input that fails is written to fuzz/crashes/<target>/,
+# where the test suite picks it up.
+#   scripts/fuzz.sh [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+build_dir=${BUILD_DIR:-build-fuzz}
+jobs=${JOBS:-2}
+
+flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_COMPILER=clang++ -DDORVELLE_LIBFUZZER=ON \
+      "-DCMAKE_CXX_FLAGS=$flags" \
+      "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
+targets=(conversion rodset draw_command)
+cmake --build "$build_dir" -j"$jobs" --target $(printf "fuzz_%s_libfuzzer " "${targets[@]}") \
+    2>&1 | sed -n '/error/p;/FAILED/p'
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
+status=0
+for target in "${targets[@]}"; do
+    echo "== $target: $seconds seconds"
+    mkdir -p "$scratch/$target" "fuzz/crashes/$target"
+    "$build_dir/fuzz/fuzz_${target}_libfuzzer" "$scratch/$target" "fuzz/corpus/$target" \
+        -max_total_time="$seconds" -timeout=1 -rss_limit_mb=4096 -max_len=256 \
+        -artifact_prefix="fuzz/crashes/$target/" -print_final_stats=1 2>&1 |
+        grep -E '^#[0-9]+ +(DONE|INITED)|^==[0-9]+==|ERROR|SUMMARY|^stat::(number_of_executed_units|peak_rss)|Test unit written' ||
+        true
+    [[ ${PIPESTATUS[0]} -eq 0 ]] || status=1
+done
+[[ $status -eq 0 ]] || echo "Failing inputs are in fuzz/crashes/: add them to the repository once mended."
+exit $status
