@@ -5,12 +5,14 @@
 #include "platform/PainterCanvas.h"
 #include "print/RodPrinting.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTemporaryFile>
@@ -81,11 +83,13 @@ void WritePng(const QString &fileName, const TRodSet &rods, const TRodChoice &ch
 
 void WriteSvg(const QString &fileName, const TRodSet &rods, const TRodChoice &choice) {
     const QSize size = pictureSize(rods, choice);
-    writeAtomically(fileName, [&](QSaveFile &file) {
+    QBuffer drawing;
+    drawing.open(QIODevice::WriteOnly);
+    {
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&drawing);
         svg.setTitle(QStringLiteral("Dorvelle's Multiplying Rods"));
-        // One user unit per pixel, at the bitmap's resolution, so that fonts get the same sizes.
+        // At the bitmap's resolution, so that the fonts take the same sizes in pixels.
         svg.setResolution(TBitmap::ScreenPixelsPerInch());
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
@@ -95,7 +99,22 @@ void WriteSvg(const QString &fileName, const TRodSet &rods, const TRodChoice &ch
         TPainterCanvas canvas(&painter, TBitmap::ScreenPixelsPerInch());
         canvas.SetBrushColor(clWhite);
         DrawRodChoice(rods, choice, canvas);
-        painter.end();
+    }
+    // The generator gives the picture's size in millimetres, which renderers turn back into
+    // pixels at resolutions of their own; in pixels it is the bitmap's size everywhere.
+    QByteArray text = drawing.data();
+    static const QRegularExpression physicalSize(
+        QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\""));
+    const QRegularExpressionMatch match = physicalSize.match(QString::fromLatin1(text.left(200)));
+    if (match.hasMatch())
+        text.replace(match.capturedStart(), match.capturedLength(),
+                     QStringLiteral("<svg width=\"%1\" height=\"%2\"")
+                         .arg(size.width())
+                         .arg(size.height())
+                         .toLatin1());
+    writeAtomically(fileName, [&](QSaveFile &file) {
+        if (file.write(text) != text.size())
+            throw cannotWrite(fileName, file.errorString());
     });
 }
 
