@@ -145,10 +145,13 @@ void TPainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 void TPainterCanvas::DrawLine(TPoint from, TPoint to) {
     if (from == to)
         return;
-    if (vector_ && from.X != to.X && from.Y != to.Y)
-        drawSegment(from, to, Qt::FlatCap); // a flat cap leaves the end point out
-    else
+    if (vector_ && from.X != to.X && from.Y != to.Y) {
+        // A flat cap leaves the end point out; the start point is the line's own.
+        drawSegment(from, to);
+        fillPixel(from);
+    } else {
         rasterSegment(from, to, false);
+    }
 }
 
 void TPainterCanvas::rasterSegment(TPoint from, TPoint to, bool withEnd) {
@@ -206,7 +209,11 @@ void TPainterCanvas::rasterSegment(TPoint from, TPoint to, bool withEnd) {
         fillRun(runStart, high, runMinor);
 }
 
-void TPainterCanvas::drawSegment(TPoint from, TPoint to, Qt::PenCapStyle cap) {
+void TPainterCanvas::fillPixel(TPoint p) {
+    fill(p.X, p.Y, std::int64_t{p.X} + 1, std::int64_t{p.Y} + 1, PenColor());
+}
+
+void TPainterCanvas::drawSegment(TPoint from, TPoint to) {
     if (!painter_)
         return;
     // A pixel is the unit square right of and below its coordinate, so the stroke runs through
@@ -219,7 +226,7 @@ void TPainterCanvas::drawSegment(TPoint from, TPoint to, Qt::PenCapStyle cap) {
             return;
     }
     QPen pen(toQColor(PenColor()), 1.0);
-    pen.setCapStyle(cap);
+    pen.setCapStyle(Qt::FlatCap);
     painter_->setPen(pen);
     painter_->drawLine(a, b);
 }
@@ -247,10 +254,14 @@ void TPainterCanvas::Polygon(std::span<const TPoint> points) {
     // Every edge with both of its ends, so that every vertex takes the pen colour.
     for (std::size_t i = 0; i < points.size(); ++i) {
         const TPoint a = points[i], b = points[(i + 1) % points.size()];
-        if (vector_ && a.X != b.X && a.Y != b.Y)
-            drawSegment(a, b, Qt::SquareCap);
-        else
+        if (vector_ && a.X != b.X && a.Y != b.Y) {
+            // A square cap would reach past the vertex: a flat one, and the vertices filled.
+            drawSegment(a, b);
+            fillPixel(a);
+            fillPixel(b);
+        } else {
             rasterSegment(a, b, true);
+        }
     }
 }
 

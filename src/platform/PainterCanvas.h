@@ -40,7 +40,9 @@ private:
     // The pixels of a segment, end point included or not, as filled runs.
     void rasterSegment(TPoint from, TPoint to, bool withEnd);
     // The segment stroked by the painter, for devices that keep shapes.
-    void drawSegment(TPoint from, TPoint to, Qt::PenCapStyle cap);
+    // A one-unit stroke through the pixel centres, flat-capped: on vector devices only.
+    void drawSegment(TPoint from, TPoint to);
+    void fillPixel(TPoint p);
     const QFontMetrics &metrics();
     int pixelSizeForCell(int cellHeight);
 
