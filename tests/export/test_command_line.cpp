@@ -1,0 +1,284 @@
+// The program's command line: options read into an export, and the program run with them, its
+// exit code, its messages and the files it leaves.
+#include "export/CommandLine.h"
+#include "export/ExportError.h"
+#include "platform/Bitmap.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QImage drawnPicture(const TRodSet &rods, const TRodChoice &choice) {
+    TBitmap bitmap;
+    bitmap.Canvas().SetBrushColor(clWhite);
+    DrawRodChoice(rods, choice, bitmap);
+    return bitmap.Image().convertToFormat(QImage::Format_RGB32);
+}
+
+struct Run {
+    int exitCode = -1;
+    QString out, err;
+};
+
+Run runProgram(const QStringList &arguments) {
+    QProcess process;
+    // Without a runtime folder Qt itself warns on standard error, which is not the program's.
+    static QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    // No display and no platform chosen: the program must manage on its own.
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(COMMAND_LINE_PROBE), arguments);
+    Run run;
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+QStringList entries(const QString &path) {
+    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void readsTheExport_data();
+    void readsTheExport();
+    void exportsWithoutADisplay_data();
+    void exportsWithoutADisplay();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void noArgumentsLeaveItToTheWindow();
+    void badArguments_data();
+    void badArguments();
+    void failureKeepsAnExistingFile();
+};
+
+void TestCommandLine::readsTheExport_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QList<int>>("measures"); // rod width, unit height, font size, gap
+    QTest::addColumn<TRodChoice>("choice");
+
+    QTest::newRow("defaults: the window's initial settings")
+        << QStringList{"--export", "rods.png"} << QList<int>{40, 24, 0, 5} << TRodChoice{};
+    QTest::newRow("every setting")
+        << QStringList{"--export",    "rods.svg", "--rod-width", "100", "--unit-height", "0",
+                       "--font-size", "24",       "--rod",       "7",   "--box",         "all"}
+        << QList<int>{100, 0, 24, 5} << TRodChoice{false, true, "7", "5"};
+    QTest::newRow("texts kept as typed, with = too")
+        << QStringList{"--export=rods.png", "--rod", " $A", "--box=-1", "--rod-width", "0"}
+        << QList<int>{0, 24, 0, 5} << TRodChoice{false, false, " $A", "-1"};
+    QTest::newRow("the last of a repeated option")
+        << QStringList{"--export", "a.png", "--rod", "3", "--rod", "all", "--export", "b.png"}
+        << QList<int>{40, 24, 0, 5} << TRodChoice{};
+}
+
+void TestCommandLine::readsTheExport() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QList<int>, measures);
+    QFETCH(TRodChoice, choice);
+
+    const TCommandLine commandLine(arguments);
+
+    QCOMPARE(commandLine.Action(), TCommandLine::TAction::Export);
+    const TExportRequest &request = commandLine.Request();
+    const TRodSet &rods = request.Rods;
+    QCOMPARE((QList<int>{rods.RodWidth, rods.UnitHeight, rods.FontSize, rods.RodGap}), measures);
+    QCOMPARE(request.Choice.AllRods, choice.AllRods);
+    QCOMPARE(request.Choice.AllBoxes, choice.AllBoxes);
+    if (!choice.AllRods)
+        QCOMPARE(request.Choice.DigitText, choice.DigitText);
+    if (!choice.AllBoxes)
+        QCOMPARE(request.Choice.IndexText, choice.IndexText);
+}
+
+void TestCommandLine::exportsWithoutADisplay_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start");
+
+    QTest::newRow("png, initial settings") << QStringList{} << "rods.png" << QByteArray("\x89PNG");
+    QTest::newRow("png, rod 4 box 5, odd measures")
+        << QStringList{"--rod", "4", "--box", "5", "--rod-width", "41", "--unit-height", "25"}
+        << "rods.png" << QByteArray("\x89PNG");
+    QTest::newRow("svg") << QStringList{"--box", "9"} << "rods.svg" << QByteArray("<?xml");
+    QTest::newRow("pdf on A4") << QStringList{} << "rods.pdf" << QByteArray("%PDF-");
+    QTest::newRow("pdf, exact page, landscape")
+        << QStringList{"--page", "4800x6600@600", "--landscape"} << "rods.pdf"
+        << QByteArray("%PDF-");
+}
+
+void TestCommandLine::exportsWithoutADisplay() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(name);
+
+    const Run run = runProgram(QStringList{"--export", file} + options);
+
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(entries(dir.path()), QStringList{name});
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.read(start.size()), start);
+    if (name.endsWith(".png")) {
+        const TExportRequest request =
+            TCommandLine(QStringList{"--export", file} + options).Request();
+        QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32),
+                 drawnPicture(request.Rods, request.Choice));
+    }
+}
+
+void TestCommandLine::helpAndVersion_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("--help") << QStringList{"--help"} << TCommandLine::HelpText() + "\n";
+    QTest::newRow("-h among others")
+        << QStringList{"--export", "x.png", "-h"} << TCommandLine::HelpText() + "\n";
+    QTest::newRow("--version") << QStringList{"--version"}
+                               << QStringLiteral("dorvelle %1\n").arg(DORVELLE_VERSION);
+}
+
+void TestCommandLine::helpAndVersion() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+
+    const Run run = runProgram(arguments);
+
+    QCOMPARE(run.out, output);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(entries(dir.path()).isEmpty());
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+}
+
+void TestCommandLine::noArgumentsLeaveItToTheWindow() {
+    char program[] = "dorvelle";
+    char *argv[] = {program, nullptr};
+    QCOMPARE(RunCommandLine(1, argv), std::nullopt);
+    QCOMPARE(TCommandLine(QStringList{}).Action(), TCommandLine::TAction::OpenWindow);
+}
+
+void TestCommandLine::badArguments_data() {
+    QTest::addColumn<QStringList>("arguments"); // FILE stands for a file in an empty folder
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("unknown option")
+        << QStringList{"--export", "FILE.png", "--colour", "red"} << "Unknown option 'colour'.";
+    QTest::newRow("stray argument")
+        << QStringList{"--export", "FILE.png", "red"} << "Unexpected argument 'red'";
+    QTest::newRow("no value") << QStringList{"--export"} << "Missing value after '--export'.";
+    QTest::newRow("settings without --export")
+        << QStringList{"--rod-width", "40"} << "--rod-width needs --export FILE; see --help";
+    QTest::newRow("unknown file type")
+        << QStringList{"--export", "FILE.bmp"} << "the file name must end in .png, .svg or .pdf";
+    QTest::newRow("rod width above 100")
+        << QStringList{"--export", "FILE.png", "--rod-width", "101"}
+        << "--rod-width must be a whole number from 0 to 100, not '101'";
+    QTest::newRow("unit height below 0")
+        << QStringList{"--export", "FILE.svg", "--unit-height", "-1"}
+        << "--unit-height must be a whole number from 0 to 100, not '-1'";
+    QTest::newRow("font size above 24")
+        << QStringList{"--export", "FILE.png", "--font-size", "25"}
+        << "--font-size must be a whole number from 0 to 24, not '25'";
+    QTest::newRow("rod width not a number")
+        << QStringList{"--export", "FILE.png", "--rod-width", "4O"}
+        << "--rod-width must be a whole number from 0 to 100, not '4O'";
+    QTest::newRow("digit text that does not convert")
+        << QStringList{"--export", "FILE.png", "--rod", "4a"}
+        << "--rod: '4a' is not a valid integer value";
+    QTest::newRow("index text with a trailing space")
+        << QStringList{"--export", "FILE.svg", "--box", "5 "}
+        << "--box: '5 ' is not a valid integer value";
+    QTest::newRow("empty index text") << QStringList{"--export", "FILE.png", "--box", ""}
+                                      << "--box: '' is not a valid integer value";
+    QTest::newRow("empty picture: box 0 of one rod")
+        << QStringList{"--export", "FILE.png", "--rod", "4", "--box", "0"}
+        << "The picture would be 40 x 0 pixels: it is empty";
+    QTest::newRow("empty picture: rod width 0, svg")
+        << QStringList{"--export", "FILE.svg", "--rod", "4", "--rod-width", "0"}
+        << "The picture would be 0 x 1106 pixels: it is empty";
+    QTest::newRow("negative picture")
+        << QStringList{"--export", "FILE.png", "--box", "-2"}
+        << "The picture would be 485 x -26 pixels: a size cannot be negative";
+    QTest::newRow("missing folder")
+        << QStringList{"--export", "FILE/missing/rods.png"} << "Cannot write";
+    QTest::newRow("folder that is a file")
+        << QStringList{"--export", "FILE.png/rods.svg", "--rod", "4"} << "Cannot write";
+    QTest::newRow("pdf in a missing folder")
+        << QStringList{"--export", "FILE/missing/rods.pdf"} << "Cannot write";
+    QTest::newRow("rod setting for a pdf")
+        << QStringList{"--export", "FILE.pdf", "--rod", "4"}
+        << "--rod does not apply to a PDF: the printed page takes its measures from the page";
+    QTest::newRow("page for a png") << QStringList{"--export", "FILE.png", "--landscape"}
+                                    << "--landscape applies only to a PDF";
+    QTest::newRow("unknown page") << QStringList{"--export", "FILE.pdf", "--page", "B5"}
+                                  << "--page must be A4, Letter, Legal, A3 or WxH@DPI, not 'B5'";
+    QTest::newRow("page too small for the rods")
+        << QStringList{"--export", "FILE.pdf", "--page", "50x50@600"}
+        << "--page 50x50@600: the rods need a printable area of at least 78 x 47 dots";
+}
+
+void TestCommandLine::badArguments() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    // A file in the way of a folder.
+    QFile blocker(dir.filePath("FILE.png"));
+    const bool needsBlocker = arguments.contains("FILE.png/rods.svg");
+    if (needsBlocker)
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    for (QString &argument : arguments)
+        argument.replace("FILE", dir.filePath("FILE"));
+    const QStringList before = entries(dir.path());
+
+    const Run run = runProgram(arguments);
+
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith("dorvelle: ") && run.err.endsWith('\n') && run.err.count('\n') == 1,
+             qPrintable(run.err));
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+    QCOMPARE(entries(dir.path()), before);
+    QCOMPARE(QDir::temp().entryList({"dorvelle-*"}), QStringList());
+}
+
+void TestCommandLine::failureKeepsAnExistingFile() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("rods.png");
+    QVERIFY(runProgram({"--export", file}).exitCode == 0);
+    const QByteArray before = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(!before.isEmpty());
+
+    const Run run = runProgram({"--export", file, "--rod", "4", "--box", "x"});
+
+    QCOMPARE(run.exitCode, 2);
+    QFile after(file);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+    QCOMPARE(entries(dir.path()), QStringList{"rods.png"});
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "test_command_line.moc"
