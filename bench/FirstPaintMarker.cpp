@@ -1,4 +1,4 @@
-// A Qt plugin that ends the process right after the first paint of a top-level window, so that
+// A Qt plugin that ends the process right after a window's first paint, so that
 // the start of any Qt Widgets program can be timed from outside without changing it. Loaded
 // through QT_QPA_GENERIC_PLUGINS=firstpaintmarker with its folder on QT_PLUGIN_PATH.
 #include <QCoreApplication>
@@ -14,10 +14,10 @@ namespace {
 class FirstPaintFilter : public QObject {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (event->type() == QEvent::Paint && widget && widget->isWindow() && !painted_) {
+        // The first widget painted; a window covered by its children gets no paint of its own.
+        if (event->type() == QEvent::Paint && qobject_cast<QWidget *>(watched) && !painted_) {
             painted_ = true;
-            // Once the whole window, children included, is painted and flushed.
+            // Once the whole window, every child included, is painted and flushed.
             QTimer::singleShot(0, [] {
                 std::fputs("first paint\n", stderr);
                 std::_Exit(0);

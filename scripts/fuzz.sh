@@ -24,16 +24,20 @@ trap 'rm -rf "$scratch"' EXIT
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
+# One second per input for the drawing itself; the window target also draws every picture a
+# second time to compare, and pictures of a few million pixels take longer.
+declare -A timeout=([conversion]=1 [rodset]=1 [draw_command]=5)
 status=0
 for target in "${targets[@]}"; do
     echo "== $target: $seconds seconds"
     mkdir -p "$scratch/$target" "fuzz/crashes/$target"
+    set +e
     "$build_dir/fuzz/fuzz_${target}_libfuzzer" "$scratch/$target" "fuzz/corpus/$target" \
-        -max_total_time="$seconds" -timeout=1 -rss_limit_mb=4096 -max_len=256 \
-        -artifact_prefix="fuzz/crashes/$target/" -print_final_stats=1 2>&1 |
-        grep -E '^#[0-9]+ +(DONE|INITED)|^==[0-9]+==|ERROR|SUMMARY|^stat::(number_of_executed_units|peak_rss)|Test unit written' ||
-        true
+        -max_total_time="$seconds" -timeout="${timeout[$target]}" -rss_limit_mb=4096 \
+        -max_len=256 -artifact_prefix="fuzz/crashes/$target/" -print_final_stats=1 2>&1 |
+        grep -E '^==[0-9]+==|ERROR|SUMMARY|^stat::(number_of_executed_units|peak_rss)|Test unit written'
     [[ ${PIPESTATUS[0]} -eq 0 ]] || status=1
+    set -e
 done
 [[ $status -eq 0 ]] || echo "Failing inputs are in fuzz/crashes/: add them to the repository once mended."
 exit $status
