@@ -1,8 +1,13 @@
 #include "U_Dorvelle.h"
 #include "U_DorvelleInfo.h"
+#include "export/CommandLine.h"
 #include "platform/widgets/Application.h"
 
 int main(int argc, char *argv[]) {
+    // With arguments the program exports a picture without any window.
+    if (const std::optional<int> code = RunCommandLine(argc, argv))
+        return *code;
+
     TApplication application(argc, argv);
     Form1 = new TForm1;
     Form1->showMaximized();

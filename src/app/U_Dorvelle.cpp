@@ -1,16 +1,25 @@
 #include "U_Dorvelle.h"
 
+#include "U_DorvelleInfo.h"
+#include "export/PictureExport.h"
+#include "multiply/MultiplyDialog.h"
 #include "platform/Bitmap.h"
+#include "platform/Errors.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/UpDown.h"
-#include "U_DorvelleInfo.h"
 #include "print/PrintCommand.h"
+#include "print/Printer.h"
+#include "print/RodPrinting.h"
 #include "rods/RodChoice.h"
 #include "rods/UsageSample.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QRadioButton>
 
 TForm1 *Form1 = nullptr;
@@ -68,6 +77,7 @@ TForm1::TForm1(QWidget *parent) : TForm(parent) {
     Usagememo2->setPlainText(UsageTextBelow().join(u'\n'));
     setTabOrder();
     bindHandlers();
+    createPictureMenu();
     BarHeightEdt->setFocus();
     TApplication::Run([this] { FormCreate(this); });
 }
@@ -86,19 +96,59 @@ void TForm1::bindHandlers() {
     SampleBtn->installEventFilter(this);
 }
 
+void TForm1::createPictureMenu() {
+    Image1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    addPictureAction(QStringLiteral("Save picture as..."), QKeySequence::Save,
+                     &TForm1::SavePictureClick);
+    addPictureAction(QStringLiteral("Copy picture"), QKeySequence(QStringLiteral("Ctrl+Shift+C")),
+                     &TForm1::CopyPictureClick);
+    addPictureAction(QStringLiteral("Print preview..."),
+                     QKeySequence(QStringLiteral("Ctrl+Shift+P")), &TForm1::PrintPreviewClick);
+    addPictureAction(QStringLiteral("Multiply a number..."), QKeySequence(QStringLiteral("Ctrl+M")),
+                     &TForm1::MultiplyClick);
+}
+
+QAction *TForm1::addPictureAction(const QString &text, const QKeySequence &shortcut,
+                                  void (TForm1::*handler)(QObject *)) {
+    auto *action = new QAction(text, this);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this,
+            [this, action, handler] { TApplication::Run([&] { (this->*handler)(action); }); });
+    // On the picture for its menu, and on the window for the shortcut.
+    Image1->addAction(action);
+    addAction(action);
+    return action;
+}
+
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == SampleBtn && event->type() == QEvent::FocusOut)
-        TApplication::Run([this] { SampleBtnExit(SampleBtn); });
+    // The button is left when the focus goes to another control of this window; another
+    // window or a menu taking the focus for a while does not leave it.
+    if (watched == SampleBtn && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            TApplication::Run([this] { SampleBtnExit(SampleBtn); });
+    }
     return TForm::eventFilter(watched, event);
 }
 
 void TForm1::setTabOrder() {
     // Per parent: inside the rod size box, then the window's own controls.
-    const QList<QWidget *> order{BarHeightEdt,          BarWidthEdt,        DrawItBtn,
-                                 PrintBtn,              FontSizeEdt,        BkgndBtn,
-                                 SampleBtn,             Usagememo2,         UsageMemo1,
-                                 RodRadioGrp->Item(0),  RodRadioGrp->Item(1), DigitEdt,
-                                 IndexRadioGrp->Item(0), IndexRadioGrp->Item(1), IndexEdt};
+    const QList<QWidget *> order{BarHeightEdt,
+                                 BarWidthEdt,
+                                 DrawItBtn,
+                                 PrintBtn,
+                                 FontSizeEdt,
+                                 BkgndBtn,
+                                 SampleBtn,
+                                 Usagememo2,
+                                 UsageMemo1,
+                                 RodRadioGrp->Item(0),
+                                 RodRadioGrp->Item(1),
+                                 DigitEdt,
+                                 IndexRadioGrp->Item(0),
+                                 IndexRadioGrp->Item(1),
+                                 IndexEdt};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -110,7 +160,9 @@ void TForm1::closeEvent(QCloseEvent *event) {
         QCoreApplication::quit();
 }
 
-void TForm1::FormCreate(QObject *) { RodSet = std::make_unique<TRodSet>(); }
+void TForm1::FormCreate(QObject *) {
+    RodSet = std::make_unique<TRodSet>();
+}
 
 void TForm1::FormActivate(QObject *) {
     const int width = BarWidthUpDn->Position();
@@ -131,9 +183,68 @@ void TForm1::DrawItBtnClick(QObject *) {
     Image1->SetHeight(bitmap.Height());
     Image1->SetWidth(bitmap.Width());
     Image1->Assign(bitmap);
+    lastDrawing_ = TDrawing{*RodSet, choice};
 }
 
-void TForm1::PrintBtnClick(QObject *) { PrintRodSetWithDialog(*RodSet, this); }
+void TForm1::PrintBtnClick(QObject *) {
+    PrintRodSetWithDialog(*RodSet, this);
+}
+
+void TForm1::SavePictureClick(QObject *) {
+    if (!lastDrawing_)
+        throw Exception(QStringLiteral("There is no picture to save yet: press \"Draw it\" first"));
+    // The chosen type gives a name typed without a suffix its suffix.
+    const QList<QPair<QString, QString>> types{
+        {QStringLiteral("PNG image (*.png)"), QStringLiteral("png")},
+        {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")},
+        {QStringLiteral("PDF page with a full set (*.pdf)"), QStringLiteral("pdf")}};
+    QFileDialog dialog(this, QStringLiteral("Save picture as"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (const auto &type : types)
+        filters << type.first;
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(types.first().second);
+    dialog.selectFile(QStringLiteral("rods"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        for (const auto &type : types)
+            if (type.first == filter)
+                dialog.setDefaultSuffix(type.second);
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString fileName = dialog.selectedFiles().constFirst();
+    SaveRodPicture(fileName, lastDrawing_->Rods, lastDrawing_->Choice);
+}
+
+void TForm1::CopyPictureClick(QObject *) {
+    if (const TBitmap *picture = Image1->Picture(); picture && !picture->Image().isNull())
+        CopyPictureToClipboard(picture->Image());
+}
+
+void TForm1::PrintPreviewClick(QObject *) {
+    QPrintPreviewDialog preview(&Printer(), this);
+    preview.setWindowTitle(QStringLiteral("Print preview"));
+    // The preview draws with a rod set of its own: looking changes nothing of the window's.
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [](QPrinter *printer) {
+        TApplication::Run([printer] {
+            TRodSet rods;
+            PrintFullRodSet(rods, *printer);
+        });
+    });
+    preview.exec();
+}
+
+void TForm1::MultiplyClick(QObject *) {
+    if (!multiplyDialog_) {
+        multiplyDialog_ = new TMultiplyDialog(this);
+        multiplyDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    multiplyDialog_->show();
+    multiplyDialog_->raise();
+    multiplyDialog_->activateWindow();
+}
 
 void TForm1::BkgndBtnClick(QObject *) {
     InfoForm->show();
@@ -143,8 +254,7 @@ void TForm1::BkgndBtnClick(QObject *) {
 
 void TForm1::SampleBtnClick(QObject *) {
     const int rows = UsageSampleRows(int(SampleNumber.size()));
-    RodSet->UnitHeight =
-        (Usagememo2->y() - UsageMemo1->y() - UsageMemo1->height()) / (rows + 1);
+    RodSet->UnitHeight = (Usagememo2->y() - UsageMemo1->y() - UsageMemo1->height()) / (rows + 1);
     RodSet->RodWidth = BarWidthUpDn->Position();
     RodSet->FontSize = 10;
     SavedImageTop = Image1->y();

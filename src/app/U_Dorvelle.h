@@ -4,8 +4,14 @@
 #include "rods/RodSet.h"
 #include "ui_U_Dorvelle.h"
 
+#include "rods/RodChoice.h"
+
+#include <QPointer>
 #include <cstdint>
 #include <memory>
+#include <optional>
+
+class TMultiplyDialog;
 
 // The main window: the rod settings, the picture area and the four commands.
 class TForm1 : public TForm, public Ui::TForm1Description {
@@ -28,6 +34,12 @@ public:
     void SampleBtnClick(QObject *sender);
     void SampleBtnExit(QObject *sender);
 
+    // The picture area's menu, each with its shortcut.
+    void SavePictureClick(QObject *sender);
+    void CopyPictureClick(QObject *sender);
+    void PrintPreviewClick(QObject *sender);
+    void MultiplyClick(QObject *sender);
+
     // The lines of the usage texts above and below the sample.
     static const QStringList &UsageTextAbove();
     static const QStringList &UsageTextBelow();
@@ -37,7 +49,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What the last Draw drew, for saving it in any format.
+    struct TDrawing {
+        TRodSet Rods;
+        TRodChoice Choice;
+    };
+
     void bindHandlers();
+    void createPictureMenu();
+    QAction *addPictureAction(const QString &text, const QKeySequence &shortcut,
+                              void (TForm1::*handler)(QObject *));
+
+    std::optional<TDrawing> lastDrawing_;
+    QPointer<TMultiplyDialog> multiplyDialog_;
     void setTabOrder();
 };
 

@@ -112,7 +112,8 @@ void TestBackgroundWindow::readsTheHistory() {
     const QStringList lines = InfoForm->RichEdit1->toPlainText().split(u'\n');
     QCOMPARE(lines.value(0), QStringLiteral("BACKGROUND"));
     QCOMPARE(lines.value(1), QString());
-    const qsizetype last = lines.indexOf(QStringLiteral("The current implementation handles only multiplication."));
+    const qsizetype last =
+        lines.indexOf(QStringLiteral("The current implementation handles only multiplication."));
     QVERIFY(last > 2);
     QCOMPARE(lines.value(last + 1), QString(52, u'-'));
     // Every stored line ends with a line break, the hyphens' too.

@@ -4,7 +4,7 @@
 
 #include <QEvent>
 
-TForm *TForm::lastActive_ = nullptr;
+QPointer<TForm> TForm::lastActive_;
 
 TForm::TForm(QWidget *parent) : QMainWindow(parent) {}
 
@@ -12,7 +12,7 @@ void TForm::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
-    TForm *previous = lastActive_;
+    const TForm *previous = lastActive_;
     lastActive_ = this;
     if (previous != this)
         TApplication::Run([this] { FormActivate(this); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 // A top-level window of the program. FormActivate runs when the keyboard focus comes to this
 // window from another window of the program, or from none at its first activation; closing a
@@ -15,5 +16,5 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    static TForm *lastActive_;
+    static QPointer<TForm> lastActive_; // cleared when that form is destroyed
 };

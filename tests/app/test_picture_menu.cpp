@@ -1,0 +1,196 @@
+// The picture area's menu: saving the drawing, copying it, the print preview and the
+// multiplication window; none of them disturbs the usage sample.
+#include "MainWindowFixture.h"
+
+#include "app/U_DorvelleInfo.h"
+#include "multiply/MultiplyDialog.h"
+#include "platform/Bitmap.h"
+#include "platform/widgets/Application.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+class TestPictureMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void offersItsActions();
+    void savesTheDrawing_data();
+    void savesTheDrawing();
+    void saveBeforeAnyDrawingSaysSo();
+    void copiesThePicture();
+    void previewsThePrintedPage();
+    void opensOneMultiplicationWindow();
+    void anotherWindowKeepsTheSample();
+
+private:
+    QAction *action(const QString &text) const;
+    // Runs `action`; answers the file dialog it opens with the type and the name typed.
+    static void answerFileDialog(const std::function<void()> &action, const QString &type,
+                                 const QString &fileName);
+    TForm1 *form = nullptr;
+};
+
+void TestPictureMenu::init() {
+    Form1 = form = new TForm1;
+    InfoForm = new TInfoForm;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+}
+
+void TestPictureMenu::cleanup() {
+    delete InfoForm;
+    delete form;
+    InfoForm = nullptr;
+    Form1 = form = nullptr;
+}
+
+QAction *TestPictureMenu::action(const QString &text) const {
+    for (QAction *a : form->Image1->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+void TestPictureMenu::answerFileDialog(const std::function<void()> &action, const QString &type,
+                                       const QString &fileName) {
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            const QString filter = dialog->nameFilters().filter(type).value(0);
+            dialog->selectNameFilter(filter);
+            emit dialog->filterSelected(filter);
+            dialog->selectFile(fileName);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        }
+    });
+    timer.start();
+    action();
+}
+
+void TestPictureMenu::offersItsActions() {
+    QCOMPARE(form->Image1->contextMenuPolicy(), Qt::ActionsContextMenu);
+    const struct {
+        const char *text, *shortcut;
+    } expected[] = {{"Save picture as...", "Ctrl+S"},
+                    {"Copy picture", "Ctrl+Shift+C"},
+                    {"Print preview...", "Ctrl+Shift+P"},
+                    {"Multiply a number...", "Ctrl+M"}};
+    for (const auto &e : expected) {
+        QAction *a = action(QString::fromUtf8(e.text));
+        QVERIFY2(a, e.text);
+        QCOMPARE(a->shortcut(), QKeySequence(QString::fromUtf8(e.shortcut)));
+        QVERIFY(form->actions().contains(a));
+    }
+}
+
+void TestPictureMenu::savesTheDrawing_data() {
+    QTest::addColumn<bool>("allRods");
+    QTest::addColumn<bool>("allBoxes");
+    QTest::newRow("full set") << true << true;
+    QTest::newRow("one box of every rod") << true << false;
+    QTest::newRow("every box of one rod") << false << true;
+    QTest::newRow("one box") << false << false;
+}
+
+void TestPictureMenu::savesTheDrawing() {
+    QFETCH(bool, allRods);
+    QFETCH(bool, allBoxes);
+    form->RodRadioGrp->Item(allRods ? 1 : 0)->click();
+    form->IndexRadioGrp->Item(allBoxes ? 1 : 0)->click();
+    typeInto(form->BarWidthEdt, "33");
+    form->DrawItBtn->click();
+    const QImage drawn = form->Image1->Picture()->Image();
+
+    QTemporaryDir dir;
+    const QString png = dir.filePath("rods.png"), svg = dir.filePath("rods.svg");
+    answerFileDialog([&] { action("Save picture as...")->trigger(); }, "PNG", png);
+    QImage saved(png);
+    QVERIFY(!saved.isNull());
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+             drawn.convertToFormat(QImage::Format_RGB32));
+
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    // A name typed without its suffix takes the chosen type's.
+    answerFileDialog([&] { QTest::keySequence(form, QKeySequence::Save); }, "SVG",
+                     dir.filePath("rods"));
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.defaultSize(), drawn.size());
+}
+
+void TestPictureMenu::saveBeforeAnyDrawingSaysSo() {
+    const ShownBox box = closeBoxDuring([&] { action("Save picture as...")->trigger(); });
+    QVERIFY(box.shown);
+    QVERIFY(box.text.contains(u"Draw it"));
+}
+
+void TestPictureMenu::copiesThePicture() {
+    form->DrawItBtn->click();
+    QApplication::clipboard()->clear();
+    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    const QImage copied = QApplication::clipboard()->image();
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
+             form->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32));
+}
+
+void TestPictureMenu::previewsThePrintedPage() {
+    form->DrawItBtn->click();
+    const TRodSet before = *form->RodSet;
+    bool previewed = false;
+    QTimer timer;
+    timer.setInterval(50);
+    connect(&timer, &QTimer::timeout, [&] {
+        if (auto *preview =
+                qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+            previewed = true;
+            preview->reject();
+        }
+    });
+    timer.start();
+    action("Print preview...")->trigger();
+    QVERIFY(previewed);
+    // Looking at the page changes nothing of the window's rod set.
+    QCOMPARE(form->RodSet->RodWidth, before.RodWidth);
+    QCOMPARE(form->RodSet->UnitHeight, before.UnitHeight);
+    QCOMPARE(form->RodSet->RodGap, before.RodGap);
+}
+
+void TestPictureMenu::opensOneMultiplicationWindow() {
+    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+M")));
+    action("Multiply a number...")->trigger();
+    const auto dialogs = form->findChildren<TMultiplyDialog *>();
+    QCOMPARE(dialogs.size(), 1);
+    QVERIFY(dialogs.first()->isVisible());
+}
+
+void TestPictureMenu::anotherWindowKeepsTheSample() {
+    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
+    QVERIFY(form->UsageMemo1->isVisible());
+    // The background window comes and goes through the keyboard, the button keeping the focus.
+    InfoForm->show();
+    InfoForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(InfoForm));
+    QVERIFY(form->UsageMemo1->isVisible());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QVERIFY(form->UsageMemo1->isVisible());
+    QCOMPARE(form->Image1->y(), 94);
+}
+
+int main(int argc, char *argv[]) {
+    TApplication application(argc, argv);
+    TestPictureMenu test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_picture_menu.moc"
