@@ -22,6 +22,8 @@ const QCommandLineOption rodOption(QStringLiteral("rod"), QString(), QStringLite
 const QCommandLineOption boxOption(QStringLiteral("box"), QString(), QStringLiteral("TEXT"));
 const QCommandLineOption pageOption(QStringLiteral("page"), QString(), QStringLiteral("PAGE"));
 const QCommandLineOption landscapeOption(QStringLiteral("landscape"));
+const QCommandLineOption multiplyOption(QStringLiteral("multiply"), QString(),
+                                        QStringLiteral("NUMBERxMULTIPLIER"));
 const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
 const QCommandLineOption versionOption(QStringLiteral("version"));
 
@@ -29,6 +31,8 @@ const QCommandLineOption versionOption(QStringLiteral("version"));
 const QCommandLineOption *const rodPictureOptions[] = {&rodWidthOption, &unitHeightOption,
                                                        &fontSizeOption, &rodOption, &boxOption};
 const QCommandLineOption *const pageOptions[] = {&pageOption, &landscapeOption};
+const QCommandLineOption *const notForMultiplication[] = {&fontSizeOption, &rodOption, &boxOption,
+                                                          &pageOption, &landscapeOption};
 
 QString optionName(const QCommandLineOption &option) {
     return QStringLiteral("--") + option.names().constLast();
@@ -85,7 +89,8 @@ TRodSet TExportRequest::DefaultRods() {
 TCommandLine::TCommandLine(const QStringList &arguments) {
     QCommandLineParser parser;
     parser.addOptions({exportOption, rodWidthOption, unitHeightOption, fontSizeOption, rodOption,
-                       boxOption, pageOption, landscapeOption, helpOption, versionOption});
+                       boxOption, pageOption, landscapeOption, multiplyOption, helpOption,
+                       versionOption});
     if (!parser.parse(QStringList{QStringLiteral("dorvelle")} + arguments))
         throw EExportError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
@@ -112,6 +117,10 @@ void TCommandLine::readExport(const QCommandLineParser &parser) {
                                           ".pdf")
                                .arg(request_.File));
     request_.Format = *format;
+    if (parser.isSet(multiplyOption)) {
+        readMultiplication(parser);
+        return;
+    }
     // Each kind of file has its own options; the others would have no effect on it.
     const bool pdf = request_.Format == TPictureFormat::Pdf;
     using Options = std::span<const QCommandLineOption *const>;
@@ -141,6 +150,25 @@ void TCommandLine::readRodPicture(const QCommandLineParser &parser) {
     choice.AllBoxes = readAllOrText(parser, boxOption, choice.IndexText);
 }
 
+void TCommandLine::readMultiplication(const QCommandLineParser &parser) {
+    if (request_.Format == TPictureFormat::Pdf)
+        throw EExportError(QStringLiteral("--multiply writes a PNG or an SVG, not a PDF"));
+    for (const QCommandLineOption *option : notForMultiplication)
+        if (parser.isSet(*option))
+            throw EExportError(
+                QStringLiteral("%1 does not apply to --multiply").arg(optionName(*option)));
+    TMultiplyMeasures &measures = request_.MultiplyMeasures;
+    measures.RodWidth = rangedValue(parser, rodWidthOption, TMultiplyMeasures::MinRodWidth,
+                                    TMultiplyMeasures::MaxRodWidth, measures.RodWidth);
+    measures.UnitHeight = rangedValue(parser, unitHeightOption, TMultiplyMeasures::MinUnitHeight,
+                                      TMultiplyMeasures::MaxUnitHeight, measures.UnitHeight);
+    request_.Multiplication = parser.value(multiplyOption);
+    // Refused input is reported before anything is written.
+    QString error;
+    if (!MultiplicationPictureFor(request_.Multiplication, measures, error))
+        throw EExportError(QStringLiteral("--multiply %1: %2").arg(request_.Multiplication, error));
+}
+
 void TCommandLine::readPage(const QCommandLineParser &parser) {
     if (parser.isSet(pageOption))
         request_.Page = TPageSetup::Parse(parser.value(pageOption));
@@ -149,30 +177,44 @@ void TCommandLine::readPage(const QCommandLineParser &parser) {
 
 QString TCommandLine::HelpText() {
     return QStringLiteral(
-        "Usage: dorvelle [--export FILE [OPTION...]]\n"
-        "Draws Dorvelle's multiplying rods. Without arguments, opens the main window.\n"
-        "\n"
-        "  --export FILE        write FILE without opening a window:\n"
-        "                         FILE.png  the picture \"Draw it\" makes, pixel for pixel\n"
-        "                         FILE.svg  the same picture as vectors\n"
-        "                         FILE.pdf  the page \"Print full rod set\" prints\n"
-        "For a PNG or an SVG, the main window's settings:\n"
-        "  --rod-width N        0 to 100 pixels (default 40)\n"
-        "  --unit-height N      0 to 100 pixels (default 24)\n"
-        "  --font-size N        0 to 24 points, 0 for the automatic size (default 0)\n"
-        "  --rod all|TEXT       all rods, or the rod for the digit TEXT (default all)\n"
-        "  --box all|TEXT       all boxes, or the box for the index TEXT (default all)\n"
-        "For a PDF, the page:\n"
-        "  --page PAGE          A4 (the default), Letter, Legal or A3 with margins of 0.25 in,\n"
-        "                       or WxH@DPI: a printable area of exactly W x H dots at DPI dots\n"
-        "                       per inch, without margins\n"
-        "  --landscape          turn the page\n"
-        "\n"
-        "  -h, --help           show this text\n"
-        "  --version            show the program's version\n"
-        "\n"
-        "Exit status: 0 when done, 2 when the arguments are wrong or the file cannot be "
-        "written.");
+               "Usage: dorvelle [--export FILE [OPTION...]]\n"
+               "Draws Dorvelle's multiplying rods. Without arguments, opens the main window.\n"
+               "\n"
+               "  --export FILE        write FILE without opening a window:\n"
+               "                         FILE.png  the picture \"Draw it\" makes, pixel for pixel\n"
+               "                         FILE.svg  the same picture as vectors\n"
+               "                         FILE.pdf  the page \"Print full rod set\" prints\n"
+               "For a PNG or an SVG, the main window's settings:\n"
+               "  --rod-width N        0 to 100 pixels (default 40)\n"
+               "  --unit-height N      0 to 100 pixels (default 24)\n"
+               "  --font-size N        0 to 24 points, 0 for the automatic size (default 0)\n"
+               "  --rod all|TEXT       all rods, or the rod for the digit TEXT (default all)\n"
+               "  --box all|TEXT       all boxes, or the box for the index TEXT (default all)\n"
+               "For a PDF, the page:\n"
+               "  --page PAGE          A4 (the default), Letter, Legal or A3 with margins of 0.25 "
+               "in,\n"
+               "                       or WxH@DPI: a printable area of exactly W x H dots at DPI "
+               "dots\n"
+               "                       per inch, without margins\n"
+               "  --landscape          turn the page\n"
+               "\n"
+               "  --multiply NUMBERxMULTIPLIER\n"
+               "                       with --export FILE.png or FILE.svg: the rods laid out for\n"
+               "                       NUMBER (1 to 40 digits), the reading path for each digit "
+               "of\n"
+               "                       MULTIPLIER marked, and the product written under them; "
+               "takes\n"
+               "                       --rod-width (%1 to %2) and --unit-height (%3 to %4)\n"
+               "\n"
+               "  -h, --help           show this text\n"
+               "  --version            show the program's version\n"
+               "\n"
+               "Exit status: 0 when done, 2 when the arguments are wrong or the file cannot be "
+               "written.")
+        .arg(TMultiplyMeasures::MinRodWidth)
+        .arg(TMultiplyMeasures::MaxRodWidth)
+        .arg(TMultiplyMeasures::MinUnitHeight)
+        .arg(TMultiplyMeasures::MaxUnitHeight);
 }
 
 QString TCommandLine::VersionText() {
@@ -180,6 +222,20 @@ QString TCommandLine::VersionText() {
 }
 
 void RunExport(const TExportRequest &request) {
+    if (!request.Multiplication.isEmpty()) {
+        QString error;
+        const std::optional<TMultiplicationPicture> picture =
+            MultiplicationPictureFor(request.Multiplication, request.MultiplyMeasures, error);
+        if (!picture)
+            throw EExportError(error);
+        const TPicture drawing{QSize(picture->Width(), picture->Height()),
+                               [&picture](TCanvas &canvas) { picture->Draw(canvas); }};
+        if (request.Format == TPictureFormat::Svg)
+            WriteSvg(request.File, drawing);
+        else
+            WritePng(request.File, drawing);
+        return;
+    }
     switch (request.Format) {
     case TPictureFormat::Png:
         WritePng(request.File, request.Rods, request.Choice);

@@ -2,6 +2,7 @@
 
 #include "PageSetup.h"
 #include "PictureExport.h"
+#include "multiply/MultiplyRender.h"
 #include "rods/RodChoice.h"
 #include "rods/RodSet.h"
 
@@ -12,8 +13,7 @@
 class QCommandLineParser;
 
 // What an export writes: the file, its type, and what goes into it. A further kind of picture
-// (a worked multiplication, say) adds its fields here, its options to TCommandLine and its
-// writer to RunExport.
+// adds its fields here, its options to TCommandLine and its writer to RunExport.
 struct TExportRequest {
     QString File;
     TPictureFormat Format = TPictureFormat::Png;
@@ -22,6 +22,9 @@ struct TExportRequest {
     TRodChoice Choice;
     // The page for a PDF.
     TPageSetup Page;
+    // A worked multiplication, NUMBERxMULTIPLIER, instead of the rods; empty for the rods.
+    QString Multiplication;
+    TMultiplyMeasures MultiplyMeasures;
 
     // The main window's initial settings: rod width 40, unit height 24, font size 0, gap 5.
     static TRodSet DefaultRods();
@@ -33,6 +36,8 @@ struct TExportRequest {
 //   dorvelle --export FILE [--rod-width N] [--unit-height N] [--font-size N]
 //                          [--rod all|TEXT] [--box all|TEXT]          FILE.png or FILE.svg
 //   dorvelle --export FILE [--page A4|Letter|Legal|A3|WxH@DPI] [--landscape]   FILE.pdf
+//   dorvelle --multiply NUMBERxMULTIPLIER --export FILE [--rod-width N] [--unit-height N]
+//                                                                   FILE.png or FILE.svg
 // Arguments that say nothing sensible raise EExportError with a one-line message.
 class TCommandLine {
 public:
@@ -51,6 +56,7 @@ private:
     void readExport(const QCommandLineParser &parser);
     void readRodPicture(const QCommandLineParser &parser);
     void readPage(const QCommandLineParser &parser);
+    void readMultiplication(const QCommandLineParser &parser);
 
     TAction action_ = TAction::OpenWindow;
     TExportRequest request_;

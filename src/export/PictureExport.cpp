@@ -57,6 +57,12 @@ QSize pictureSize(const TRodSet &rods, const TRodChoice &choice) {
     return QSize(int(size.Width), int(size.Height));
 }
 
+// The Draw command's picture: the very bitmap "Draw it" makes, frame included.
+TPicture rodPicture(const TRodSet &rods, const TRodChoice &choice) {
+    return {pictureSize(rods, choice),
+            [&rods, &choice](TCanvas &canvas) { DrawRodChoice(rods, choice, canvas); }};
+}
+
 } // namespace
 
 std::optional<TPictureFormat> PictureFormatForFile(const QString &fileName) {
@@ -70,19 +76,19 @@ std::optional<TPictureFormat> PictureFormatForFile(const QString &fileName) {
     return std::nullopt;
 }
 
-void WritePng(const QString &fileName, const TRodSet &rods, const TRodChoice &choice) {
-    pictureSize(rods, choice);
+void WritePng(const QString &fileName, const TPicture &picture) {
     TBitmap bitmap;
     bitmap.Canvas().SetBrushColor(clWhite);
-    DrawRodChoice(rods, choice, bitmap);
+    bitmap.SetSize(picture.Size.width(), picture.Size.height());
+    picture.Draw(bitmap.Canvas());
     writeAtomically(fileName, [&](QSaveFile &file) {
         if (!bitmap.Image().save(&file, "PNG"))
             throw cannotWrite(fileName, file.errorString());
     });
 }
 
-void WriteSvg(const QString &fileName, const TRodSet &rods, const TRodChoice &choice) {
-    const QSize size = pictureSize(rods, choice);
+void WriteSvg(const QString &fileName, const TPicture &picture) {
+    const QSize size = picture.Size;
     QBuffer drawing;
     drawing.open(QIODevice::WriteOnly);
     {
@@ -96,9 +102,11 @@ void WriteSvg(const QString &fileName, const TRodSet &rods, const TRodChoice &ch
         QPainter painter;
         if (!painter.begin(&svg))
             throw cannotWrite(fileName, QStringLiteral("the drawing cannot begin"));
+        // A white page, as a new bitmap is.
+        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
         TPainterCanvas canvas(&painter, TBitmap::ScreenPixelsPerInch());
         canvas.SetBrushColor(clWhite);
-        DrawRodChoice(rods, choice, canvas);
+        picture.Draw(canvas);
     }
     // The generator gives the picture's size in millimetres, which renderers turn back into
     // pixels at resolutions of their own; in pixels it is the bitmap's size everywhere.
@@ -116,6 +124,14 @@ void WriteSvg(const QString &fileName, const TRodSet &rods, const TRodChoice &ch
         if (file.write(text) != text.size())
             throw cannotWrite(fileName, file.errorString());
     });
+}
+
+void WritePng(const QString &fileName, const TRodSet &rods, const TRodChoice &choice) {
+    WritePng(fileName, rodPicture(rods, choice));
+}
+
+void WriteSvg(const QString &fileName, const TRodSet &rods, const TRodChoice &choice) {
+    WriteSvg(fileName, rodPicture(rods, choice));
 }
 
 void WritePdf(const QString &fileName, const TPageSetup &page) {

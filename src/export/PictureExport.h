@@ -5,7 +5,9 @@
 #include "rods/RodSet.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
+#include <functional>
 
 // The kinds of file the rods are written to, by the file name's suffix (in any case).
 enum class TPictureFormat { Png, Svg, Pdf };
@@ -15,6 +17,15 @@ std::optional<TPictureFormat> PictureFormatForFile(const QString &fileName);
 // target is either written completely or left as it was. A picture with no pixels, a size no
 // bitmap can take, a text that does not convert or a file that cannot be written raises an
 // Exception (EExportError, EConvertError, EOutOfResources) with a message for the user.
+
+// Any picture of a known size, drawn from the surface's origin: a PNG holds it as the bitmap
+// of that size shows it, an SVG as vectors on a page of that size in pixels.
+struct TPicture {
+    QSize Size;
+    std::function<void(TCanvas &)> Draw;
+};
+void WritePng(const QString &fileName, const TPicture &picture);
+void WriteSvg(const QString &fileName, const TPicture &picture);
 
 // The picture "Draw it" makes with the rod set's measures and the choice: a PNG holding the
 // very bitmap, pixel for pixel; an SVG holding the same drawing as vectors on a page of the same

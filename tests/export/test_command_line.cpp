@@ -58,6 +58,8 @@ private slots:
     void readsTheExport();
     void exportsWithoutADisplay_data();
     void exportsWithoutADisplay();
+    void exportsAMultiplication_data();
+    void exportsAMultiplication();
     void helpAndVersion_data();
     void helpAndVersion();
     void noArgumentsLeaveItToTheWindow();
@@ -141,6 +143,47 @@ void TestCommandLine::exportsWithoutADisplay() {
             TCommandLine(QStringList{"--export", file} + options).Request();
         QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32),
                  drawnPicture(request.Rods, request.Choice));
+    }
+}
+
+void TestCommandLine::exportsAMultiplication_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("png, 8563 x 4") << QStringList{"--multiply", "8563x4"} << "m.png";
+    QTest::newRow("png, wide rods, two multiplier digits")
+        << QStringList{"--multiply", "52749x47", "--rod-width", "60", "--unit-height", "30"}
+        << "m.png";
+    QTest::newRow("svg") << QStringList{"--multiply", "999x9"} << "m.svg";
+}
+
+void TestCommandLine::exportsAMultiplication() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(name);
+
+    const Run run = runProgram(QStringList{"--export", file} + options);
+
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(entries(dir.path()), QStringList{name});
+    const TExportRequest request = TCommandLine(QStringList{"--export", file} + options).Request();
+    TBitmap expected;
+    expected.Canvas().SetBrushColor(clWhite);
+    QCOMPARE(RenderMultiplication(request.Multiplication, request.MultiplyMeasures, expected),
+             QString());
+    if (name.endsWith(".png")) {
+        QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32),
+                 expected.Image().convertToFormat(QImage::Format_RGB32));
+    } else {
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray text = written.readAll();
+        QVERIFY(text.startsWith("<?xml"));
+        QVERIFY(text.contains(QStringLiteral("<svg width=\"%1\" height=\"%2\"")
+                                  .arg(expected.Width())
+                                  .arg(expected.Height())
+                                  .toLatin1()));
     }
 }
 
@@ -231,6 +274,20 @@ void TestCommandLine::badArguments_data() {
                                     << "--landscape applies only to a PDF";
     QTest::newRow("unknown page") << QStringList{"--export", "FILE.pdf", "--page", "B5"}
                                   << "--page must be A4, Letter, Legal, A3 or WxH@DPI, not 'B5'";
+    QTest::newRow("multiply: not a digit")
+        << QStringList{"--multiply", "85a3x4", "--export", "FILE.png"} << "'a' is not a digit";
+    QTest::newRow("multiply: no multiplier")
+        << QStringList{"--multiply", "8563", "--export", "FILE.png"} << "--multiply 8563: ";
+    QTest::newRow("multiply: multiplier 0")
+        << QStringList{"--multiply", "8563x0", "--export", "FILE.png"} << "--multiply 8563x0: ";
+    QTest::newRow("multiply: a pdf") << QStringList{"--multiply", "8563x4", "--export", "FILE.pdf"}
+                                     << "--multiply writes a PNG or an SVG, not a PDF";
+    QTest::newRow("multiply: a font size")
+        << QStringList{"--multiply", "8563x4", "--export", "FILE.png", "--font-size", "3"}
+        << "--font-size does not apply to --multiply";
+    QTest::newRow("multiply: rods too narrow")
+        << QStringList{"--multiply", "8563x4", "--export", "FILE.png", "--rod-width", "5"}
+        << "--rod-width must be a whole number from 10 to 400, not '5'";
     QTest::newRow("page too small for the rods")
         << QStringList{"--export", "FILE.pdf", "--page", "50x50@600"}
         << "--page 50x50@600: the rods need a printable area of at least 78 x 47 dots";
