@@ -2,7 +2,7 @@
 // in every edit, up-downs stepped past their ends, radio items switched, the background window
 // opened and closed, every error box and the print dialog closed as they come. The window must
 // survive it, hold its resident memory, and still draw the initial full set as it should.
-#include "MainWindowFixture.h"
+#include "app/MainWindowFixture.h"
 
 #include "app/U_DorvelleInfo.h"
 #include "platform/Bitmap.h"
