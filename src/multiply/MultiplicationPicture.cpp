@@ -3,7 +3,7 @@
 #include "BoxFace.h"
 #include "platform/Conversion.h"
 #include "rods/CheckedInt.h"
-#include "rods/IndexRod.h"
+#include "rods/RodParts.h"
 
 #include <algorithm>
 #include <array>
@@ -11,13 +11,6 @@
 namespace {
 
 using I = CheckedInt;
-
-// A text centred in the area from (left, top), `width` by `height`, halves truncated as the rods
-// place their texts.
-void centred(TCanvas &canvas, const QString &text, I left, I top, I width, I height) {
-    const I w = canvas.TextWidth(text), h = canvas.TextHeight(text);
-    canvas.TextOut((left + (width - w) / 2).get(), (top + (height - h) / 2).get(), text);
-}
 
 // Rows of a rod from the top of its header: the header, then 45 rows of boxes.
 constexpr int RodRows = 46;
@@ -79,22 +72,13 @@ void TMultiplicationPicture::Draw(TCanvas &canvas) const {
 }
 
 void TMultiplicationPicture::drawRods(TCanvas &canvas) const {
-    const I rodWidth = rods_.RodWidth, unit = rods_.UnitHeight;
-    const I headerTop = unit / 2;
+    const I headerTop = I(rods_.UnitHeight) / 2;
     canvas.SetPenColor(clBlack);
     canvas.SetBrushColor(clWhite);
     DrawIndexRod(canvas, IndexRodLeft(), headerTop.get(), rods_.RodWidth, rods_.UnitHeight, 9);
-    for (int position = 0; position < multiplication_.Number.size(); ++position) {
-        const QChar digit = multiplication_.Number[position];
-        const I left = RodLeft(position);
-        canvas.SetPenColor(clBlack);
-        canvas.SetBrushColor(clWhite);
-        canvas.Rectangle(left.get(), headerTop.get(), (left + rodWidth).get(),
-                         (headerTop + unit).get());
-        centred(canvas, QString(digit), left, headerTop, rodWidth, unit);
-        for (int index = 1; index <= 9; ++index)
-            rods_.DrawBox(digit.digitValue(), index, TPoint{left.get(), BoxTop(index)}, canvas);
-    }
+    for (int position = 0; position < multiplication_.Number.size(); ++position)
+        DrawDigitRod(rods_, canvas, multiplication_.Number[position].digitValue(),
+                     RodLeft(position), headerTop.get(), 9);
 }
 
 // Tints the cell of `row` in the box from `boxTop`, between the column's left line and the
@@ -149,8 +133,8 @@ void TMultiplicationPicture::markPath(TCanvas &canvas, const TReading &reading) 
     const I carryX = (I(2) * rodWidth) / 3;
     markCell(canvas, (left + carryX).get(), (left + rodWidth).get(), y.get(), index,
              reading.IndexRow);
-    centred(canvas, IntToStr(reading.IndexRow), left + carryX, y + I(reading.IndexRow) * unit,
-            rodWidth - carryX, unit);
+    DrawCentredText(canvas, IntToStr(reading.IndexRow), (left + carryX).get(),
+                    (y + I(reading.IndexRow) * unit).get(), (rodWidth - carryX).get(), unit.get());
     canvas.SetPenColor(clBlack);
     canvas.SetBrushColor(clWhite);
 }
@@ -160,8 +144,8 @@ void TMultiplicationPicture::writeLine(TCanvas &canvas, int line, const QString 
                                        int lastColumn) const {
     const int first = lastColumn - int(digits.size()) + 1;
     for (int i = 0; i < digits.size(); ++i)
-        centred(canvas, QString(digits[i]), columnLeft(first + i), LineTop(line), rods_.RodWidth,
-                rods_.UnitHeight);
+        DrawCentredText(canvas, QString(digits[i]), columnLeft(first + i), LineTop(line),
+                        rods_.RodWidth, rods_.UnitHeight);
 }
 
 void TMultiplicationPicture::writeResults(TCanvas &canvas) const {

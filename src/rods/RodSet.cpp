@@ -1,6 +1,7 @@
 #include "RodSet.h"
 
 #include "CheckedInt.h"
+#include "RodParts.h"
 #include "platform/Conversion.h"
 
 #include <algorithm>
@@ -126,48 +127,12 @@ std::int32_t TRodSet::AutomaticFontSize(int pixelsPerInch) const {
 
 void TRodSet::DrawRodSet(TCanvas &canvas) const {
     canvas.SetFontSize(AutomaticFontSize(canvas.PixelsPerInch()));
-
-    const I rodWidth = RodWidth, unitHeight = UnitHeight, rodGap = RodGap;
-    auto centred = [&](const QString &text, I left, I top, I width, I height) {
-        const I w = canvas.TextWidth(text), h = canvas.TextHeight(text);
-        drawText(canvas, left + (width - w) / 2, top + (height - h) / 2, text);
-    };
-
-    TPoint p;
-    I px = rodWidth / 2 + rodGap;
-    const I headerTop = unitHeight / 2;
+    const I rodWidth = RodWidth, rodGap = RodGap, top = UnitHeight / 2;
+    I left = rodWidth / 2 + rodGap;
     for (int digit = 0; digit <= 9; ++digit) {
-        px = px + rodWidth + rodGap;
-        canvas.SetPenColor(clBlack);
-        canvas.SetBrushColor(clWhite);
-        rectangle(canvas, px, headerTop, px + rodWidth, headerTop + unitHeight);
-        centred(IntToStr(digit), px, headerTop, rodWidth, unitHeight);
-        I py = headerTop + unitHeight;
-        for (int i = 1; i <= 9; ++i) {
-            py = py + I(i - 1) * unitHeight;
-            p = {px.get(), py.get()};
-            DrawBox(digit, i, p, canvas);
-        }
+        left = left + rodWidth + rodGap;
+        DrawDigitRod(*this, canvas, digit, left.get(), top.get(), 9);
     }
-
-    // The index rod. Pen and brush are black and white as the last box left them.
-    const I indexTop = unitHeight / 2;
-    const I left = rodWidth / 2;
-    const I right = left + rodWidth;
-    const I frameBottom = indexTop + I(46) * unitHeight;
-    rectangle(canvas, left, indexTop, right, frameBottom);
-    centred(QStringLiteral("Index"), left, indexTop, rodWidth, unitHeight);
-    const I carryX = (I(2) * rodWidth) / 3;
-    I boxTop = indexTop + unitHeight;
-    for (int n = 1; n <= 9; ++n) {
-        const I boxBottom = boxTop + I(n) * unitHeight;
-        rectangle(canvas, left, boxTop, right, boxBottom);
-        centred(IntToStr(n), left, boxTop, rodWidth, I(n) * unitHeight);
-        for (int k = 0; k < n; ++k)
-            centred(IntToStr(k), left + carryX, boxTop + I(k) * unitHeight, rodWidth - carryX,
-                    unitHeight);
-        boxTop = boxBottom;
-    }
-    canvas.MoveTo((left + carryX).get(), (indexTop + unitHeight).get());
-    canvas.LineTo((left + carryX).get(), (frameBottom - 1).get());
+    // Pen and brush are black and white as the last box left them.
+    DrawIndexRod(canvas, (rodWidth / 2).get(), top.get(), RodWidth, UnitHeight, 9);
 }

@@ -11,4 +11,6 @@
 void DrawUsageSample(const TRodSet &rods, const QString &number, TCanvas &canvas);
 
 // Unit rows of a sample rod: the header and the boxes 1 to n.
-constexpr int UsageSampleRows(int digits) { return digits * (digits + 1) / 2 + 1; }
+constexpr int UsageSampleRows(int digits) {
+    return digits * (digits + 1) / 2 + 1;
+}
