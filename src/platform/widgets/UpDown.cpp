@@ -81,7 +81,8 @@ void TUpDown::mousePressEvent(QMouseEvent *event) {
 void TUpDown::mouseReleaseEvent(QMouseEvent *) { repeat_.stop(); }
 
 bool TUpDown::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == associate_ && event->type() == QEvent::KeyPress) {
+    // The type first: while the edit is being destroyed it is no longer an edit.
+    if (event->type() == QEvent::KeyPress && watched == associate_) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             Step(key == Qt::Key_Up ? 1 : -1);
