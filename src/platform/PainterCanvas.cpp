@@ -97,6 +97,8 @@ TPainterCanvas::TPainterCanvas(QPainter *painter, int pixelsPerInch) : TCanvas(p
 void TPainterCanvas::SetPainter(QPainter *painter) {
     painter_ = painter;
     metrics_.reset();
+    widths_.clear();
+    layouts_.clear();
     if (!painter_)
         return;
     painter_->setRenderHint(QPainter::Antialiasing, false);
@@ -276,6 +278,8 @@ void TPainterCanvas::FontChanged() {
         pixelSize = std::max(1, -HeightForSize(8, PixelsPerInch()));
     font_.setPixelSize(std::max(1, pixelSize));
     metrics_.reset();
+    widths_.clear();
+    layouts_.clear();
 }
 
 int TPainterCanvas::pixelSizeForCell(int cellHeight) {
@@ -309,7 +313,10 @@ const QFontMetrics &TPainterCanvas::metrics() {
 }
 
 int TPainterCanvas::TextWidth(const QString &text) {
-    return metrics().horizontalAdvance(text);
+    auto it = widths_.constFind(text);
+    if (it == widths_.constEnd())
+        it = widths_.insert(text, metrics().horizontalAdvance(text));
+    return it.value();
 }
 
 int TPainterCanvas::TextHeight(const QString &) {
@@ -327,5 +334,17 @@ void TPainterCanvas::TextOut(int x, int y, const QString &text) {
     fill(x, y, std::int64_t{x} + width, std::int64_t{y} + height, BrushColor());
     painter_->setFont(font_);
     painter_->setPen(QPen(Qt::black));
-    painter_->drawText(QPointF(x, y + metrics().ascent()), text);
+    // Laid out once, a text draws the same pixels as drawText does, as long as its glyphs come
+    // from the glyph cache: up to 64 pixels; larger ones are drawn as outlines.
+    if (vector_ || font_.pixelSize() > 64) {
+        painter_->drawText(QPointF(x, y + metrics().ascent()), text);
+        return;
+    }
+    auto layout = layouts_.find(text);
+    if (layout == layouts_.end()) {
+        layout = layouts_.insert(text, QStaticText(text));
+        layout->setTextFormat(Qt::PlainText);
+        layout->prepare(QTransform(), font_);
+    }
+    painter_->drawStaticText(QPointF(x, y), *layout);
 }

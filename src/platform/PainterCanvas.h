@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 #include <optional>
 
 // A TCanvas drawing through a QPainter that is already active on its device: a bitmap, a
@@ -50,4 +52,8 @@ private:
     bool vector_ = false; // a device that keeps shapes rather than pixels
     QFont font_;
     std::optional<QFontMetrics> metrics_;
+    // The rods write few different texts many times: each is measured and laid out once per
+    // font.
+    QHash<QString, int> widths_;
+    QHash<QString, QStaticText> layouts_;
 };

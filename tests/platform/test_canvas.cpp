@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QTest>
 #include <array>
 #include <cmath>
@@ -72,6 +73,8 @@ private slots:
     void degeneratePolygonDrawsItsEdges();
 
     void textCellHidesWhatLiesUnder();
+    void textDrawsAsThePainterWritesIt_data();
+    void textDrawsAsThePainterWritesIt();
 
     void farDrawingIsCut();
 
@@ -336,6 +339,42 @@ void TestCanvas::textCellHidesWhatLiesUnder() {
     QCOMPARE(surface.at(25, top - 1), Red);
     QCOMPARE(surface.at(25, top + height), Red);
     QCOMPARE(surface.count(Yellow) + surface.count(Black), width * height);
+}
+
+void TestCanvas::textDrawsAsThePainterWritesIt_data() {
+    QTest::addColumn<int>("pixelSize");
+    for (int size : {1, 8, 11, 13, 16, 30, 58, 64, 65, 92, 125})
+        QTest::addRow("%d pixels", size) << size;
+}
+
+void TestCanvas::textDrawsAsThePainterWritesIt() {
+    // The canvas keeps texts laid out between uses; they must come out exactly as the painter
+    // writes them afresh, with the baseline at the cell's top plus the ascent.
+    QFETCH(int, pixelSize);
+    // At 72 per inch a size in points is a size in pixels.
+    TBitmap bitmap(72);
+    bitmap.SetSize(420, 6 * 160);
+    TCanvas &canvas = bitmap.Canvas();
+    canvas.SetFontSize(pixelSize);
+    const QFont font = static_cast<TPainterCanvas &>(canvas).Font();
+    QCOMPARE(font.pixelSize(), pixelSize);
+    const QStringList texts{"0", "8", "Index", "-2", "0", "8"};
+    // One text a line, the cells apart.
+    const int lineHeight = canvas.TextHeight("0") + 2;
+    QImage expected(420, 6 * 160, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        const QFontMetrics metrics(font, &expected);
+        for (int i = 0; i < texts.size(); ++i)
+            painter.drawText(QPointF(5, 7 + lineHeight * i + metrics.ascent()), texts[i]);
+    }
+    for (int i = 0; i < texts.size(); ++i)
+        canvas.TextOut(5, 7 + lineHeight * i, texts[i]);
+    QCOMPARE(bitmap.Image(), expected);
 }
 
 void TestCanvas::farDrawingIsCut() {
