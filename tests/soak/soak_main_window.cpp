@@ -189,7 +189,12 @@ void SoakMainWindow::survivesRandomUse() {
     drawInitialFullSet();
     const std::int64_t growth = residentBytes() - settled;
     qInfo("resident memory grew by %lld KiB", static_cast<long long>(growth / 1024));
+#if defined(__SANITIZE_ADDRESS__)
+    // Under AddressSanitizer freed memory waits in its quarantine, so resident memory says
+    // nothing about the program; the leak checker at exit speaks for leaks there.
+#else
     QVERIFY2(growth <= AllowedGrowth, qPrintable(QString::number(growth)));
+#endif
 
     TRodSet rods;
     rods.RodWidth = 40;
