@@ -61,12 +61,7 @@ const QStringList &TForm1::UsageTextBelow() {
 TForm1::TForm1(QWidget *parent) : TForm(parent) {
     setupUi(this);
     move(-4, -4); // the restored place; the window starts maximised
-    Client->setAutoFillBackground(true);
-    Client->setBackgroundRole(QPalette::Button);
-    QFont font = this->font();
-    font.setFamily(TPainterCanvas::StandInFamily());
-    font.setPixelSize(10);
-    setFont(font);
+    SetFormStyle(Client, 10);
 
     BarWidthUpDn->SetAssociate(BarWidthEdt);
     BarHeightUpDn->SetAssociate(BarHeightEdt);

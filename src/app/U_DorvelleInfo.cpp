@@ -1,19 +1,12 @@
 #include "U_DorvelleInfo.h"
 
-#include "platform/PainterCanvas.h"
-
 TInfoForm *InfoForm = nullptr;
 
 TInfoForm::TInfoForm(QWidget *parent) : TForm(parent) {
     setupUi(this);
     move(223, 72); // the form's designed place; its size comes with the form
     setAttribute(Qt::WA_QuitOnClose, false);
-    Client->setAutoFillBackground(true);
-    Client->setBackgroundRole(QPalette::Button);
-    QFont font = this->font();
-    font.setFamily(TPainterCanvas::StandInFamily());
-    font.setPixelSize(11);
-    setFont(font);
+    SetFormStyle(Client, 11);
     RichEdit1->setPlainText(HistoryLines().join(u'\n') + u'\n');
 }
 

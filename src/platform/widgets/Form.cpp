@@ -1,12 +1,22 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "platform/PainterCanvas.h"
 
 #include <QEvent>
 
 QPointer<TForm> TForm::lastActive_;
 
 TForm::TForm(QWidget *parent) : QMainWindow(parent) {}
+
+void TForm::SetFormStyle(QWidget *client, int fontPixelHeight) {
+    client->setAutoFillBackground(true);
+    client->setBackgroundRole(QPalette::Button);
+    QFont style = font();
+    style.setFamily(TPainterCanvas::StandInFamily());
+    style.setPixelSize(fontPixelHeight);
+    setFont(style);
+}
 
 void TForm::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);

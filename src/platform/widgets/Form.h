@@ -12,6 +12,10 @@ public:
     explicit TForm(QWidget *parent = nullptr);
 
 protected:
+    // The look every form shares: the client area in the button-face colour, and the stand-in
+    // for the platform's sans-serif typeface at the form's character height in pixels.
+    void SetFormStyle(QWidget *client, int fontPixelHeight);
+
     virtual void FormActivate(QObject *sender) { Q_UNUSED(sender); }
     void changeEvent(QEvent *event) override;
 
