@@ -23,6 +23,11 @@ struct Run {
     QString out, err;
 };
 
+const QTemporaryDir &programTemp() {
+    static const QTemporaryDir folder;
+    return folder;
+}
+
 Run runProgram(const QStringList &arguments) {
     QProcess process;
     // Without a runtime folder Qt itself warns on standard error, which is not the program's.
@@ -31,6 +36,8 @@ Run runProgram(const QStringList &arguments) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    // A temporary folder of its own, so that what it leaves there is its own.
+    environment.insert(QStringLiteral("TMPDIR"), programTemp().path());
     // No display and no platform chosen: the program must manage on its own.
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
@@ -315,7 +322,7 @@ void TestCommandLine::badArguments() {
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(run.out, QString());
     QCOMPARE(entries(dir.path()), before);
-    QCOMPARE(QDir::temp().entryList({"dorvelle-*"}), QStringList());
+    QCOMPARE(entries(programTemp().path()), QStringList());
 }
 
 void TestCommandLine::failureKeepsAnExistingFile() {
