@@ -22,11 +22,7 @@
 namespace {
 
 TRodSet rodSet(int rodWidth, int unitHeight, int fontSize) {
-    TRodSet rods;
-    rods.RodWidth = rodWidth;
-    rods.UnitHeight = unitHeight;
-    rods.FontSize = fontSize;
-    rods.RodGap = 5;
+    TRodSet rods{.RodWidth = rodWidth, .UnitHeight = unitHeight, .FontSize = fontSize, .RodGap = 5};
     return rods;
 }
 

@@ -104,11 +104,8 @@ struct DialogControls {
 };
 
 TRodSet rodSet(int rodWidth, int unitHeight, int fontSize, int rodGap) {
-    TRodSet rods;
-    rods.RodWidth = rodWidth;
-    rods.UnitHeight = unitHeight;
-    rods.FontSize = fontSize;
-    rods.RodGap = rodGap;
+    TRodSet rods{
+        .RodWidth = rodWidth, .UnitHeight = unitHeight, .FontSize = fontSize, .RodGap = rodGap};
     return rods;
 }
 

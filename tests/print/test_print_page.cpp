@@ -140,11 +140,7 @@ void TestPrintPage::fullSetOnPage() {
     setUpPrinter(printer, pdf);
     QCOMPARE(QSize(printer.width(), printer.height()), printableArea);
 
-    TRodSet rods;
-    rods.RodWidth = 40;
-    rods.UnitHeight = 24;
-    rods.FontSize = 12;
-    rods.RodGap = 5;
+    TRodSet rods{.RodWidth = 40, .UnitHeight = 24, .FontSize = 12, .RodGap = 5};
     PrintFullRodSet(rods, printer);
     QCOMPARE(rods.RodWidth, geometry.rodWidth);
     QCOMPARE(rods.UnitHeight, geometry.unitHeight);
@@ -229,11 +225,7 @@ void TestPrintPage::printerThatCannotBeginLeavesRodSetAlone() {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
 
-    TRodSet rods;
-    rods.RodWidth = 40;
-    rods.UnitHeight = 24;
-    rods.FontSize = 12;
-    rods.RodGap = 5;
+    TRodSet rods{.RodWidth = 40, .UnitHeight = 24, .FontSize = 12, .RodGap = 5};
     QString message;
     try {
         PrintFullRodSet(rods, printer);

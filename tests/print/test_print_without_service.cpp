@@ -22,11 +22,7 @@ void TestPrintWithoutService::noPrinterRaisesBeforeAnyDialog() {
     QWidget window;
     window.show();
     PrintDialogDriver driver([](QPrintDialog *dialog) { dialog->reject(); });
-    TRodSet rods;
-    rods.RodWidth = 40;
-    rods.UnitHeight = 24;
-    rods.FontSize = 12;
-    rods.RodGap = 5;
+    TRodSet rods{.RodWidth = 40, .UnitHeight = 24, .FontSize = 12, .RodGap = 5};
     QString message;
     try {
         PrintRodSetWithDialog(rods, &window);
