@@ -103,8 +103,9 @@ void TPainterCanvas::SetPainter(QPainter *painter) {
         return;
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setRenderHint(QPainter::TextAntialiasing, false);
-    vector_ = painter_->device()->devType() != QInternal::Image &&
-              painter_->device()->devType() != QInternal::Pixmap;
+    const int type = painter_->device()->devType();
+    vector_ = type != QInternal::Image && type != QInternal::Pixmap;
+    printed_ = type == QInternal::Printer;
 }
 
 QString TPainterCanvas::StandInFamily() {
@@ -142,17 +143,27 @@ void TPainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (std::int64_t{x2} - x1 > 2 && std::int64_t{y2} - y1 > 2)
         fill(std::int64_t{x1} + 1, std::int64_t{y1} + 1, std::int64_t{x2} - 1, std::int64_t{y2} - 1,
              BrushColor());
+    if (printed_) {
+        const TPoint corners[] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}};
+        for (int i = 0; i < 4; ++i)
+            traceHairline(corners[i], corners[(i + 1) % 4]);
+    }
 }
 
 void TPainterCanvas::DrawLine(TPoint from, TPoint to) {
     if (from == to)
         return;
     if (vector_ && from.X != to.X && from.Y != to.Y) {
-        // A flat cap leaves the end point out; the start point is the line's own.
         drawSegment(from, to);
         fillPixel(from);
-    } else {
-        rasterSegment(from, to, false);
+        return;
+    }
+    rasterSegment(from, to, false);
+    if (printed_) {
+        // Up to the last pixel before the end point.
+        const TPoint last{from.X == to.X ? to.X : to.X + (to.X > from.X ? -1 : 1),
+                          from.Y == to.Y ? to.Y : to.Y + (to.Y > from.Y ? -1 : 1)};
+        traceHairline(from, last);
     }
 }
 
@@ -216,6 +227,18 @@ void TPainterCanvas::fillPixel(TPoint p) {
 }
 
 void TPainterCanvas::drawSegment(TPoint from, TPoint to) {
+    strokeCentres(from, to, 1.0);
+    traceHairline(from, to);
+}
+
+void TPainterCanvas::traceHairline(TPoint from, TPoint to) {
+    // A cosmetic pen is the device's thinnest line: never thinner than one of its dots, so a
+    // page printed or shown at a lower resolution than its own keeps every line.
+    if (printed_)
+        strokeCentres(from, to, 0.0);
+}
+
+void TPainterCanvas::strokeCentres(TPoint from, TPoint to, qreal width) {
     if (!painter_)
         return;
     // A pixel is the unit square right of and below its coordinate, so the stroke runs through
@@ -227,7 +250,7 @@ void TPainterCanvas::drawSegment(TPoint from, TPoint to) {
                 a, b, QRectF(QPointF(c.Left - 2, c.Top - 2), QPointF(c.Right + 2, c.Bottom + 2))))
             return;
     }
-    QPen pen(toQColor(PenColor()), 1.0);
+    QPen pen(toQColor(PenColor()), width);
     pen.setCapStyle(Qt::FlatCap);
     painter_->setPen(pen);
     painter_->drawLine(a, b);
@@ -261,9 +284,10 @@ void TPainterCanvas::Polygon(std::span<const TPoint> points) {
             drawSegment(a, b);
             fillPixel(a);
             fillPixel(b);
-        } else {
-            rasterSegment(a, b, true);
+            continue;
         }
+        rasterSegment(a, b, true);
+        traceHairline(a, b);
     }
 }
 

@@ -41,15 +41,20 @@ private:
     void fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, TColor color);
     // The pixels of a segment, end point included or not, as filled runs.
     void rasterSegment(TPoint from, TPoint to, bool withEnd);
-    // The segment stroked by the painter, for devices that keep shapes.
-    // A one-unit stroke through the pixel centres, flat-capped: on vector devices only.
+    // On devices that keep shapes: a stroke one unit wide through the centres of the pixels from
+    // `from` to `to`, traced with a hairline too.
     void drawSegment(TPoint from, TPoint to);
+    // On a printed page: the thinnest line the device draws through those centres, laid over
+    // lines one unit wide so that none vanishes at a lower resolution than the page's own.
+    void traceHairline(TPoint from, TPoint to);
+    void strokeCentres(TPoint from, TPoint to, qreal width);
     void fillPixel(TPoint p);
     const QFontMetrics &metrics();
     int pixelSizeForCell(int cellHeight);
 
     QPainter *painter_ = nullptr;
-    bool vector_ = false; // a device that keeps shapes rather than pixels
+    bool vector_ = false;  // a device that keeps shapes rather than pixels
+    bool printed_ = false; // a printer's page, or a PDF printed like one
     QFont font_;
     std::optional<QFontMetrics> metrics_;
     // The rods write few different texts many times: each is measured and laid out once per

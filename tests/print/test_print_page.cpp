@@ -217,6 +217,22 @@ void TestPrintPage::fullSetOnPage() {
                             .arg(expectedZero.height())));
     QVERIFY(qAbs(printedZero.width() - expectedZero.width()) <= 1);
     QVERIFY(qAbs(printedZero.center().x() - (g.rod0Left + g.rodWidth / 2)) <= 2);
+
+    // Shown or printed at a quarter of its resolution, the page keeps every line: the rods'
+    // borders run the set's full height.
+    const int coarse = resolution / 4;
+    const QPoint coarseOrigin = printer.pageLayout().paintRectPixels(coarse).topLeft();
+    const QImage small =
+        renderPage(pdftoppm, pdf, coarse).copy(QRect(coarseOrigin, printableArea / 4));
+    QVERIFY(!small.isNull());
+    auto scaled = [&](int dots) { return dots * coarse / resolution; };
+    for (const int border : {g.indexLeft, g.rod0Left, g.rod9Left + g.rodWidth - 1}) {
+        const int x = scaled(border);
+        int inked = 0;
+        for (int y = scaled(g.top) + 1; y < scaled(g.bottom); ++y)
+            inked += isInk(small, x, y) || isInk(small, x - 1, y) || isInk(small, x + 1, y);
+        QCOMPARE(inked, scaled(g.bottom) - scaled(g.top) - 1);
+    }
 }
 
 void TestPrintPage::printerThatCannotBeginLeavesRodSetAlone() {
