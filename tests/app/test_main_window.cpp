@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -20,6 +22,7 @@ private slots:
     void startsWithInitialSettings();
     void tabOrderFollowsTheForm();
     void sizeLabelRefreshesOnlyOnActivation();
+    void scrollsWhenThePictureReachesBeyond();
 
     void drawsEachMode_data();
     void drawsEachMode();
@@ -143,6 +146,10 @@ void TestMainWindow::startsWithInitialSettings() {
     QVERIFY(!form->Image1->Picture());
     QVERIFY(form->RodSet);
     QCOMPARE(QApplication::focusWidget(), form->BarHeightEdt);
+    // The window's font, a sans-serif 10 pixels high, is every control's; there is no menu bar.
+    QCOMPARE(form->font().pixelSize(), 10);
+    QCOMPARE(form->DrawItBtn->font().pixelSize(), 10);
+    QVERIFY(!form->menuWidget());
     // Later siblings lie on top: the digit edit covers the right end of the first item.
     const QPoint overlap = form->DigitEdt->geometry().center();
     QCOMPARE(form->Client->childAt(overlap), form->DigitEdt);
@@ -178,6 +185,23 @@ void TestMainWindow::sizeLabelRefreshesOnlyOnActivation() {
     // The next Draw uses the new width at once.
     form->DrawItBtn->click();
     QCOMPARE(form->RodSet->RodWidth, 50);
+}
+
+void TestMainWindow::scrollsWhenThePictureReachesBeyond() {
+    auto *area = form->findChild<QScrollArea *>(QStringLiteral("ClientArea"));
+    QVERIFY(area);
+    form->showNormal();
+    form->resize(808, 608);
+    QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
+    form->DrawItBtn->click(); // 540 x 1128 from (234, 42)
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QCOMPARE(area->verticalScrollBar()->maximum() + area->viewport()->height(), 42 + 1128);
+    // A single box fits again.
+    form->RodRadioGrp->Item(0)->click();
+    form->IndexRadioGrp->Item(0)->click();
+    form->DrawItBtn->click();
+    QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
 }
 
 void TestMainWindow::drawsEachMode_data() {
