@@ -66,11 +66,17 @@ BENCHMARK_CAPTURE(StartToFirstPaint, minimal_window, DORVELLE_MINIMAL_PROGRAM)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(20);
+BENCHMARK_CAPTURE(StartToFirstPaint, minimal_window_with_text, DORVELLE_MINIMAL_TEXT_PROGRAM)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
 
 } // namespace
 
 int main(int argc, char **argv) {
     return RunWithRatios(argc, argv,
                          {{"StartToFirstPaint/dorvelle/iterations:20/real_time",
-                           "StartToFirstPaint/minimal_window/iterations:20/real_time"}});
+                           "StartToFirstPaint/minimal_window/iterations:20/real_time"},
+                          {"StartToFirstPaint/dorvelle/iterations:20/real_time",
+                           "StartToFirstPaint/minimal_window_with_text/iterations:20/real_time"}});
 }

@@ -58,10 +58,10 @@ const QStringList &TForm1::UsageTextBelow() {
     return lines;
 }
 
-TForm1::TForm1(QWidget *parent) : TForm(parent) {
+TForm1::TForm1(QWidget *parent) : TForm(10, parent) {
     setupUi(this);
     move(-4, -4); // the restored place; the window starts maximised
-    SetFormStyle(Client, 10);
+    SetClientColour(Client);
 
     BarWidthUpDn->SetAssociate(BarWidthEdt);
     BarHeightUpDn->SetAssociate(BarHeightEdt);

@@ -2,11 +2,11 @@
 
 TInfoForm *InfoForm = nullptr;
 
-TInfoForm::TInfoForm(QWidget *parent) : TForm(parent) {
+TInfoForm::TInfoForm(QWidget *parent) : TForm(11, parent) {
     setupUi(this);
     move(223, 72); // the form's designed place; its size comes with the form
     setAttribute(Qt::WA_QuitOnClose, false);
-    SetFormStyle(Client, 11);
+    SetClientColour(Client);
     RichEdit1->setPlainText(HistoryLines().join(u'\n') + u'\n');
 }
 

@@ -7,15 +7,16 @@
 
 QPointer<TForm> TForm::lastActive_;
 
-TForm::TForm(QWidget *parent) : QMainWindow(parent) {}
-
-void TForm::SetFormStyle(QWidget *client, int fontPixelHeight) {
-    client->setAutoFillBackground(true);
-    client->setBackgroundRole(QPalette::Button);
+TForm::TForm(int fontPixelHeight, QWidget *parent) : QMainWindow(parent) {
     QFont style = font();
     style.setFamily(TPainterCanvas::StandInFamily());
     style.setPixelSize(fontPixelHeight);
     setFont(style);
+}
+
+void TForm::SetClientColour(QWidget *client) {
+    client->setAutoFillBackground(true);
+    client->setBackgroundRole(QPalette::Button);
 }
 
 void TForm::changeEvent(QEvent *event) {

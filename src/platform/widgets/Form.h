@@ -9,12 +9,13 @@
 class TForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm(QWidget *parent = nullptr);
+    // The form's font: the stand-in for the platform's sans-serif typeface, its character
+    // height in pixels. Set before the controls exist, which take it as they are made.
+    explicit TForm(int fontPixelHeight, QWidget *parent = nullptr);
 
 protected:
-    // The look every form shares: the client area in the button-face colour, and the stand-in
-    // for the platform's sans-serif typeface at the form's character height in pixels.
-    void SetFormStyle(QWidget *client, int fontPixelHeight);
+    // The client area in the button-face colour.
+    static void SetClientColour(QWidget *client);
 
     virtual void FormActivate(QObject *sender) { Q_UNUSED(sender); }
     void changeEvent(QEvent *event) override;
