@@ -8,6 +8,7 @@
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/SaveDialog.h"
 #include "platform/widgets/UpDown.h"
 #include "print/PrintCommand.h"
 #include "print/Printer.h"
@@ -17,7 +18,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRadioButton>
@@ -103,8 +103,8 @@ void TForm1::createPictureMenu() {
                      &TForm1::MultiplyClick);
 }
 
-QAction *TForm1::addPictureAction(const QString &text, const QKeySequence &shortcut,
-                                  void (TForm1::*handler)(QObject *)) {
+void TForm1::addPictureAction(const QString &text, const QKeySequence &shortcut,
+                              void (TForm1::*handler)(QObject *)) {
     auto *action = new QAction(text, this);
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
@@ -113,7 +113,6 @@ QAction *TForm1::addPictureAction(const QString &text, const QKeySequence &short
     // On the picture for its menu, and on the window for the shortcut.
     Image1->addAction(action);
     addAction(action);
-    return action;
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
@@ -188,28 +187,13 @@ void TForm1::PrintBtnClick(QObject *) {
 void TForm1::SavePictureClick(QObject *) {
     if (!lastDrawing_)
         throw Exception(QStringLiteral("There is no picture to save yet: press \"Draw it\" first"));
-    // The chosen type gives a name typed without a suffix its suffix.
-    const QList<QPair<QString, QString>> types{
-        {QStringLiteral("PNG image (*.png)"), QStringLiteral("png")},
-        {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")},
-        {QStringLiteral("PDF page with a full set (*.pdf)"), QStringLiteral("pdf")}};
-    QFileDialog dialog(this, QStringLiteral("Save picture as"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    QStringList filters;
-    for (const auto &type : types)
-        filters << type.first;
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(types.first().second);
-    dialog.selectFile(QStringLiteral("rods"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
-        for (const auto &type : types)
-            if (type.first == filter)
-                dialog.setDefaultSuffix(type.second);
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString fileName = AskSaveFileName(
+        this, QStringLiteral("Save picture as"), QStringLiteral("rods"),
+        {{QStringLiteral("PNG image (*.png)"), QStringLiteral("png")},
+         {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")},
+         {QStringLiteral("PDF page with a full set (*.pdf)"), QStringLiteral("pdf")}});
+    if (fileName.isEmpty())
         return;
-    const QString fileName = dialog.selectedFiles().constFirst();
     SaveRodPicture(fileName, lastDrawing_->Rods, lastDrawing_->Choice);
 }
 

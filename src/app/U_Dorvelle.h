@@ -57,8 +57,8 @@ private:
 
     void bindHandlers();
     void createPictureMenu();
-    QAction *addPictureAction(const QString &text, const QKeySequence &shortcut,
-                              void (TForm1::*handler)(QObject *));
+    void addPictureAction(const QString &text, const QKeySequence &shortcut,
+                          void (TForm1::*handler)(QObject *));
 
     std::optional<TDrawing> lastDrawing_;
     QPointer<TMultiplyDialog> multiplyDialog_;
