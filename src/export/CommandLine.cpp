@@ -178,6 +178,7 @@ void TCommandLine::readPage(const QCommandLineParser &parser) {
 QString TCommandLine::HelpText() {
     return QStringLiteral(
                "Usage: dorvelle [--export FILE [OPTION...]]\n"
+               "       dorvelle --multiply NUMBERxMULTIPLIER --export FILE [OPTION...]\n"
                "Draws Dorvelle's multiplying rods. Without arguments, opens the main window.\n"
                "\n"
                "  --export FILE        write FILE without opening a window:\n"
