@@ -3,12 +3,15 @@
 #include "export/CommandLine.h"
 #include "platform/widgets/Application.h"
 
+#include <QIcon>
+
 int main(int argc, char *argv[]) {
     // With arguments the program exports a picture without any window.
     if (const std::optional<int> code = RunCommandLine(argc, argv))
         return *code;
 
     TApplication application(argc, argv);
+    application.setWindowIcon(QIcon(QStringLiteral(":/dorvelle.svg")));
     Form1 = new TForm1;
     Form1->showMaximized();
     InfoForm = new TInfoForm;
