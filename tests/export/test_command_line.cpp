@@ -3,6 +3,7 @@
 #include "export/CommandLine.h"
 #include "export/ExportError.h"
 #include "platform/Bitmap.h"
+#include "support/DrawnPicture.h"
 
 #include <QDir>
 #include <QProcess>
@@ -10,13 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-QImage drawnPicture(const TRodSet &rods, const TRodChoice &choice) {
-    TBitmap bitmap;
-    bitmap.Canvas().SetBrushColor(clWhite);
-    DrawRodChoice(rods, choice, bitmap);
-    return bitmap.Image().convertToFormat(QImage::Format_RGB32);
-}
 
 struct Run {
     int exitCode = -1;
@@ -149,7 +143,7 @@ void TestCommandLine::exportsWithoutADisplay() {
         const TExportRequest request =
             TCommandLine(QStringList{"--export", file} + options).Request();
         QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32),
-                 drawnPicture(request.Rods, request.Choice));
+                 DrawnPicture(request.Rods, request.Choice));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Bitmap.h"
 #include "rods/RodChoice.h"
 #include "rods/RodSet.h"
+#include "support/DrawnPicture.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -27,13 +28,6 @@ TRodSet rodSet(int rodWidth, int unitHeight, int fontSize) {
 }
 
 // The picture as the main window's Draw command makes it.
-QImage drawnPicture(const TRodSet &rods, const TRodChoice &choice) {
-    TBitmap bitmap;
-    bitmap.Canvas().SetBrushColor(clWhite);
-    DrawRodChoice(rods, choice, bitmap);
-    return bitmap.Image().convertToFormat(QImage::Format_RGB32);
-}
-
 QImage loaded(const QString &file) {
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
@@ -102,7 +96,7 @@ void TestExportFiles::pictureEqualsDrawnBitmap() {
 
     WritePng(file, rods, choice);
 
-    const QImage expected = drawnPicture(rods, choice);
+    const QImage expected = DrawnPicture(rods, choice);
     QCOMPARE(expected.size(), size);
     QCOMPARE(loaded(file), expected);
 }
@@ -130,7 +124,7 @@ void TestExportFiles::svgHasTheSameGeometry() {
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         svg.render(&painter);
     }
-    const QImage drawn = drawnPicture(rods, choice);
+    const QImage drawn = DrawnPicture(rods, choice);
 
     // Rectangles, lines and triangles are where the bitmap has them, give or take the one pixel
     // by which a renderer may round a slanted edge differently. Glyphs may be shaped a little
@@ -315,7 +309,7 @@ void TestExportFiles::saveChoosesTheFormatByName() {
 
     QCOMPARE(head(file, start.size()), start);
     if (start.startsWith("\x89PNG"))
-        QCOMPARE(loaded(file), drawnPicture(rods, choice));
+        QCOMPARE(loaded(file), DrawnPicture(rods, choice));
     QVERIFY(QFile::remove(file));
 }
 
@@ -363,7 +357,7 @@ void TestExportFiles::failedExportLeavesTargetAlone() {
 }
 
 void TestExportFiles::copyPutsThePictureOnTheClipboard() {
-    const QImage picture = drawnPicture(rodSet(40, 24, 0), TRodChoice{true, false, "4", "5"});
+    const QImage picture = DrawnPicture(rodSet(40, 24, 0), TRodChoice{true, false, "4", "5"});
     CopyPictureToClipboard(picture);
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture);
 }

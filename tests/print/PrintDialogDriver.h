@@ -2,6 +2,10 @@
 
 // Plays the user at the print dialog: once a print dialog is the application's active modal
 // window, the driver hands it to the action given, which looks at it and ends it as a user would.
+#include "platform/Errors.h"
+#include "print/PrintCommand.h"
+#include "rods/RodSet.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
@@ -54,3 +58,22 @@ private:
     QTimer timer_;
     bool shown_ = false;
 };
+
+// Runs the print command where there is no default printer to start on: it must refuse with the
+// message before any dialog shows, and leave the rod set as it was.
+inline void VerifyRefusedWithoutDefaultPrinter(QWidget *window) {
+    PrintDialogDriver driver(&PrintDialogDriver::ClickCancel);
+    TRodSet rods{.RodWidth = 40, .UnitHeight = 24, .FontSize = 12, .RodGap = 5};
+    QString message;
+    try {
+        PrintRodSetWithDialog(rods, window);
+    } catch (const EPrinter &error) {
+        message = error.Message();
+    }
+    QCOMPARE(message, QStringLiteral("There is no default printer currently selected"));
+    QVERIFY(!driver.Shown());
+    QCOMPARE(rods.RodWidth, 40);
+    QCOMPARE(rods.UnitHeight, 24);
+    QCOMPARE(rods.FontSize, 12);
+    QCOMPARE(rods.RodGap, 5);
+}

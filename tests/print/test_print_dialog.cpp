@@ -151,20 +151,7 @@ void TestPrintDialog::noDefaultPrinterRaisesBeforeAnyDialog() {
     QVERIFY(!QPrinterInfo::availablePrinterNames().isEmpty());
     QVERIFY(QPrinterInfo::defaultPrinterName().isEmpty());
 
-    PrintDialogDriver driver(&PrintDialogDriver::ClickCancel);
-    TRodSet rods = rodSet(40, 24, 12, 5);
-    QString message;
-    try {
-        PrintRodSetWithDialog(rods, window);
-    } catch (const EPrinter &error) {
-        message = error.Message();
-    }
-    QCOMPARE(message, QStringLiteral("There is no default printer currently selected"));
-    QVERIFY(!driver.Shown());
-    QCOMPARE(rods.RodWidth, 40);
-    QCOMPARE(rods.UnitHeight, 24);
-    QCOMPARE(rods.FontSize, 12);
-    QCOMPARE(rods.RodGap, 5);
+    VerifyRefusedWithoutDefaultPrinter(window);
 }
 
 void TestPrintDialog::offersPrinterPropertiesAndCopiesOnly() {

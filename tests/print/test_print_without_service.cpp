@@ -2,10 +2,6 @@
 // printer at all.
 #include "PrintDialogDriver.h"
 
-#include "platform/Errors.h"
-#include "print/PrintCommand.h"
-#include "rods/RodSet.h"
-
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -21,20 +17,7 @@ void TestPrintWithoutService::noPrinterRaisesBeforeAnyDialog() {
 
     QWidget window;
     window.show();
-    PrintDialogDriver driver([](QPrintDialog *dialog) { dialog->reject(); });
-    TRodSet rods{.RodWidth = 40, .UnitHeight = 24, .FontSize = 12, .RodGap = 5};
-    QString message;
-    try {
-        PrintRodSetWithDialog(rods, &window);
-    } catch (const EPrinter &error) {
-        message = error.Message();
-    }
-    QCOMPARE(message, QStringLiteral("There is no default printer currently selected"));
-    QVERIFY(!driver.Shown());
-    QCOMPARE(rods.RodWidth, 40);
-    QCOMPARE(rods.UnitHeight, 24);
-    QCOMPARE(rods.FontSize, 12);
-    QCOMPARE(rods.RodGap, 5);
+    VerifyRefusedWithoutDefaultPrinter(&window);
 }
 
 int main(int argc, char **argv) {

@@ -3,6 +3,7 @@
 // opened and closed, every error box and the print dialog closed as they come. The window must
 // survive it, hold its resident memory, and still draw the initial full set as it should.
 #include "app/MainWindowFixture.h"
+#include "support/DrawnPicture.h"
 
 #include "app/U_DorvelleInfo.h"
 #include "platform/Bitmap.h"
@@ -196,16 +197,11 @@ void SoakMainWindow::survivesRandomUse() {
     QVERIFY2(growth <= AllowedGrowth, qPrintable(QString::number(growth)));
 #endif
 
-    TRodSet rods;
-    rods.RodWidth = 40;
-    rods.UnitHeight = 24;
-    rods.RodGap = 5;
-    TBitmap expected;
-    expected.Canvas().SetBrushColor(clWhite);
-    DrawRodChoice(rods, TRodChoice{}, expected);
+    const QImage expected =
+        DrawnPicture(TRodSet{.RodWidth = 40, .UnitHeight = 24, .RodGap = 5}, TRodChoice{});
     QCOMPARE(Form1->Image1->size(), QSize(540, 1128));
     QVERIFY(Form1->Image1->Picture());
-    QVERIFY(Form1->Image1->Picture()->Image() == expected.Image());
+    QVERIFY(Form1->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32) == expected);
 }
 
 int main(int argc, char *argv[]) {
