@@ -6,6 +6,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Errors.h"
 #include "platform/widgets/Application.h"
+#include "platform/widgets/ExitEvent.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/SaveDialog.h"
@@ -88,7 +89,8 @@ void TForm1::bindHandlers() {
     onClick(PrintBtn, &TForm1::PrintBtnClick);
     onClick(BkgndBtn, &TForm1::BkgndBtnClick);
     onClick(SampleBtn, &TForm1::SampleBtnClick);
-    SampleBtn->installEventFilter(this);
+    TExitEvent::Watch(SampleBtn,
+                      [this] { TApplication::Run([this] { SampleBtnExit(SampleBtn); }); });
 }
 
 void TForm1::createPictureMenu() {
@@ -113,17 +115,6 @@ void TForm1::addPictureAction(const QString &text, const QKeySequence &shortcut,
     // On the picture for its menu, and on the window for the shortcut.
     Image1->addAction(action);
     addAction(action);
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event) {
-    // The button is left when the focus goes to another control of this window; another
-    // window or a menu taking the focus for a while does not leave it.
-    if (watched == SampleBtn && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            TApplication::Run([this] { SampleBtnExit(SampleBtn); });
-    }
-    return TForm::eventFilter(watched, event);
 }
 
 void TForm1::setTabOrder() {
