@@ -6,9 +6,9 @@
 
 #include "app/U_Dorvelle.h"
 #include "app/U_DorvelleInfo.h"
-#include "platform/Bitmap.h"
-#include "platform/widgets/Application.h"
-#include "platform/widgets/UpDown.h"
+#include "canvas/Bitmap.h"
+#include "widgets/Application.h"
+#include "widgets/UpDown.h"
 
 namespace {
 

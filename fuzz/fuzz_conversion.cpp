@@ -4,8 +4,8 @@
 // The input is the text in UTF-8.
 #include "FuzzSupport.h"
 
-#include "platform/Conversion.h"
-#include "platform/Errors.h"
+#include "canvas/Conversion.h"
+#include "canvas/Errors.h"
 
 #include <optional>
 #include <string_view>

@@ -11,13 +11,13 @@
 
 #include "app/U_Dorvelle.h"
 #include "app/U_DorvelleInfo.h"
-#include "platform/Bitmap.h"
-#include "platform/Conversion.h"
-#include "platform/Errors.h"
-#include "platform/widgets/Application.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/RadioGroup.h"
-#include "platform/widgets/UpDown.h"
+#include "canvas/Bitmap.h"
+#include "canvas/Conversion.h"
+#include "canvas/Errors.h"
+#include "widgets/Application.h"
+#include "widgets/Image.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/UpDown.h"
 #include "rods/RodChoice.h"
 
 #include <QMessageBox>

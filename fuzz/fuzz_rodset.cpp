@@ -7,8 +7,8 @@
 // each, up to 63) and a last byte whose lowest bit picks the full set over the one box.
 #include "FuzzSupport.h"
 
-#include "platform/Bitmap.h"
-#include "platform/Errors.h"
+#include "canvas/Bitmap.h"
+#include "canvas/Errors.h"
 #include "rods/RodSet.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "U_Dorvelle.h"
 #include "U_DorvelleInfo.h"
-#include "export/CommandLine.h"
-#include "platform/widgets/Application.h"
+#include "cli/CommandLine.h"
+#include "widgets/Application.h"
 
 #include <QIcon>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/Form.h"
+#include "widgets/Form.h"
 #include "rods/RodSet.h"
 #include "ui_U_Dorvelle.h"
 

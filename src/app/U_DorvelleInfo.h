@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/Form.h"
+#include "widgets/Form.h"
 #include "ui_U_DorvelleInfo.h"
 
 #include <QStringList>

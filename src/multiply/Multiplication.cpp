@@ -1,7 +1,7 @@
 #include "Multiplication.h"
 
 #include "DigitString.h"
-#include "platform/Errors.h"
+#include "canvas/Errors.h"
 
 #include <QStringList>
 

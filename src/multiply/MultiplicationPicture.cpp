@@ -1,7 +1,7 @@
 #include "MultiplicationPicture.h"
 
 #include "BoxFace.h"
-#include "platform/Conversion.h"
+#include "canvas/Conversion.h"
 #include "rods/CheckedInt.h"
 #include "rods/RodParts.h"
 

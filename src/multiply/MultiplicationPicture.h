@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Multiplication.h"
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 #include "rods/RodSet.h"
 
 #include <cstdint>

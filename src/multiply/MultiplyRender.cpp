@@ -1,7 +1,7 @@
 #include "MultiplyRender.h"
 
-#include "platform/Bitmap.h"
-#include "platform/Errors.h"
+#include "canvas/Bitmap.h"
+#include "canvas/Errors.h"
 
 namespace {
 

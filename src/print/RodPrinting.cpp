@@ -1,7 +1,7 @@
 #include "RodPrinting.h"
 
-#include "platform/Errors.h"
-#include "platform/PainterCanvas.h"
+#include "canvas/Errors.h"
+#include "canvas/PainterCanvas.h"
 #include "rods/RodSet.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Errors.h"
+#include "canvas/Errors.h"
 
 #include <compare>
 #include <cstdint>

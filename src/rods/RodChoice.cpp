@@ -1,8 +1,8 @@
 #include "RodChoice.h"
 
 #include "CheckedInt.h"
-#include "platform/Bitmap.h"
-#include "platform/Conversion.h"
+#include "canvas/Bitmap.h"
+#include "canvas/Conversion.h"
 
 #include <algorithm>
 #include <limits>

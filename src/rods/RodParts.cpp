@@ -1,7 +1,7 @@
 #include "RodParts.h"
 
 #include "CheckedInt.h"
-#include "platform/Conversion.h"
+#include "canvas/Conversion.h"
 
 using I = CheckedInt;
 

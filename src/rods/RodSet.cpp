@@ -2,7 +2,7 @@
 
 #include "CheckedInt.h"
 #include "RodParts.h"
-#include "platform/Conversion.h"
+#include "canvas/Conversion.h"
 
 #include <algorithm>
 #include <array>

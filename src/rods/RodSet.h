@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Canvas.h"
-#include "platform/Types.h"
+#include "canvas/Canvas.h"
+#include "canvas/Types.h"
 
 #include <cstdint>
 

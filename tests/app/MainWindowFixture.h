@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/U_Dorvelle.h"
-#include "platform/widgets/Image.h"
-#include "platform/widgets/RadioGroup.h"
-#include "platform/widgets/UpDown.h"
+#include "widgets/Image.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/UpDown.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/U_DorvelleInfo.h"
-#include "platform/widgets/Application.h"
+#include "widgets/Application.h"
 
 #include <QScrollBar>
 #include <QTextEdit>

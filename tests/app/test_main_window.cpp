@@ -2,8 +2,8 @@
 // modes with the errors a user can meet.
 #include "MainWindowFixture.h"
 
-#include "platform/Bitmap.h"
-#include "platform/widgets/Application.h"
+#include "canvas/Bitmap.h"
+#include "widgets/Application.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>

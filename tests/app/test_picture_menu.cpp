@@ -3,9 +3,9 @@
 #include "MainWindowFixture.h"
 
 #include "app/U_DorvelleInfo.h"
-#include "multiply/MultiplyDialog.h"
-#include "platform/Bitmap.h"
-#include "platform/widgets/Application.h"
+#include "app/MultiplyDialog.h"
+#include "canvas/Bitmap.h"
+#include "widgets/Application.h"
 
 #include <QAction>
 #include <QClipboard>

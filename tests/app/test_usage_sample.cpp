@@ -2,8 +2,8 @@
 // it, and how leaving the button takes it away.
 #include "MainWindowFixture.h"
 
-#include "platform/Bitmap.h"
-#include "platform/widgets/Application.h"
+#include "canvas/Bitmap.h"
+#include "widgets/Application.h"
 
 #include <QPlainTextEdit>
 

@@ -1,5 +1,5 @@
 #include "multiply/MultiplyRender.h"
-#include "platform/Bitmap.h"
+#include "canvas/Bitmap.h"
 #include "support/RecordingCanvas.h"
 
 #include <QImage>

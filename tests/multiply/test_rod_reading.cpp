@@ -2,7 +2,7 @@
 #include "multiply/DigitString.h"
 #include "multiply/Multiplication.h"
 #include "multiply/RodReading.h"
-#include "platform/Errors.h"
+#include "canvas/Errors.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -4,9 +4,9 @@
 // reports itself skipped.
 #include "PrintDialogDriver.h"
 
-#include "platform/Errors.h"
-#include "print/PrintCommand.h"
-#include "print/PrintDialog.h"
+#include "canvas/Errors.h"
+#include "app/PrintCommand.h"
+#include "widgets/PrintDialog.h"
 #include "print/Printer.h"
 #include "rods/RodSet.h"
 

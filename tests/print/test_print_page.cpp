@@ -1,7 +1,7 @@
 // One page holding a full set, printed on a PDF printer whose printable area is known: the rod
 // set's measures, the font on the page and the set's place, read back from the rendered page.
-#include "platform/Errors.h"
-#include "platform/PainterCanvas.h"
+#include "canvas/Errors.h"
+#include "canvas/PainterCanvas.h"
 #include "print/RodPrinting.h"
 #include "rods/RodSet.h"
 

@@ -2,8 +2,8 @@
 // shows, the automatic font size, and boxes whose measures leave the range of normal use.
 #include "support/RecordingCanvas.h"
 
-#include "platform/Bitmap.h"
-#include "platform/Errors.h"
+#include "canvas/Bitmap.h"
+#include "canvas/Errors.h"
 #include "rods/RodSet.h"
 
 #include <QSet>

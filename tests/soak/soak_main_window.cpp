@@ -6,8 +6,8 @@
 #include "support/DrawnPicture.h"
 
 #include "app/U_DorvelleInfo.h"
-#include "platform/Bitmap.h"
-#include "platform/widgets/Application.h"
+#include "canvas/Bitmap.h"
+#include "widgets/Application.h"
 #include "rods/RodChoice.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "multiply/MultiplyDialog.h"
+#include "app/MultiplyDialog.h"
 #include "multiply/MultiplyRender.h"
-#include "platform/Bitmap.h"
+#include "canvas/Bitmap.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The program's command line: options read into an export, and the program run with them, its
 // exit code, its messages and the files it leaves.
-#include "export/CommandLine.h"
-#include "export/ExportError.h"
-#include "platform/Bitmap.h"
+#include "cli/CommandLine.h"
+#include "output/ExportError.h"
+#include "canvas/Bitmap.h"
 #include "support/DrawnPicture.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "PrintDialog.h"
 
-#include "platform/Errors.h"
+#include "canvas/Errors.h"
 
 #include <QEvent>
 #include <QPrintDialog>

@@ -1,6 +1,6 @@
 // Text-to-integer conversion: the grammar the settings edits accept, and its error message.
-#include "platform/Conversion.h"
-#include "platform/Errors.h"
+#include "canvas/Conversion.h"
+#include "canvas/Errors.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "MultiplyDialog.h"
 
-#include "MultiplyRender.h"
-#include "platform/Bitmap.h"
+#include "multiply/MultiplyRender.h"
+#include "canvas/Bitmap.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "UpDown.h"
 
-#include "platform/Conversion.h"
+#include "canvas/Conversion.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

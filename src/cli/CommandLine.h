@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PageSetup.h"
-#include "PictureExport.h"
+#include "output/PageSetup.h"
+#include "output/PictureExport.h"
 #include "multiply/MultiplyRender.h"
 #include "rods/RodChoice.h"
 #include "rods/RodSet.h"

@@ -1,7 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
-#include "platform/PainterCanvas.h"
+#include "canvas/PainterCanvas.h"
 
 #include <QEvent>
 

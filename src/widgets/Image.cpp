@@ -1,6 +1,6 @@
 #include "Image.h"
 
-#include "platform/Bitmap.h"
+#include "canvas/Bitmap.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
-#include "ExportError.h"
-#include "platform/Conversion.h"
+#include "output/ExportError.h"
+#include "canvas/Conversion.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>

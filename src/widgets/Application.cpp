@@ -1,6 +1,6 @@
 #include "Application.h"
 
-#include "platform/Errors.h"
+#include "canvas/Errors.h"
 
 #include <QFileInfo>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 // Writing the rods to files: the PNG is the bitmap "Draw it" makes, the SVG the same drawing as
 // vectors, the PDF the printed page; a failed export leaves the target as it was.
-#include "export/ExportError.h"
-#include "export/PageSetup.h"
-#include "export/PictureExport.h"
-#include "platform/Bitmap.h"
+#include "output/ExportError.h"
+#include "output/PageSetup.h"
+#include "output/PictureExport.h"
+#include "canvas/Bitmap.h"
 #include "rods/RodChoice.h"
 #include "rods/RodSet.h"
 #include "support/DrawnPicture.h"

@@ -1,8 +1,8 @@
 #include "PrintCommand.h"
 
-#include "PrintDialog.h"
-#include "Printer.h"
-#include "RodPrinting.h"
+#include "widgets/PrintDialog.h"
+#include "print/Printer.h"
+#include "print/RodPrinting.h"
 
 void PrintRodSetWithDialog(TRodSet &rods, QWidget *parent) {
     TPrintDialog dialog(Printer());

@@ -1,8 +1,8 @@
 #include "PictureExport.h"
 
 #include "ExportError.h"
-#include "platform/Bitmap.h"
-#include "platform/PainterCanvas.h"
+#include "canvas/Bitmap.h"
+#include "canvas/PainterCanvas.h"
 #include "print/RodPrinting.h"
 
 #include <QBuffer>

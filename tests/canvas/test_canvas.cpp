@@ -1,7 +1,7 @@
 // The drawing surface on real bitmaps: which pixels each operation colours, cutting at the
 // bitmap's edges, the bitmap's sizes, and the font height that a font size gives.
-#include "platform/Bitmap.h"
-#include "platform/Errors.h"
+#include "canvas/Bitmap.h"
+#include "canvas/Errors.h"
 
 #include <QFontMetrics>
 #include <QPainter>
