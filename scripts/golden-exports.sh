@@ -10,5 +10,9 @@ if [[ $# -gt 1 || ( $# -eq 1 && "$1" != --update ) ]]; then
 fi
 scripts/build.sh
 cd "${BUILD_DIR:-build}"
-GOLDEN_UPDATE=$([[ "${1:-}" == --update ]] && echo 1 || echo 0) \
+if [[ "${1:-}" == --update ]]; then
+    GOLDEN_UPDATE=1 ctest -L golden --output-on-failure
+    echo "tests/golden/exports.txt written anew: review it with git diff and commit it."
+else
     ctest -L golden --output-on-failure
+fi
