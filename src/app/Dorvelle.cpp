@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "widgets/Application.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 
 int main(int argc, char *argv[]) {
@@ -12,6 +13,8 @@ int main(int argc, char *argv[]) {
 
     TApplication application(argc, argv);
     application.setWindowIcon(QIcon(QStringLiteral(":/dorvelle.svg")));
+    // Desktops find the program's entry, and with it its name and icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(DORVELLE_APP_ID));
     Form1 = new TForm1;
     Form1->showMaximized();
     InfoForm = new TInfoForm;

@@ -1,32 +1,66 @@
 #!/usr/bin/env bash
-# Installs the build into an empty prefix and checks that a desktop finds the program there.
-# Usage: install_test.sh CMAKE BUILD_DIR
+# Installs the build into an empty prefix and checks that a desktop and its software centre find
+# the program there: every file at its place and no other, the desktop entry and the
+# software-centre entry valid and naming each other, the icon, and the program running.
+# Usage: install_test.sh CMAKE BUILD_DIR APP_ID SCREENSHOTS_DIR
 set -u
-cmake=$1
-build=$2
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/installed.sh"
+id=$3
+screenshots=$4
+need desktop-file-validate desktop-file-utils
+need appstreamcli appstream
+install_scratch "$1" "$2"
 
-"$cmake" --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+expected="bin/dorvelle
+share/applications/$id.desktop
+share/doc/dorvelle/copyright
+share/icons/hicolor/scalable/apps/$id.svg
+share/metainfo/$id.metainfo.xml"
+installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
+if [[ $installed != "$expected" ]]; then
+    diff <(echo "$expected") <(echo "$installed")
+    fail "the installed files are not those expected (<) but those above (>)"
+fi
 
 program=$prefix/bin/dorvelle
-entry=$prefix/share/applications/dorvelle.desktop
-icon=$prefix/share/icons/hicolor/scalable/apps/dorvelle.svg
-[[ -x $program ]] || fail "no program at bin/dorvelle"
-[[ -f $entry ]] || fail "no desktop entry at share/applications/dorvelle.desktop"
-[[ -f $icon ]] || fail "no icon at share/icons/hicolor/scalable/apps/dorvelle.svg"
+entry=$prefix/share/applications/$id.desktop
+icon=$prefix/share/icons/hicolor/scalable/apps/$id.svg
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+[[ -x $program ]] || fail "bin/dorvelle is not executable"
 
-# The entry starts the program by its name and shows the icon by its name.
+# The entry starts the program by its name, shows the icon by the id, and names the window
+# class the program's windows carry on X11.
 grep -qx 'Exec=dorvelle' "$entry" || fail "the entry does not run dorvelle"
-grep -qx 'Icon=dorvelle' "$entry" || fail "the entry does not name the icon dorvelle"
+grep -qx "Icon=$id" "$entry" || fail "the entry does not name the icon $id"
 grep -qx "Name=Dorvelle's Multiplying Rods" "$entry" || fail "the entry's name is not the window's"
-if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$entry" || fail "the entry is not a valid desktop entry"
-fi
+grep -qx 'StartupWMClass=dorvelle' "$entry" || fail "the entry does not name the window class"
+grep -qx 'Categories=Education;Math;' "$entry" || fail "the entry is not in Education and Math"
+desktop-file-validate "$entry" || fail "the entry is not a valid desktop entry"
 grep -q '<svg' "$icon" || fail "the icon is not an SVG"
 
-# The installed program runs from there, without a display.
+# The software-centre entry: valid on its own and with the tree around it (its launchable
+# desktop entry found), and true of the installed program.
+appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli validate finds faults"
+appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree finds faults"
+tag() { sed -n "s|.*<$1[^>]*>\(.*\)</$1>.*|\1|p" "$metainfo"; }
+[[ $(tag id) == "$id" ]] || fail "the metainfo's id is '$(tag id)', not $id"
+[[ $(tag launchable) == "$id.desktop" ]] || fail "the metainfo launches '$(tag launchable)'"
+[[ $(tag binary) == dorvelle ]] || fail "the metainfo provides '$(tag binary)', not dorvelle"
+grep -q '<category>Education</category>' "$metainfo" || fail "the metainfo is not in Education"
+grep -q '<category>Math</category>' "$metainfo" || fail "the metainfo is not in Math"
+summary=$(sed -n 's/^Comment=//p' "$entry")
+[[ $(tag summary) == "$summary" ]] || fail "the metainfo's summary differs from the entry's comment"
+
+# The screenshots it shows are the pictures in data/screenshots/, all of them.
+listed=$(tag image | sed 's|.*/||' | LC_ALL=C sort)
+committed=$(cd "$screenshots" && ls | LC_ALL=C sort)
+[[ -n $listed && $listed == "$committed" ]] ||
+    fail "the metainfo shows '$(echo $listed)' but data/screenshots/ holds '$(echo $committed)'"
+tag image | grep -qv '^https://' && fail "a screenshot is not a web address"
+
+# The installed program runs from there, without a display, and is the release listed.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version 2>/dev/null)
 [[ $version == dorvelle\ * ]] || fail "the installed program answers --version with '$version'"
-echo "PASS: program, desktop entry and icon installed under bin/ and share/"
+release=$(sed -n 's|.*<release version="\([^"]*\)".*|\1|p' "$metainfo")
+[[ $version == "dorvelle $release" ]] || fail "the metainfo's release $release is not $version"
+echo "PASS: program, desktop entry, icon, software-centre entry and licence installed and valid"
