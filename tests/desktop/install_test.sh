@@ -15,6 +15,7 @@ expected="bin/dorvelle
 share/applications/$id.desktop
 share/doc/dorvelle/copyright
 share/icons/hicolor/scalable/apps/$id.svg
+share/man/man1/dorvelle.1
 share/metainfo/$id.metainfo.xml"
 installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
 if [[ $installed != "$expected" ]]; then
