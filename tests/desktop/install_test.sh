@@ -13,6 +13,7 @@ install_scratch "$1" "$2"
 
 expected="bin/dorvelle
 share/applications/$id.desktop
+share/bash-completion/completions/dorvelle
 share/doc/dorvelle/copyright
 share/icons/hicolor/scalable/apps/$id.svg
 share/man/man1/dorvelle.1
