@@ -30,6 +30,12 @@ class EPrinter : public Exception {
     using Exception::Exception;
 };
 
+// A number, divisor or multiplier as the user typed it that the program cannot work with: empty,
+// not made of digits, too long, a sign, a divisor 0. The message says what is wrong.
+class EInputError : public Exception {
+    using Exception::Exception;
+};
+
 // Drawing arithmetic that would leave the 32-bit range.
 class EIntOverflow : public Exception {
     using Exception::Exception;

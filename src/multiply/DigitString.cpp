@@ -27,3 +27,25 @@ QString AddDigitStrings(const QString &a, const QString &b) {
 QString ShiftedLeft(const QString &digits, int places) {
     return digits + QString(std::max(places, 0), u'0');
 }
+
+int CompareDigitStrings(const QString &a, const QString &b) {
+    const QString x = WithoutLeadingZeros(a), y = WithoutLeadingZeros(b);
+    if (x.size() != y.size())
+        return x.size() < y.size() ? -1 : 1;
+    const int order = QString::compare(x, y);
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
+QString SubtractDigitStrings(const QString &a, const QString &b) {
+    QString difference(a.size(), u'0');
+    int borrow = 0;
+    for (qsizetype place = 0; place < a.size(); ++place) {
+        const int da = a[a.size() - 1 - place].digitValue();
+        const int db = place < b.size() ? b[b.size() - 1 - place].digitValue() : 0;
+        int total = da - db - borrow;
+        borrow = total < 0 ? 1 : 0;
+        total += borrow * 10;
+        difference[a.size() - 1 - place] = QChar(u'0' + total);
+    }
+    return WithoutLeadingZeros(difference);
+}

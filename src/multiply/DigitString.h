@@ -12,3 +12,9 @@ QString AddDigitStrings(const QString &a, const QString &b);
 
 // The number times ten to the `places`: the digits followed by `places` zeros.
 QString ShiftedLeft(const QString &digits, int places);
+
+// -1, 0 or 1 as a is less than, equal to or greater than b, by value (leading zeros ignored).
+int CompareDigitStrings(const QString &a, const QString &b);
+
+// The exact difference a - b of two numbers with a >= b, without leading zeros.
+QString SubtractDigitStrings(const QString &a, const QString &b);
