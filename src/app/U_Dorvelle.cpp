@@ -1,21 +1,21 @@
 #include "U_Dorvelle.h"
 
 #include "U_DorvelleInfo.h"
-#include "output/PictureExport.h"
 #include "app/MultiplyDialog.h"
+#include "app/PrintCommand.h"
 #include "canvas/Bitmap.h"
 #include "canvas/Errors.h"
+#include "output/PictureExport.h"
+#include "print/Printer.h"
+#include "print/RodPrinting.h"
+#include "rods/RodChoice.h"
+#include "rods/UsageSample.h"
 #include "widgets/Application.h"
 #include "widgets/ExitEvent.h"
 #include "widgets/Image.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SaveDialog.h"
 #include "widgets/UpDown.h"
-#include "app/PrintCommand.h"
-#include "print/Printer.h"
-#include "print/RodPrinting.h"
-#include "rods/RodChoice.h"
-#include "rods/UsageSample.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -227,7 +227,10 @@ void TForm1::SampleBtnClick(QObject *) {
     RodSet->UnitHeight = (Usagememo2->y() - UsageMemo1->y() - UsageMemo1->height()) / (rows + 1);
     RodSet->RodWidth = BarWidthUpDn->Position();
     RodSet->FontSize = 10;
-    SavedImageTop = Image1->y();
+    // A press while the sample shows keeps the place the picture had before the first one.
+    if (!sampleShown_)
+        SavedImageTop = Image1->y();
+    sampleShown_ = true;
     Image1->SetTop(UsageMemo1->y() + UsageMemo1->height() + 5);
     Image1->SetHeight((rows + 1) * RodSet->UnitHeight);
     Image1->SetWidth((int(SampleNumber.size()) + 2) * (RodSet->RodWidth + 4));
@@ -241,6 +244,10 @@ void TForm1::SampleBtnClick(QObject *) {
 }
 
 void TForm1::SampleBtnExit(QObject *) {
+    // Passing the button by with no sample shown leaves the picture where it is.
+    if (!sampleShown_)
+        return;
+    sampleShown_ = false;
     UsageMemo1->hide();
     Usagememo2->hide();
     Image1->SetTop(SavedImageTop);

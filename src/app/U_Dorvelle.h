@@ -1,8 +1,8 @@
 #pragma once
 
-#include "widgets/Form.h"
 #include "rods/RodSet.h"
 #include "ui_U_Dorvelle.h"
+#include "widgets/Form.h"
 
 #include "rods/RodChoice.h"
 
@@ -61,6 +61,7 @@ private:
 
     std::optional<TDrawing> lastDrawing_;
     QPointer<TMultiplyDialog> multiplyDialog_;
+    bool sampleShown_ = false; // between a press of "Usage sample" and the button's exit
     void setTabOrder();
 };
 

@@ -20,7 +20,9 @@ private slots:
     void drawsIntoAnEarlierPicture();
     void leavingTheButtonTakesTheSampleAway();
     void pressingDrawRunsTheExitFirst();
-    void aSecondPressSavesTheSamplesOwnTop();
+    void aSecondPressKeepsTheFirstSavedTop();
+    void tabbingPastTheButtonLeavesThePicture_data();
+    void tabbingPastTheButtonLeavesThePicture();
     void clickingThePictureKeepsTheSample();
     void textsReadExactly();
 
@@ -166,12 +168,39 @@ void TestUsageSample::pressingDrawRunsTheExitFirst() {
     QCOMPARE(form->RodSet->UnitHeight, 24);
 }
 
-void TestUsageSample::aSecondPressSavesTheSamplesOwnTop() {
+void TestUsageSample::aSecondPressKeepsTheFirstSavedTop() {
     QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
     QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
-    QCOMPARE(form->SavedImageTop, 94);
-    QTest::mouseClick(form->DigitEdt, Qt::LeftButton);
+    QCOMPARE(form->SavedImageTop, 42);
     QCOMPARE(form->Image1->y(), 94);
+    QTest::mouseClick(form->DigitEdt, Qt::LeftButton);
+    QCOMPARE(form->Image1->y(), 42);
+    form->DrawItBtn->click();
+    QCOMPARE(form->Image1->geometry(), QRect(234, 42, 540, 1128));
+}
+
+void TestUsageSample::tabbingPastTheButtonLeavesThePicture_data() {
+    QTest::addColumn<bool>("sampleShownBefore");
+    QTest::newRow("no sample yet") << false;
+    QTest::newRow("after a sample was taken away") << true;
+}
+
+void TestUsageSample::tabbingPastTheButtonLeavesThePicture() {
+    QFETCH(bool, sampleShownBefore);
+    if (sampleShownBefore) {
+        QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
+        QTest::mouseClick(form->DigitEdt, Qt::LeftButton);
+    }
+    form->DrawItBtn->click();
+    const QRect drawn = form->Image1->geometry();
+    QCOMPARE(drawn, QRect(234, 42, 540, 1128));
+    form->BkgndBtn->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->SampleBtn);
+    QTest::keyClick(form->SampleBtn, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != form->SampleBtn);
+    QCOMPARE(form->Image1->geometry(), drawn);
+    QVERIFY(form->UsageMemo1->isHidden());
 }
 
 void TestUsageSample::clickingThePictureKeepsTheSample() {
