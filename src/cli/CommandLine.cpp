@@ -1,7 +1,8 @@
 #include "CommandLine.h"
 
-#include "output/ExportError.h"
 #include "canvas/Conversion.h"
+#include "division/Division.h"
+#include "output/ExportError.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -24,6 +25,8 @@ const QCommandLineOption pageOption(QStringLiteral("page"), QString(), QStringLi
 const QCommandLineOption landscapeOption(QStringLiteral("landscape"));
 const QCommandLineOption multiplyOption(QStringLiteral("multiply"), QString(),
                                         QStringLiteral("NUMBERxMULTIPLIER"));
+const QCommandLineOption divideOption(QStringLiteral("divide"), QString(),
+                                      QStringLiteral("NUMBER/DIVISOR"));
 const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
 const QCommandLineOption versionOption(QStringLiteral("version"));
 
@@ -89,8 +92,8 @@ TRodSet TExportRequest::DefaultRods() {
 TCommandLine::TCommandLine(const QStringList &arguments) {
     QCommandLineParser parser;
     parser.addOptions({exportOption, rodWidthOption, unitHeightOption, fontSizeOption, rodOption,
-                       boxOption, pageOption, landscapeOption, multiplyOption, helpOption,
-                       versionOption});
+                       boxOption, pageOption, landscapeOption, multiplyOption, divideOption,
+                       helpOption, versionOption});
     if (!parser.parse(QStringList{QStringLiteral("dorvelle")} + arguments))
         throw EExportError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
@@ -103,6 +106,8 @@ TCommandLine::TCommandLine(const QStringList &arguments) {
         action_ = TAction::ShowVersion;
     else if (parser.isSet(exportOption))
         readExport(parser);
+    else if (parser.isSet(multiplyOption) || parser.isSet(divideOption))
+        readLine(parser);
     else if (!arguments.isEmpty())
         throw EExportError(QStringLiteral("--%1 needs --export FILE; see --help")
                                .arg(parser.optionNames().constFirst()));
@@ -169,6 +174,33 @@ void TCommandLine::readMultiplication(const QCommandLineParser &parser) {
         throw EExportError(QStringLiteral("--multiply %1: %2").arg(request_.Multiplication, error));
 }
 
+// A multiplication or a division worked without a picture: the line it prints.
+void TCommandLine::readLine(const QCommandLineParser &parser) {
+    const QCommandLineOption &worked = parser.isSet(divideOption) ? divideOption : multiplyOption;
+    for (const QString &name : parser.optionNames())
+        if (!worked.names().contains(name))
+            throw EExportError(
+                parser.isSet(multiplyOption) && parser.isSet(divideOption)
+                    ? QStringLiteral("--multiply and --divide cannot be worked together")
+                    : QStringLiteral("--%1 needs --export FILE; see --help").arg(name));
+    action_ = TAction::PrintLine;
+    const QString argument = parser.value(worked);
+    if (&worked == &divideOption) {
+        try {
+            line_ = ParseDivision(argument).Line();
+        } catch (const EInputError &error) {
+            throw EExportError(QStringLiteral("--divide %1: %2").arg(argument, error.Message()));
+        }
+        return;
+    }
+    QString error;
+    const std::optional<TMultiplication> multiplication = ParseMultiplication(argument, error);
+    if (!multiplication)
+        throw EExportError(QStringLiteral("--multiply %1: %2").arg(argument, error));
+    line_ = QStringLiteral("%1 x %2 = %3")
+                .arg(multiplication->Number, multiplication->Multiplier, multiplication->Product);
+}
+
 void TCommandLine::readPage(const QCommandLineParser &parser) {
     if (parser.isSet(pageOption))
         request_.Page = TPageSetup::Parse(parser.value(pageOption));
@@ -178,7 +210,8 @@ void TCommandLine::readPage(const QCommandLineParser &parser) {
 QString TCommandLine::HelpText() {
     return QStringLiteral(
                "Usage: dorvelle [--export FILE [OPTION...]]\n"
-               "       dorvelle --multiply NUMBERxMULTIPLIER --export FILE [OPTION...]\n"
+               "       dorvelle --multiply NUMBERxMULTIPLIER [--export FILE [OPTION...]]\n"
+               "       dorvelle --divide NUMBER/DIVISOR\n"
                "Draws Dorvelle's multiplying rods. Without arguments, opens the main window.\n"
                "\n"
                "  --export FILE        write FILE without opening a window:\n"
@@ -205,7 +238,15 @@ QString TCommandLine::HelpText() {
                "of\n"
                "                       MULTIPLIER marked, and the product written under them; "
                "takes\n"
-               "                       --rod-width (%1 to %2) and --unit-height (%3 to %4)\n"
+               "                       --rod-width (%1 to %2) and --unit-height (%3 to %4);\n"
+               "                       without --export: prints NUMBER x MULTIPLIER = PRODUCT\n"
+               "  --divide NUMBER/DIVISOR\n"
+               "                       prints NUMBER / DIVISOR = QUOTIENT remainder R, read off "
+               "the\n"
+               "                       dividing rulers for a DIVISOR of one digit, by long "
+               "division\n"
+               "                       with the multiplying rods for a longer one (each 1 to 40 "
+               "digits)\n"
                "\n"
                "  -h, --help           show this text\n"
                "  --version            show the program's version\n"
@@ -266,6 +307,9 @@ std::optional<int> RunCommandLine(int argc, char *argv[]) {
             return 0;
         case TCommandLine::TAction::ShowVersion:
             writeLine(stdout, TCommandLine::VersionText());
+            return 0;
+        case TCommandLine::TAction::PrintLine:
+            writeLine(stdout, commandLine.Line());
             return 0;
         case TCommandLine::TAction::Export:
             break;

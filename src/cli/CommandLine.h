@@ -1,8 +1,8 @@
 #pragma once
 
+#include "multiply/MultiplyRender.h"
 #include "output/PageSetup.h"
 #include "output/PictureExport.h"
-#include "multiply/MultiplyRender.h"
 #include "rods/RodChoice.h"
 #include "rods/RodSet.h"
 
@@ -38,16 +38,20 @@ struct TExportRequest {
 //   dorvelle --export FILE [--page A4|Letter|Legal|A3|WxH@DPI] [--landscape]   FILE.pdf
 //   dorvelle --multiply NUMBERxMULTIPLIER --export FILE [--rod-width N] [--unit-height N]
 //                                                                   FILE.png or FILE.svg
+//   dorvelle --multiply NUMBERxMULTIPLIER    prints NUMBER x MULTIPLIER = PRODUCT
+//   dorvelle --divide NUMBER/DIVISOR         prints NUMBER / DIVISOR = QUOTIENT remainder R
 // Arguments that say nothing sensible raise EExportError with a one-line message.
 class TCommandLine {
 public:
-    enum class TAction { OpenWindow, ShowHelp, ShowVersion, Export };
+    enum class TAction { OpenWindow, ShowHelp, ShowVersion, PrintLine, Export };
 
     // The arguments without the program's name.
     explicit TCommandLine(const QStringList &arguments);
 
     TAction Action() const { return action_; }
     const TExportRequest &Request() const { return request_; }
+    // For PrintLine: the worked result, read off the rods or the rulers.
+    const QString &Line() const { return line_; }
 
     static QString HelpText();
     static QString VersionText();
@@ -57,9 +61,11 @@ private:
     void readRodPicture(const QCommandLineParser &parser);
     void readPage(const QCommandLineParser &parser);
     void readMultiplication(const QCommandLineParser &parser);
+    void readLine(const QCommandLineParser &parser);
 
     TAction action_ = TAction::OpenWindow;
     TExportRequest request_;
+    QString line_;
 };
 
 // Writes the request's file.

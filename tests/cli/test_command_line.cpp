@@ -1,8 +1,8 @@
 // The program's command line: options read into an export, and the program run with them, its
 // exit code, its messages and the files it leaves.
+#include "canvas/Bitmap.h"
 #include "cli/CommandLine.h"
 #include "output/ExportError.h"
-#include "canvas/Bitmap.h"
 #include "support/DrawnPicture.h"
 
 #include <QDir>
@@ -61,6 +61,8 @@ private slots:
     void exportsWithoutADisplay();
     void exportsAMultiplication_data();
     void exportsAMultiplication();
+    void printsTheWorkedLine_data();
+    void printsTheWorkedLine();
     void helpAndVersion_data();
     void helpAndVersion();
     void noArgumentsLeaveItToTheWindow();
@@ -188,6 +190,41 @@ void TestCommandLine::exportsAMultiplication() {
     }
 }
 
+void TestCommandLine::printsTheWorkedLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("divide on the rulers")
+        << QStringList{"--divide", "8563/4"} << "8563 / 4 = 2140 remainder 3";
+    QTest::newRow("divide, leading zeros of the quotient dropped")
+        << QStringList{"--divide=0042/5"} << "0042 / 5 = 8 remainder 2";
+    QTest::newRow("divide by one")
+        << QStringList{"--divide", "00123/1"} << "00123 / 1 = 123 remainder 0";
+    QTest::newRow("long division")
+        << QStringList{"--divide", "123456/47"} << "123456 / 47 = 2626 remainder 34";
+    QTest::newRow("forty digits by twenty")
+        << QStringList{"--divide", "9999999999999999999999999999999999999999/12345678901234567890"}
+        << "9999999999999999999999999999999999999999 / 12345678901234567890 = "
+           "810000007290000066347 remainder 1242021690124202169";
+    QTest::newRow("multiply") << QStringList{"--multiply", "8563x4"} << "8563 x 4 = 34252";
+    QTest::newRow("multiply by two digits")
+        << QStringList{"--multiply", "52749X47"} << "52749 x 47 = 2479203";
+}
+
+void TestCommandLine::printsTheWorkedLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+
+    const Run run = runProgram(arguments);
+
+    QCOMPARE(run.out, line + '\n');
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(entries(dir.path()).isEmpty());
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+}
+
 void TestCommandLine::helpAndVersion_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("output");
@@ -289,6 +326,25 @@ void TestCommandLine::badArguments_data() {
     QTest::newRow("multiply: rods too narrow")
         << QStringList{"--multiply", "8563x4", "--export", "FILE.png", "--rod-width", "5"}
         << "--rod-width must be a whole number from 10 to 400, not '5'";
+    QTest::newRow("divide by 0") << QStringList{"--divide", "12/0"}
+                                 << "--divide 12/0: The divisor is 0; no number can be divided "
+                                    "by 0.";
+    QTest::newRow("divide without a divisor")
+        << QStringList{"--divide", "12"}
+        << "--divide 12: Write the division as NUMBER/DIVISOR, for example 8563/4.";
+    QTest::newRow("divide a signed number")
+        << QStringList{"--divide", "-12/5"} << "--divide -12/5: The number has a sign '-'";
+    QTest::newRow("divide 41 digits") << QStringList{"--divide", QString(41, '1') + "/3"}
+                                      << "The number has 41 digits; at most 40 are taken.";
+    QTest::newRow("divide with a setting but no file")
+        << QStringList{"--divide", "12/5", "--rod-width", "40"}
+        << "--rod-width needs --export FILE; see --help";
+    QTest::newRow("divide and multiply at once")
+        << QStringList{"--divide", "12/5", "--multiply", "3x4"}
+        << "--multiply and --divide cannot be worked together";
+    QTest::newRow("multiply by 0 without a file")
+        << QStringList{"--multiply", "8563x0"}
+        << "--multiply 8563x0: The multiplier is 0; it must be 1 or more.";
     QTest::newRow("page too small for the rods")
         << QStringList{"--export", "FILE.pdf", "--page", "50x50@600"}
         << "--page 50x50@600: the rods need a printable area of at least 78 x 47 dots";
