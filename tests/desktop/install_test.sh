@@ -16,7 +16,7 @@ share/applications/$id.desktop
 share/bash-completion/completions/dorvelle
 share/doc/dorvelle/copyright
 share/icons/hicolor/scalable/apps/$id.svg
-share/man/man1/dorvelle.1
+share/man/man1/dorvelle.1.gz
 share/metainfo/$id.metainfo.xml"
 installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
 if [[ $installed != "$expected" ]]; then

@@ -7,8 +7,8 @@ set -u
 source "$(dirname "$0")/installed.sh"
 need man man-db
 install_scratch "$1" "$2"
-page=$prefix/share/man/man1/dorvelle.1
-[[ -f $page ]] || fail "no man page at share/man/man1/dorvelle.1"
+page=$prefix/share/man/man1/dorvelle.1.gz
+[[ -f $page ]] || fail "no man page at share/man/man1/dorvelle.1.gz"
 
 help=$("$prefix/bin/dorvelle" --help) || fail "dorvelle --help failed"
 version=$("$prefix/bin/dorvelle" --version)
