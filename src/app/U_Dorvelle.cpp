@@ -103,6 +103,12 @@ void TForm1::createPictureMenu() {
                      QKeySequence(QStringLiteral("Ctrl+Shift+P")), &TForm1::PrintPreviewClick);
     addPictureAction(QStringLiteral("Multiply a number..."), QKeySequence(QStringLiteral("Ctrl+M")),
                      &TForm1::MultiplyClick);
+    // The keyboard's menu keys open the picture's menu from any control of the window.
+    auto *openMenu = new QAction(this);
+    openMenu->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    openMenu->setShortcutContext(Qt::WindowShortcut);
+    connect(openMenu, &QAction::triggered, Image1, &TImage::PopupMenu);
+    addAction(openMenu);
 }
 
 void TForm1::addPictureAction(const QString &text, const QKeySequence &shortcut,

@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "ButtonKeys.h"
 #include "canvas/Errors.h"
 
 #include <QFileInfo>
@@ -7,9 +8,12 @@
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     setApplicationDisplayName(QString());
+    installEventFilter(new TEnterPressesButtons(this));
 }
 
-QString TApplication::Title() { return TitleFor(QCoreApplication::applicationFilePath()); }
+QString TApplication::Title() {
+    return TitleFor(QCoreApplication::applicationFilePath());
+}
 
 QString TApplication::TitleFor(const QString &programPath) {
     const QString name = QFileInfo(programPath).fileName().section(u'.', 0, 0);

@@ -2,6 +2,7 @@
 
 #include "canvas/Bitmap.h"
 
+#include <QMenu>
 #include <QPainter>
 
 TImage::TImage(QWidget *parent) : QWidget(parent) {
@@ -32,4 +33,12 @@ void TImage::paintEvent(QPaintEvent *) {
         return;
     QPainter painter(this);
     painter.drawImage(0, 0, picture_->Image());
+}
+
+void TImage::PopupMenu() {
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(actions());
+    const QRect inView = visibleRegion().boundingRect();
+    menu->popup(mapToGlobal(inView.isEmpty() ? QPoint(0, 0) : inView.topLeft()));
 }

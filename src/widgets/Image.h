@@ -27,6 +27,10 @@ public:
     // The bitmap held, or null.
     const TBitmap *Picture() const { return picture_.get(); }
 
+    // Opens the menu of the picture's actions, as a right click does, at the top-left corner of
+    // the part of the picture in view: for the keyboard, as the picture takes no focus.
+    void PopupMenu();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
