@@ -15,7 +15,6 @@ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug \
       "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
 cmake --build "$build_dir" -j"$jobs"
 
-scripts/start-print-service.sh || echo "The print service could not be started: printing through it is skipped."
 
 # Qt and fontconfig keep a few one-off allocations until the process ends; only those are
 # suppressed (scripts/lsan.supp), never anything of the program's own.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test headless.
+# Installs what is missing, builds and runs every test headless. The tests print through a
+# print service of their own, which CTest starts and stops; the machine's is left alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --tests
 scripts/build.sh
-scripts/start-print-service.sh || echo "The print service could not be started: printing through it is skipped."
 cd "${BUILD_DIR:-build}"
 ctest --output-on-failure -j"$(nproc)"

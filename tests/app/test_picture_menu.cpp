@@ -2,8 +2,8 @@
 // multiplication window; none of them disturbs the usage sample.
 #include "MainWindowFixture.h"
 
-#include "app/U_DorvelleInfo.h"
 #include "app/MultiplyDialog.h"
+#include "app/U_DorvelleInfo.h"
 #include "canvas/Bitmap.h"
 #include "widgets/Application.h"
 
@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -126,6 +127,17 @@ void TestPictureMenu::savesTheDrawing() {
     QSvgRenderer renderer(svg);
     QVERIFY(renderer.isValid());
     QCOMPARE(renderer.defaultSize(), drawn.size());
+
+    // The dialog remembers the folder in the tests' own configuration, never in the user's.
+    auto remembers = [&](const QString &settings) {
+        QFile file(settings);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains(dir.path().toUtf8());
+    };
+    const QString users = QDir::homePath() + QStringLiteral("/.config/QtProject.conf");
+    const QString tests = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                          QStringLiteral("/QtProject.conf");
+    QVERIFY(remembers(tests));
+    QVERIFY2(!remembers(users), qPrintable(users));
 }
 
 void TestPictureMenu::saveBeforeAnyDrawingSaysSo() {

@@ -1,14 +1,13 @@
-// The print dialog and the print command on the system's print service, with a PDF queue "PDF"
+// The print dialog and the print command on the tests' own print service, with a PDF queue "PDF"
 // as the default printer: what the dialog offers, cancelling, the choice kept for the next
-// dialog, and one page printed through the spooler. Without that service the whole program
-// reports itself skipped.
+// dialog, and one page printed through the spooler.
 #include "PrintDialogDriver.h"
 
-#include "canvas/Errors.h"
 #include "app/PrintCommand.h"
-#include "widgets/PrintDialog.h"
+#include "canvas/Errors.h"
 #include "print/Printer.h"
 #include "rods/RodSet.h"
+#include "widgets/PrintDialog.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -53,20 +52,9 @@ bool queueIsIdle(const QString &queue) {
     return outputOf(QStringLiteral("lpstat"), {"-o", queue}).isEmpty();
 }
 
-// Where the PDF queue puts its files: its configuration's "Out" folder, $HOME/PDF unless set.
+// Where the tests' print service keeps what its queues print.
 QString pdfOutputFolder() {
-    QString folder = QStringLiteral("${HOME}/PDF");
-    QFile config(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (config.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        while (!config.atEnd()) {
-            const QString line = QString::fromLocal8Bit(config.readLine()).trimmed();
-            if (line.startsWith(QStringLiteral("Out ")) || line.startsWith(QStringLiteral("Out\t")))
-                folder = line.mid(4).trimmed();
-        }
-    }
-    folder.replace(QStringLiteral("${HOME}"), QDir::homePath());
-    folder.replace(QStringLiteral("${USER}"), qEnvironmentVariable("USER", "root"));
-    return folder;
+    return qEnvironmentVariable("DORVELLE_PRINT_OUTPUT");
 }
 
 QStringList pdfsIn(const QString &folder) {
@@ -320,12 +308,12 @@ void TestPrintDialog::printsOnePageThroughTheSpooler() {
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    if (QPrinterInfo::defaultPrinterName() != DefaultQueue) {
+    if (QPrinterInfo::defaultPrinterName() != DefaultQueue || pdfOutputFolder().isEmpty()) {
         std::fprintf(stderr,
-                     "The print service is not running with the queue \"%s\" as the "
-                     "default printer: skipped.\n",
+                     "The tests' print service is not running with the queue \"%s\" as the "
+                     "default printer.\n",
                      qPrintable(DefaultQueue));
-        return PRINT_SERVICE_SKIP_CODE;
+        return 1;
     }
     TestPrintDialog test;
     return QTest::qExec(&test, argc, argv);
