@@ -1,7 +1,8 @@
 #include "MultiplyDialog.h"
 
-#include "multiply/MultiplyRender.h"
 #include "canvas/Bitmap.h"
+#include "multiply/Multiplication.h"
+#include "multiply/MultiplyRender.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -53,6 +54,7 @@ TMultiplyDialog::TMultiplyDialog(QWidget *parent) : QDialog(parent) {
 
     PictureLbl = new QLabel(this);
     PictureLbl->setObjectName(QStringLiteral("PictureLbl"));
+    PictureLbl->setAccessibleName(QStringLiteral("Picture"));
     PictureLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PictureArea = new QScrollArea(this);
     PictureArea->setObjectName(QStringLiteral("PictureArea"));
@@ -90,6 +92,14 @@ void TMultiplyDialog::DrawBtnClick() {
         RenderMultiplication(NumberEdt->text(), MultiplierEdt->text(), measures, bitmap);
     picture_ = error.isEmpty() ? bitmap.Image().copy() : QImage();
     showMessage(error);
+    // The picture in words, for assistive technology.
+    QString unused;
+    const std::optional<TMultiplication> done =
+        error.isEmpty() ? CheckedMultiplication(NumberEdt->text(), MultiplierEdt->text(), unused)
+                        : std::nullopt;
+    PictureLbl->setAccessibleDescription(
+        done ? QStringLiteral("%1 x %2 = %3").arg(done->Number, done->Multiplier, done->Product)
+             : QString());
 }
 
 void TMultiplyDialog::showMessage(const QString &message) {

@@ -4,6 +4,7 @@
 #include "app/MultiplyDialog.h"
 #include "app/PrintCommand.h"
 #include "canvas/Bitmap.h"
+#include "canvas/Conversion.h"
 #include "canvas/Errors.h"
 #include "output/PictureExport.h"
 #include "print/Printer.h"
@@ -29,6 +30,25 @@ namespace {
 
 // The number the usage sample multiplies, by its number of digits.
 const QString SampleNumber = QStringLiteral("8563");
+
+// What the picture shows, in words, for assistive technology.
+QString PictureDescription(const TRodSet &rods, const TRodChoice &choice) {
+    QString what;
+    if (choice.AllRods && choice.AllBoxes)
+        what = QStringLiteral("Full set of rods");
+    else if (choice.AllRods)
+        what = QStringLiteral("Box %1 of every rod").arg(StrToInt(choice.IndexText));
+    else if (choice.AllBoxes)
+        what = QStringLiteral("Every box of rod %1").arg(StrToInt(choice.DigitText));
+    else
+        what = QStringLiteral("Box %1 of rod %2")
+                   .arg(StrToInt(choice.IndexText))
+                   .arg(StrToInt(choice.DigitText));
+    return QStringLiteral("%1, rod width %2, unit height %3")
+        .arg(what)
+        .arg(rods.RodWidth)
+        .arg(rods.UnitHeight);
+}
 
 } // namespace
 
@@ -72,6 +92,7 @@ TForm1::TForm1(QWidget *parent) : TForm(10, parent) {
     UsageMemo1->setPlainText(UsageTextAbove().join(u'\n'));
     Usagememo2->setPlainText(UsageTextBelow().join(u'\n'));
     setTabOrder();
+    nameControls();
     bindHandlers();
     createPictureMenu();
     BarHeightEdt->setFocus();
@@ -121,6 +142,23 @@ void TForm1::addPictureAction(const QString &text, const QKeySequence &shortcut,
     // On the picture for its menu, and on the window for the shortcut.
     Image1->addAction(action);
     addAction(action);
+}
+
+void TForm1::nameControls() {
+    // Each edit and up-down by the label it stands beside; buttons, radio items and groups carry
+    // their own captions.
+    auto byLabel = [](const QString &label, std::initializer_list<QWidget *> controls) {
+        for (QWidget *control : controls)
+            control->setAccessibleName(label.simplified());
+    };
+    byLabel(Label3->text(), {BarWidthEdt, BarWidthUpDn});
+    byLabel(Label4->text(), {BarHeightEdt, BarHeightUpDn});
+    byLabel(Label5->text(), {FontSizeEdt, FontsizeUpDn});
+    byLabel(RodRadioGrp->Item(0)->text(), {DigitEdt, DigitUpDn});
+    byLabel(IndexRadioGrp->Item(0)->text(), {IndexEdt, IndexUpDn});
+    UsageMemo1->setAccessibleName(QStringLiteral("How to use the rods"));
+    Usagememo2->setAccessibleName(QStringLiteral("How to read the sample"));
+    Image1->setAccessibleName(QStringLiteral("Picture"));
 }
 
 void TForm1::setTabOrder() {
@@ -174,6 +212,7 @@ void TForm1::DrawItBtnClick(QObject *) {
     Image1->SetHeight(bitmap.Height());
     Image1->SetWidth(bitmap.Width());
     Image1->Assign(bitmap);
+    Image1->setAccessibleDescription(PictureDescription(*RodSet, choice));
     lastDrawing_ = TDrawing{*RodSet, choice};
 }
 
@@ -245,6 +284,14 @@ void TForm1::SampleBtnClick(QObject *) {
     canvas.SetBrushColor(clWhite);
     canvas.Rectangle(0, 0, Image1->width(), Image1->height());
     DrawUsageSample(*RodSet, SampleNumber, canvas);
+    const int multiplier = int(SampleNumber.size());
+    Image1->setAccessibleDescription(
+        QStringLiteral("Usage sample: %1 x %2 = %3, rod width %4, unit height %5")
+            .arg(SampleNumber)
+            .arg(multiplier)
+            .arg(SampleNumber.toInt() * multiplier)
+            .arg(RodSet->RodWidth)
+            .arg(RodSet->UnitHeight));
     UsageMemo1->show();
     Usagememo2->show();
 }
@@ -258,4 +305,5 @@ void TForm1::SampleBtnExit(QObject *) {
     Usagememo2->hide();
     Image1->SetTop(SavedImageTop);
     Image1->SetHeight(0);
+    Image1->setAccessibleDescription(QString());
 }

@@ -55,6 +55,7 @@ private:
     };
 
     void bindHandlers();
+    void nameControls();
     void createPictureMenu();
     void addPictureAction(const QString &text, const QKeySequence &shortcut,
                           void (TForm1::*handler)(QObject *));

@@ -7,6 +7,7 @@ TInfoForm::TInfoForm(QWidget *parent) : TForm(11, parent) {
     move(223, 72); // the form's designed place; its size comes with the form
     setAttribute(Qt::WA_QuitOnClose, false);
     SetClientColour(Client);
+    RichEdit1->setAccessibleName(QStringLiteral("History of the rods"));
     RichEdit1->setPlainText(HistoryLines().join(u'\n') + u'\n');
 }
 

@@ -1,15 +1,20 @@
 // Using the windows without a mouse, and what they tell assistive technology: Enter presses the
-// focused button, the menu keys open the picture's menu and reach each of its commands.
+// focused button, the menu keys open the picture's menu and reach each of its commands; every
+// control has a name from its label, and each picture says what it shows.
 #include "MainWindowFixture.h"
 
+#include "app/MultiplyDialog.h"
 #include "app/U_DorvelleInfo.h"
 #include "canvas/Bitmap.h"
 #include "widgets/Application.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 
 class TestWindowAccess : public QObject {
     Q_OBJECT
@@ -22,7 +27,20 @@ private slots:
     void menuKeysOpenThePictureMenu_data();
     void menuKeysOpenThePictureMenu();
 
+    void everyControlHasAName();
+    void mainControlsAreNamedByTheirLabels_data();
+    void mainControlsAreNamedByTheirLabels();
+    void pictureDescribesWhatItShows_data();
+    void pictureDescribesWhatItShows();
+    void multiplicationPictureDescribesTheProduct_data();
+    void multiplicationPictureDescribesTheProduct();
+
 private:
+    static QString accessible(QWidget *widget, QAccessible::Text text) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(text) : QString();
+    }
+    TMultiplyDialog *openMultiplyDialog();
     TForm1 *form = nullptr;
 };
 
@@ -101,6 +119,152 @@ void TestWindowAccess::menuKeysOpenThePictureMenu() {
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
              form->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32));
+}
+
+TMultiplyDialog *TestWindowAccess::openMultiplyDialog() {
+    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+M")));
+    return form->findChild<TMultiplyDialog *>();
+}
+
+void TestWindowAccess::everyControlHasAName() {
+    TMultiplyDialog *multiply = openMultiplyDialog();
+    QVERIFY(multiply);
+    int checked = 0;
+    for (QWidget *window : {static_cast<QWidget *>(form), static_cast<QWidget *>(InfoForm),
+                            static_cast<QWidget *>(multiply)}) {
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            const bool named =
+                qobject_cast<QLineEdit *>(control) || qobject_cast<QAbstractSpinBox *>(control) ||
+                qobject_cast<TUpDown *>(control) || qobject_cast<QGroupBox *>(control) ||
+                qobject_cast<QAbstractButton *>(control) ||
+                qobject_cast<QPlainTextEdit *>(control) || qobject_cast<QTextEdit *>(control) ||
+                qobject_cast<TImage *>(control);
+            // A spin box's own edit is named through the spin box.
+            if (!named || qobject_cast<QAbstractSpinBox *>(control->parentWidget()))
+                continue;
+            ++checked;
+            QVERIFY2(!accessible(control, QAccessible::Name).isEmpty(),
+                     qPrintable(window->objectName() + u'/' + control->objectName() + u' ' +
+                                QString::fromLatin1(control->metaObject()->className())));
+        }
+    }
+    QVERIFY(checked > 30);
+}
+
+void TestWindowAccess::mainControlsAreNamedByTheirLabels_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("rod width") << "BarWidthEdt"
+                               << "Rod Width";
+    QTest::newRow("its up-down") << "BarWidthUpDn"
+                                 << "Rod Width";
+    QTest::newRow("unit height") << "BarHeightEdt"
+                                 << "Unit Box Height";
+    QTest::newRow("its up-down") << "BarHeightUpDn"
+                                 << "Unit Box Height";
+    QTest::newRow("font size") << "FontSizeEdt"
+                               << "Font size (0=Auto)";
+    QTest::newRow("its up-down") << "FontsizeUpDn"
+                                 << "Font size (0=Auto)";
+    QTest::newRow("digit") << "DigitEdt"
+                           << "Single rod for #";
+    QTest::newRow("its up-down") << "DigitUpDn"
+                                 << "Single rod for #";
+    QTest::newRow("index") << "IndexEdt"
+                           << "Single box for #";
+    QTest::newRow("its up-down") << "IndexUpDn"
+                                 << "Single box for #";
+    QTest::newRow("rod group") << "RodRadioGrp"
+                               << "Digit (which rod)";
+    QTest::newRow("box group") << "IndexRadioGrp"
+                               << "Index (vertical position)";
+    QTest::newRow("draw") << "DrawItBtn"
+                          << "Draw it";
+    QTest::newRow("print") << "PrintBtn"
+                           << "Print full rod set";
+}
+
+void TestWindowAccess::mainControlsAreNamedByTheirLabels() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QWidget *widget = form->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QCOMPARE(accessible(widget, QAccessible::Name), name);
+}
+
+void TestWindowAccess::pictureDescribesWhatItShows_data() {
+    QTest::addColumn<bool>("allRods");
+    QTest::addColumn<bool>("allBoxes");
+    QTest::addColumn<QString>("rodWidth");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("full set") << true << true << "40"
+                              << "Full set of rods, rod width 40, unit height 24";
+    QTest::newRow("one box of every rod") << true << false << "40"
+                                          << "Box 5 of every rod, rod width 40, unit height 24";
+    QTest::newRow("every box of one rod") << false << true << "33"
+                                          << "Every box of rod 4, rod width 33, unit height 24";
+    QTest::newRow("one box") << false << false << "40"
+                             << "Box 5 of rod 4, rod width 40, unit height 24";
+}
+
+void TestWindowAccess::pictureDescribesWhatItShows() {
+    QFETCH(bool, allRods);
+    QFETCH(bool, allBoxes);
+    QFETCH(QString, rodWidth);
+    QFETCH(QString, description);
+    QCOMPARE(accessible(form->Image1, QAccessible::Description), QString());
+    form->RodRadioGrp->Item(allRods ? 1 : 0)->click();
+    form->IndexRadioGrp->Item(allBoxes ? 1 : 0)->click();
+    typeInto(form->BarWidthEdt, rodWidth);
+    form->DrawItBtn->click();
+    QCOMPARE(accessible(form->Image1, QAccessible::Description), description);
+
+    // A refused Draw leaves the picture, and what it says, as they were.
+    typeInto(form->DigitEdt, "4a");
+    typeInto(form->IndexEdt, "x");
+    if (!(allRods && allBoxes)) {
+        QVERIFY(closeBoxDuring([&] { form->DrawItBtn->click(); }).shown);
+        QCOMPARE(accessible(form->Image1, QAccessible::Description), description);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+
+    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
+    QCOMPARE(accessible(form->Image1, QAccessible::Description),
+             QStringLiteral("Usage sample: 8563 x 4 = 34252, rod width %1, unit height 31")
+                 .arg(rodWidth));
+    QTest::mouseClick(form->BarHeightEdt, Qt::LeftButton);
+    QCOMPARE(form->Image1->height(), 0);
+    QCOMPARE(accessible(form->Image1, QAccessible::Description), QString());
+}
+
+void TestWindowAccess::multiplicationPictureDescribesTheProduct_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("multiplier");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("the sample") << "8563"
+                                << "4"
+                                << "8563 x 4 = 34252";
+    QTest::newRow("two multiplier digits") << "52749"
+                                           << "47"
+                                           << "52749 x 47 = 2479203";
+    QTest::newRow("refused") << "52a"
+                             << "4"
+                             << "";
+}
+
+void TestWindowAccess::multiplicationPictureDescribesTheProduct() {
+    QFETCH(QString, number);
+    QFETCH(QString, multiplier);
+    QFETCH(QString, description);
+    TMultiplyDialog *multiply = openMultiplyDialog();
+    QVERIFY(multiply);
+    auto *picture = multiply->findChild<QLabel *>(QStringLiteral("PictureLbl"));
+    QCOMPARE(accessible(picture, QAccessible::Description), QStringLiteral("8563 x 4 = 34252"));
+    typeInto(multiply->findChild<QLineEdit *>(QStringLiteral("NumberEdt")), number);
+    typeInto(multiply->findChild<QLineEdit *>(QStringLiteral("MultiplierEdt")), multiplier);
+    multiply->findChild<QPushButton *>(QStringLiteral("DrawBtn"))->click();
+    QCOMPARE(accessible(picture, QAccessible::Description), description);
 }
 
 int main(int argc, char *argv[]) {
