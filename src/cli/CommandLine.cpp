@@ -108,9 +108,10 @@ TCommandLine::TCommandLine(const QStringList &arguments) {
         readExport(parser);
     else if (parser.isSet(multiplyOption) || parser.isSet(divideOption))
         readLine(parser);
-    else if (!arguments.isEmpty())
+    else if (!parser.optionNames().isEmpty())
         throw EExportError(QStringLiteral("--%1 needs --export FILE; see --help")
                                .arg(parser.optionNames().constFirst()));
+    // Otherwise nothing but "--", the end of the options: the window, as without arguments.
 }
 
 void TCommandLine::readExport(const QCommandLineParser &parser) {

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <vector>
 
 namespace {
 
@@ -65,6 +66,7 @@ private slots:
     void printsTheWorkedLine();
     void helpAndVersion_data();
     void helpAndVersion();
+    void noArgumentsLeaveItToTheWindow_data();
     void noArgumentsLeaveItToTheWindow();
     void badArguments_data();
     void badArguments();
@@ -250,11 +252,24 @@ void TestCommandLine::helpAndVersion() {
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }
 
+void TestCommandLine::noArgumentsLeaveItToTheWindow_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("none") << QStringList{};
+    QTest::newRow("only the end of the options") << QStringList{"--"};
+}
+
 void TestCommandLine::noArgumentsLeaveItToTheWindow() {
-    char program[] = "dorvelle";
-    char *argv[] = {program, nullptr};
-    QCOMPARE(RunCommandLine(1, argv), std::nullopt);
-    QCOMPARE(TCommandLine(QStringList{}).Action(), TCommandLine::TAction::OpenWindow);
+    QFETCH(QStringList, arguments);
+    QList<QByteArray> bytes{"dorvelle"};
+    for (const QString &argument : arguments)
+        bytes << argument.toLocal8Bit();
+    std::vector<char *> argv;
+    for (QByteArray &argument : bytes)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    QCOMPARE(RunCommandLine(int(bytes.size()), argv.data()), std::nullopt);
+    QCOMPARE(TCommandLine(arguments).Action(), TCommandLine::TAction::OpenWindow);
 }
 
 void TestCommandLine::badArguments_data() {
@@ -265,6 +280,8 @@ void TestCommandLine::badArguments_data() {
         << QStringList{"--export", "FILE.png", "--colour", "red"} << "Unknown option 'colour'.";
     QTest::newRow("stray argument")
         << QStringList{"--export", "FILE.png", "red"} << "Unexpected argument 'red'";
+    QTest::newRow("options after the end of the options")
+        << QStringList{"--", "--export", "FILE.png"} << "Unexpected argument '--export'";
     QTest::newRow("no value") << QStringList{"--export"} << "Missing value after '--export'.";
     QTest::newRow("settings without --export")
         << QStringList{"--rod-width", "40"} << "--rod-width needs --export FILE; see --help";
