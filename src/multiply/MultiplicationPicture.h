@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Multiplication.h"
+#include "MultiplicationSteps.h"
 #include "canvas/Canvas.h"
 #include "rods/RodSet.h"
 
@@ -19,7 +20,13 @@
 // readings. Positions that leave the 32-bit range raise EIntOverflow.
 class TMultiplicationPicture {
 public:
-    static constexpr TColor PathColor = 0xFF8000; // a strong orange, dark enough for black digits
+    // The paths' colours, one per multiplier digit from the right, repeating after the last:
+    // hues told apart with the common kinds of colour blindness, each light enough for black
+    // digits: orange, sky blue, bluish green, yellow, reddish purple, blue.
+    static constexpr TColor PathColors[] = {0xFF8000, 0x56B4E9, 0x009E73,
+                                            0xF0E442, 0xCC79A7, 0x0072B2};
+    static constexpr TColor PathColor = PathColors[0]; // a one-digit multiplier's
+    static TColor PathColorOf(int reading);
 
     TMultiplicationPicture(TMultiplication multiplication, const TRodSet &rods);
 
@@ -29,9 +36,10 @@ public:
     std::int32_t Width() const;
     std::int32_t Height() const;
 
-    // Draws the picture from the surface's origin. Sets the font size as a full set does and
-    // leaves it so; leaves the pen black and the brush white.
-    void Draw(TCanvas &canvas) const;
+    // Draws the picture, whole or at a step, from the surface's origin. Sets the font size as a
+    // full set does and leaves it so; leaves the pen black and the brush white. The view's steps
+    // are those of this picture's multiplication.
+    void Draw(TCanvas &canvas, const TMultiplicationView &view = {}) const;
 
     std::int32_t IndexRodLeft() const;
     // The left edge of the rod of the number's digit at `position` (0 the leftmost).
@@ -41,15 +49,21 @@ public:
     // The top of written line `line` under the rods: the readings, then the sum.
     std::int32_t LineTop(int line) const;
     int LineCount() const;
+    // The left edge of the partial products' labels; they are written only for several readings.
+    std::int32_t LabelLeft() const;
 
 private:
     std::int32_t columnLeft(int column) const;
     void drawRods(TCanvas &canvas) const;
-    void markPath(TCanvas &canvas, const TReading &reading) const;
+    std::int32_t labelWidth() const;
+    void markPath(TCanvas &canvas, const TReading &reading, TColor color, int places) const;
     void markCell(TCanvas &canvas, std::int32_t left, std::int32_t right, std::int32_t boxTop,
-                  std::int32_t index, std::int32_t row) const;
+                  std::int32_t index, std::int32_t row, TColor color) const;
+    void frameRow(TCanvas &canvas, std::int32_t left, std::int32_t right, std::int32_t index,
+                  std::int32_t row, int thickness) const;
+    void markStep(TCanvas &canvas, const TMultiplicationStep &step) const;
     void writeLine(TCanvas &canvas, int line, const QString &digits, int lastColumn) const;
-    void writeResults(TCanvas &canvas) const;
+    void writeResults(TCanvas &canvas, const TMultiplicationView &view) const;
 
     TMultiplication multiplication_;
     TRodSet rods_;

@@ -1,10 +1,11 @@
-#include "multiply/MultiplyRender.h"
 #include "canvas/Bitmap.h"
+#include "multiply/MultiplyRender.h"
 #include "support/RecordingCanvas.h"
 
 #include <QImage>
 #include <QMap>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -12,7 +13,6 @@ constexpr int RodWidth = 40;
 constexpr int UnitHeight = 24;
 constexpr int Gap = TMultiplyMeasures::RodGap;
 constexpr int Pitch = RodWidth + Gap;
-const QRgb Orange = qRgb(0xFF, 0x80, 0x00);
 const QRgb Gray = qRgb(0x80, 0x80, 0x80);
 const QRgb White = qRgb(0xFF, 0xFF, 0xFF);
 const QRgb Black = qRgb(0, 0, 0);
@@ -65,18 +65,22 @@ int triangleOfRow(int digit, int index, int row) {
 }
 
 // "4:1 2 1 3 0>2": in box 4 the rows read on the rods from the left, then the index rod's row.
+// The paths in the order of the readings, each in its reading's colour.
 struct Path {
     QList<int> rows;
     int indexRow;
+    QRgb color;
 };
 QMap<int, Path> pathsOf(const QStringList &texts) {
     QMap<int, Path> paths;
     for (const QString &text : texts) {
+        const QRgb color = 0xFF000000u | TMultiplicationPicture::PathColorOf(int(paths.size()));
         const int index = text.section(':', 0, 0).toInt();
         Path path;
         for (const QString &row : text.section(':', 1).section('>', 0, 0).split(' '))
             path.rows << row.toInt();
         path.indexRow = text.section('>', 1).toInt();
+        path.color = color;
         paths.insert(index, path);
     }
     return paths;
@@ -104,6 +108,10 @@ private slots:
     void pathDrawnOverTheBoxes();
     void productWrittenUnderTheRods_data();
     void productWrittenUnderTheRods();
+    void labelsOfThePartialProducts_data();
+    void labelsOfThePartialProducts();
+    void steppedPictureShowsTheWorkSoFar_data();
+    void steppedPictureShowsTheWorkSoFar();
     void renderToBitmap();
     void badInputDrawsNothing_data();
     void badInputDrawsNothing();
@@ -113,25 +121,30 @@ void TestMultiplicationPicture::layoutOfAFullSet_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("multiplier");
     QTest::addColumn<int>("indexLeft");
+    QTest::addColumn<int>("labelLeft");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    // Rods 5, 2, 7, 4, 9 stand where the full set has the rods 0 to 4.
+    // Rods 5, 2, 7, 4, 9 stand where the full set has the rods 0 to 4. Half a rod right of the
+    // last rod, the labels of several partial products take 16 pixels a character ("x 40",
+    // "x 100") and half a rod more.
     QTest::newRow("52749 x 4") << "52749"
-                               << "4" << 20 << 310 << 1176;
+                               << "4" << 20 << 310 << 310 << 1176;
     QTest::newRow("8563 x 45") << "8563"
-                               << "45" << 65 << 310 << 1224;
+                               << "45" << 65 << 310 << 310 + 4 * 16 + 20 << 1224;
     QTest::newRow("7 x 123") << "7"
-                             << "123" << 110 << 220 << 1248;
+                             << "123" << 110 << 220 << 220 + 5 * 16 + 20 << 1248;
 }
 
 void TestMultiplicationPicture::layoutOfAFullSet() {
     QFETCH(QString, number);
     QFETCH(QString, multiplier);
     QFETCH(int, indexLeft);
+    QFETCH(int, labelLeft);
     QFETCH(int, width);
     QFETCH(int, height);
     const TMultiplicationPicture picture = pictureOf(number, multiplier);
     QCOMPARE(picture.IndexRodLeft(), indexLeft);
+    QCOMPARE(picture.LabelLeft(), labelLeft);
     for (int position = 0; position < number.size(); ++position)
         QCOMPARE(picture.RodLeft(position), indexLeft + 50 + 45 * position);
     const QList<int> boxTops{36, 60, 108, 180, 276, 396, 540, 708, 900};
@@ -170,7 +183,9 @@ void TestMultiplicationPicture::pictureFitsItsSize() {
     const Layout layout{int(multiplier.size()) - 1};
     const int lastRodRight = layout.rodLeft(int(number.size()) - 1) + RodWidth - 1;
     QCOMPARE(image.pixel(lastRodRight, Layout::boxTop(9)), Black);
-    QCOMPARE(picture.Width() - lastRodRight - 1, RodWidth / 2);
+    QCOMPARE(picture.LabelLeft() - lastRodRight - 1, RodWidth / 2);
+    if (multiplier.size() == 1)
+        QCOMPARE(picture.Width(), picture.LabelLeft());
 }
 
 void TestMultiplicationPicture::pathMarkedOnBitmap_data() {
@@ -199,7 +214,7 @@ void TestMultiplicationPicture::pathMarkedOnBitmap() {
     auto expectCell = [&](int left, int index, int row, bool onPath, const char *where) {
         const int top = Layout::boxTop(index) + row * UnitHeight;
         const QRgb corner = image.pixel(left + RodWidth - 2, top + 2);
-        if (corner != (onPath ? Orange : White))
+        if (corner != (onPath ? marked[index].color : White))
             QFAIL(qPrintable(QStringLiteral("%1, box %2, row %3: %4")
                                  .arg(where)
                                  .arg(index)
@@ -218,20 +233,20 @@ void TestMultiplicationPicture::pathMarkedOnBitmap() {
                 trianglesOf(digit, index, left, Layout::boxTop(index));
             for (int t = 0; t < triangles.size(); ++t) {
                 const bool followed = inPath && t == triangleOfRow(digit, index, row);
-                QCOMPARE(image.pixel(triangles[t].inside()), followed ? Orange : Gray);
+                QCOMPARE(image.pixel(triangles[t].inside()), followed ? marked[index].color : Gray);
             }
             if (inPath) {
                 // The digit stays readable: black strokes on the tint.
                 const int dividerX = left + 3 * RodWidth / 4;
                 const int top = Layout::boxTop(index) + row * UnitHeight;
-                int black = 0, orange = 0;
+                int black = 0, tinted = 0;
                 for (int y = top + 2; y < top + UnitHeight - 2; ++y)
                     for (int x = dividerX + 1; x < left + RodWidth - 1; ++x) {
                         black += image.pixel(x, y) == Black;
-                        orange += image.pixel(x, y) == Orange;
+                        tinted += image.pixel(x, y) == marked[index].color;
                     }
                 QVERIFY(black > 10);
-                QVERIFY(orange > 10);
+                QVERIFY(tinted > 10);
             }
         }
         for (int k = 0; k < index; ++k)
@@ -239,17 +254,20 @@ void TestMultiplicationPicture::pathMarkedOnBitmap() {
                        "index rod");
     }
 
-    int strayOrange = 0;
+    // Left of the labels, no tint outside the boxes marked.
+    const int labelLeft = pictureOf(number, multiplier).LabelLeft();
+    int strayTint = 0;
     for (int y = 0; y < image.height(); ++y) {
         bool inMarkedBox = false;
         for (auto it = marked.begin(); it != marked.end(); ++it)
             inMarkedBox = inMarkedBox || (y >= Layout::boxTop(it.key()) &&
                                           y < Layout::boxTop(it.key()) + it.key() * UnitHeight);
         if (!inMarkedBox)
-            for (int x = 0; x < image.width(); ++x)
-                strayOrange += image.pixel(x, y) == Orange;
+            for (int x = 0; x < labelLeft; ++x)
+                for (const Path &path : marked)
+                    strayTint += image.pixel(x, y) == path.color;
     }
-    QCOMPARE(strayOrange, 0);
+    QCOMPARE(strayTint, 0);
 }
 
 void TestMultiplicationPicture::pathDrawnOverTheBoxes_data() {
@@ -266,6 +284,7 @@ void TestMultiplicationPicture::pathDrawnOverTheBoxes() {
     const Layout layout{int(multiplier.size()) - 1};
     RecordingCanvas canvas; // digits 7 wide, 16 high
     pictureOf(number, multiplier).Draw(canvas);
+    const int labelLeft = pictureOf(number, multiplier).LabelLeft();
 
     QStringList tinted, expected;
     bool tinting = false;
@@ -274,14 +293,16 @@ void TestMultiplicationPicture::pathDrawnOverTheBoxes() {
     for (qsizetype i = 0; i < operations.size(); ++i) {
         const auto &op = operations[i];
         if (op.kind == RecordingCanvas::Kind::BrushColor) {
-            tinting = op.color == TMultiplicationPicture::PathColor;
+            tinting = std::ranges::count(TMultiplicationPicture::PathColors, op.color) > 0;
             if (tinting && firstMark < 0)
                 firstMark = i;
         }
         if (op.kind == RecordingCanvas::Kind::Polygon && !tinting)
             lastBox = i;
-        if (tinting && (op.kind == RecordingCanvas::Kind::TextOut ||
-                        op.kind == RecordingCanvas::Kind::Polygon))
+        const bool label = op.kind == RecordingCanvas::Kind::TextOut && op.point.X >= labelLeft;
+        if (tinting && !label &&
+            (op.kind == RecordingCanvas::Kind::TextOut ||
+             op.kind == RecordingCanvas::Kind::Polygon))
             tinted << op.ToString();
     }
     QVERIFY(firstMark > lastBox);
@@ -345,9 +366,10 @@ void TestMultiplicationPicture::productWrittenUnderTheRods() {
     RecordingCanvas canvas;
     pictureOf(number, multiplier).Draw(canvas);
 
+    const int labelLeft = pictureOf(number, multiplier).LabelLeft();
     QStringList written, expected;
     for (const auto &op : canvas.OfKind(RecordingCanvas::Kind::TextOut))
-        if (op.point.Y >= Layout::lineTop(0))
+        if (op.point.Y >= Layout::lineTop(0) && op.point.X < labelLeft)
             written << op.ToString();
     for (int line = 0; line < lines.size(); ++line) {
         const QString digits = lines[line].section('@', 0, 0);
@@ -376,6 +398,135 @@ void TestMultiplicationPicture::productWrittenUnderTheRods() {
                                         .arg(sumTop)
                                         .arg(layout.rodLeft(int(number.size()) - 1) + RodWidth)});
     }
+}
+
+void TestMultiplicationPicture::labelsOfThePartialProducts_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("multiplier");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("one digit, no label") << "8563"
+                                         << "4" << QStringList{};
+    QTest::newRow("8563 x 45") << "8563"
+                               << "45" << QStringList{"x 5", "x 40"};
+    QTest::newRow("a 0 in the multiplier") << "27"
+                                           << "304" << QStringList{"x 4", "x 0", "x 300"};
+}
+
+// Each partial product is named by its multiplier right of the rods, on its line, on a patch
+// of its path's colour.
+void TestMultiplicationPicture::labelsOfThePartialProducts() {
+    QFETCH(QString, number);
+    QFETCH(QString, multiplier);
+    QFETCH(QStringList, labels);
+    const TMultiplicationPicture picture = pictureOf(number, multiplier);
+    RecordingCanvas canvas;
+    picture.Draw(canvas);
+    QStringList written, expected;
+    TColor brush = clWhite;
+    for (const auto &op : canvas.Operations()) {
+        if (op.kind == RecordingCanvas::Kind::BrushColor)
+            brush = op.color;
+        if (op.kind == RecordingCanvas::Kind::TextOut && op.point.X >= picture.LabelLeft())
+            written << QStringLiteral("%1 %2 #%3")
+                           .arg(op.ToString())
+                           .arg(op.point.X)
+                           .arg(brush, 6, 16, QChar(u'0'));
+    }
+    for (int line = 0; line < labels.size(); ++line)
+        expected << QStringLiteral("text %1,%2 %3 %1 #%4")
+                        .arg(picture.LabelLeft())
+                        .arg(Layout::lineTop(line) + (UnitHeight - 16) / 2)
+                        .arg(labels[line])
+                        .arg(TMultiplicationPicture::PathColorOf(line), 6, 16, QChar(u'0'));
+    QCOMPARE(written, expected);
+}
+
+void TestMultiplicationPicture::steppedPictureShowsTheWorkSoFar_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("multiplier");
+    QTest::newRow("8563 x 4") << "8563"
+                              << "4";
+    QTest::newRow("8563 x 45") << "8563"
+                               << "45";
+    QTest::newRow("a 0 in the multiplier") << "27"
+                                           << "304";
+}
+
+// At every step: the cells of the rods read so far tinted in their reading's colour and no
+// others, the digits written so far under the rods, the row read framed twice and the row
+// reading goes on at once; at the sum the very whole picture.
+void TestMultiplicationPicture::steppedPictureShowsTheWorkSoFar() {
+    QFETCH(QString, number);
+    QFETCH(QString, multiplier);
+    const TMultiplicationPicture picture = pictureOf(number, multiplier);
+    const TMultiplication &multiplication = picture.Multiplication();
+    const TMultiplicationSteps steps(multiplication);
+    const Layout layout{int(multiplier.size()) - 1};
+    const int rods = int(number.size());
+    auto drawnAt = [&](int step) {
+        TBitmap bitmap(96);
+        bitmap.SetSize(picture.Width(), picture.Height());
+        picture.Draw(bitmap.Canvas(), {&steps, step});
+        return bitmap.Image().copy();
+    };
+
+    for (int at = 0; at < steps.Count(); ++at) {
+        const TMultiplicationStep &step = steps[at];
+        const QImage image = drawnAt(at);
+        for (int r = 0; r < int(multiplication.Readings.size()); ++r) {
+            const TReading &reading = multiplication.Readings[r];
+            const QRgb color = 0xFF000000u | TMultiplicationPicture::PathColorOf(r);
+            for (int position = 0; position < int(reading.Steps.size()); ++position) {
+                const bool read =
+                    r < step.Reading || (r == step.Reading && position >= rods - step.Places);
+                const int top =
+                    Layout::boxTop(reading.Multiplier) + reading.Steps[position].Row * UnitHeight;
+                const QRgb corner = image.pixel(layout.rodLeft(position) + RodWidth - 4, top + 4);
+                if ((corner == color) != read)
+                    QFAIL(qPrintable(QStringLiteral("step %1, reading %2, rod %3: %4")
+                                         .arg(at)
+                                         .arg(r)
+                                         .arg(position)
+                                         .arg(QColor(corner).name())));
+            }
+        }
+
+        RecordingCanvas canvas;
+        picture.Draw(canvas, {&steps, at});
+        QStringList written, expected;
+        for (const auto &op : canvas.OfKind(RecordingCanvas::Kind::TextOut))
+            if (op.point.Y >= Layout::lineTop(0) && op.point.X < picture.LabelLeft())
+                written << op.text;
+        for (int r = 0; r < int(multiplication.Readings.size()); ++r) {
+            const QString line = r < step.Reading    ? multiplication.Readings[r].Product
+                                 : r == step.Reading ? step.Line
+                                                     : QString();
+            for (const QChar digit : line)
+                expected << QString(digit);
+        }
+        if (step.Kind == TMultiplicationStep::TKind::Sum)
+            for (const QChar digit : multiplication.Product)
+                expected << QString(digit);
+        QCOMPARE(written, expected);
+
+        if (step.Kind == TMultiplicationStep::TKind::Rod ||
+            step.Kind == TMultiplicationStep::TKind::IndexRod) {
+            const int index = multiplication.Readings[step.Reading].Multiplier;
+            auto frameDepth = [&](int left, int row) {
+                const int x = left + RodWidth / 2, top = Layout::boxTop(index) + row * UnitHeight;
+                return int(image.pixel(x, top + 1) == Black) +
+                       int(image.pixel(x, top + 2) == Black);
+            };
+            auto leftOf = [&](int rod) {
+                return rod < 0 ? layout.indexLeft() : layout.rodLeft(rod);
+            };
+            QCOMPARE(frameDepth(leftOf(step.Rod), step.Row), 2);
+            if (step.Kind == TMultiplicationStep::TKind::Rod)
+                QCOMPARE(frameDepth(leftOf(step.Rod - 1), step.NextRow), 1);
+        }
+    }
+    if (multiplication.Readings.size() > 1)
+        QCOMPARE(drawnAt(steps.Count() - 1), drawn(picture));
 }
 
 void TestMultiplicationPicture::renderToBitmap() {
@@ -428,7 +579,7 @@ void TestMultiplicationPicture::badInputDrawsNothing_data() {
         << "8563x4" << 40 << 201 << "The unit height must be from 10 to 200.";
     QTest::newRow("too large for a bitmap")
         << nines + "x" + nines << 400 << 200
-        << "Cannot create a picture of 32800 x 17800 pixels: not enough memory";
+        << "Cannot create a picture of 38586 x 17800 pixels: not enough memory";
 }
 
 void TestMultiplicationPicture::badInputDrawsNothing() {
