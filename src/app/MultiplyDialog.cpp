@@ -108,7 +108,10 @@ void TMultiplyDialog::showMessage(const QString &message) {
         PictureLbl->clear();
         PictureLbl->resize(0, 0);
     } else {
-        PictureLbl->setPixmap(QPixmap::fromImage(picture_));
-        PictureLbl->resize(picture_.size());
+        // One bitmap pixel on one device pixel, whatever the screen's scaling.
+        QPixmap pixmap = QPixmap::fromImage(picture_);
+        pixmap.setDevicePixelRatio(PictureLbl->devicePixelRatioF());
+        PictureLbl->setPixmap(pixmap);
+        PictureLbl->resize(pixmap.deviceIndependentSize().toSize());
     }
 }

@@ -23,6 +23,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRadioButton>
+#include <cmath>
 
 TForm1 *Form1 = nullptr;
 
@@ -234,8 +235,11 @@ void TForm1::SavePictureClick(QObject *) {
 }
 
 void TForm1::CopyPictureClick(QObject *) {
-    if (const TBitmap *picture = Image1->Picture(); picture && !picture->Image().isNull())
-        CopyPictureToClipboard(picture->Image());
+    const TBitmap *picture = Image1->Picture();
+    if (!picture || picture->Image().isNull())
+        return;
+    // The sample is drawn over the earlier picture: what the screen shows is only its part.
+    CopyPictureToClipboard(sampleShown_ ? Image1->ShownPicture() : picture->Image());
 }
 
 void TForm1::PrintPreviewClick(QObject *) {
@@ -269,7 +273,10 @@ void TForm1::BkgndBtnClick(QObject *) {
 
 void TForm1::SampleBtnClick(QObject *) {
     const int rows = UsageSampleRows(int(SampleNumber.size()));
-    RodSet->UnitHeight = (Usagememo2->y() - UsageMemo1->y() - UsageMemo1->height()) / (rows + 1);
+    // The space between the two texts in device pixels, which the picture shows one to one.
+    const int space = int(std::lround((Usagememo2->y() - UsageMemo1->y() - UsageMemo1->height()) *
+                                      Image1->devicePixelRatioF()));
+    RodSet->UnitHeight = space / (rows + 1);
     RodSet->RodWidth = BarWidthUpDn->Position();
     RodSet->FontSize = 10;
     // A press while the sample shows keeps the place the picture had before the first one.
@@ -282,7 +289,7 @@ void TForm1::SampleBtnClick(QObject *) {
 
     TCanvas &canvas = Image1->Canvas();
     canvas.SetBrushColor(clWhite);
-    canvas.Rectangle(0, 0, Image1->width(), Image1->height());
+    canvas.Rectangle(0, 0, Image1->Width(), Image1->Height());
     DrawUsageSample(*RodSet, SampleNumber, canvas);
     const int multiplier = int(SampleNumber.size());
     Image1->setAccessibleDescription(

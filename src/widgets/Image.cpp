@@ -2,8 +2,10 @@
 
 #include "canvas/Bitmap.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QPainter>
+#include <cmath>
 
 TImage::TImage(QWidget *parent) : QWidget(parent) {
     setMaximumHeight(2000);
@@ -12,10 +14,41 @@ TImage::TImage(QWidget *parent) : QWidget(parent) {
 
 TImage::~TImage() = default;
 
+QSize TImage::shownSize() const {
+    // Until a command sizes it, the area has the size the form gave it, in the window's units.
+    if (shown_)
+        return *shown_;
+    const qreal ratio = devicePixelRatioF();
+    return {int(std::lround(width() * ratio)), int(std::lround(height() * ratio))};
+}
+
+void TImage::SetWidth(int width) {
+    shown_ = QSize(std::max(0, width), shownSize().height());
+    fitToScreen();
+}
+
+void TImage::SetHeight(int height) {
+    shown_ = QSize(shownSize().width(), std::clamp(height, 0, maximumHeight()));
+    fitToScreen();
+}
+
+void TImage::fitToScreen() {
+    // The smallest size in the window's units that holds every device pixel of the picture.
+    const qreal ratio = devicePixelRatioF();
+    const QSize shown = shownSize();
+    resize(int(std::ceil(shown.width() / ratio)), int(std::ceil(shown.height() / ratio)));
+}
+
+bool TImage::event(QEvent *event) {
+    if (event->type() == QEvent::ScreenChangeInternal && shown_)
+        fitToScreen();
+    return QWidget::event(event);
+}
+
 TCanvas &TImage::Canvas() {
     if (!picture_) {
         picture_ = std::make_unique<TBitmap>();
-        picture_->SetSize(width(), height());
+        picture_->SetSize(Width(), Height());
     }
     update();
     return picture_->Canvas();
@@ -28,11 +61,25 @@ void TImage::Assign(const TBitmap &bitmap) {
     update();
 }
 
+QImage TImage::ShownPicture() const {
+    QImage shown(shownSize(), QImage::Format_RGB32);
+    const QWidget *behind = parentWidget() ? parentWidget() : this;
+    shown.fill(behind->palette().color(behind->backgroundRole()));
+    if (picture_ && !picture_->Image().isNull()) {
+        QPainter painter(&shown);
+        painter.drawImage(0, 0, picture_->Image());
+    }
+    return shown;
+}
+
 void TImage::paintEvent(QPaintEvent *) {
     if (!picture_ || picture_->Image().isNull())
         return;
+    // One bitmap pixel on one device pixel.
+    QImage view = picture_->Image();
+    view.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_->Image());
+    painter.drawImage(0, 0, view);
 }
 
 void TImage::PopupMenu() {

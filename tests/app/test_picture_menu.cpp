@@ -27,6 +27,8 @@ private slots:
     void savesTheDrawing();
     void saveBeforeAnyDrawingSaysSo();
     void copiesThePicture();
+    void copiesWhatTheSampleShows_data();
+    void copiesWhatTheSampleShows();
     void previewsThePrintedPage();
     void opensOneMultiplicationWindow();
     void anotherWindowKeepsTheSample();
@@ -153,6 +155,42 @@ void TestPictureMenu::copiesThePicture() {
     const QImage copied = QApplication::clipboard()->image();
     QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
              form->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32));
+}
+
+void TestPictureMenu::copiesWhatTheSampleShows_data() {
+    QTest::addColumn<bool>("fullSet");
+    QTest::newRow("over a smaller box") << false;
+    QTest::newRow("over the larger full set") << true;
+}
+
+void TestPictureMenu::copiesWhatTheSampleShows() {
+    QFETCH(bool, fullSet);
+    if (!fullSet) {
+        form->RodRadioGrp->Item(0)->click();
+        form->IndexRadioGrp->Item(0)->click();
+    }
+    form->DrawItBtn->click();
+    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
+    QApplication::clipboard()->clear();
+    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    const QImage bitmap = form->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32);
+
+    // The sample's area, with the bitmap's part of it and the window behind the rest.
+    QCOMPARE(copied.size(), QSize(264, 372));
+    const QRect covered = QRect(0, 0, 264, 372) & bitmap.rect();
+    QCOMPARE(copied.copy(covered), bitmap.copy(covered));
+    if (!fullSet) {
+        const QColor behind = form->Client->palette().color(QPalette::Button);
+        QCOMPARE(copied.pixelColor(100, 200), behind);
+        QCOMPARE(copied.pixelColor(263, 371), behind);
+    }
+    QVERIFY(form->UsageMemo1->isVisible());
+
+    // Once the sample is gone, the whole bitmap again.
+    QTest::mouseClick(form->DigitEdt, Qt::LeftButton);
+    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), bitmap);
 }
 
 void TestPictureMenu::previewsThePrintedPage() {

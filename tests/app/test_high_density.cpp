@@ -1,0 +1,122 @@
+// The pictures on a screen that scales (run with QT_SCALE_FACTOR=2, and at 1 for comparison):
+// each shows its bitmap one bitmap pixel per device pixel, its size in the window's units
+// following; what Copy picture gives stays the very bitmap.
+#include "MainWindowFixture.h"
+
+#include "app/MultiplyDialog.h"
+#include "canvas/Bitmap.h"
+#include "widgets/Application.h"
+
+#include <QClipboard>
+#include <QScrollArea>
+#include <cmath>
+
+class TestHighDensity : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void drawnPictureIsShownOneToOne_data();
+    void drawnPictureIsShownOneToOne();
+    void usageSampleIsShownOneToOne();
+    void multiplicationIsShownOneToOne();
+
+private:
+    // The widget as the screen shows it, in device pixels.
+    static QImage onScreen(QWidget *widget) {
+        QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shown.setDevicePixelRatio(1); // compared pixel for pixel with the bitmap
+        return shown;
+    }
+    static QSize logical(QSize pixels, qreal ratio) {
+        return {int(std::ceil(pixels.width() / ratio)), int(std::ceil(pixels.height() / ratio))};
+    }
+    TForm1 *form = nullptr;
+};
+
+void TestHighDensity::init() {
+    Form1 = form = new TForm1;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    // Run by CTest at both ratios; by hand, whatever the environment gives.
+    const QByteArray expected = qgetenv("DORVELLE_EXPECTED_RATIO");
+    if (!expected.isEmpty())
+        QCOMPARE(form->devicePixelRatioF(), expected.toDouble());
+}
+
+void TestHighDensity::cleanup() {
+    delete form;
+    Form1 = form = nullptr;
+}
+
+void TestHighDensity::drawnPictureIsShownOneToOne_data() {
+    QTest::addColumn<bool>("allRods");
+    QTest::addColumn<bool>("allBoxes");
+    QTest::addColumn<QSize>("bitmap");
+    QTest::newRow("full set") << true << true << QSize(540, 1128);
+    QTest::newRow("one box of every rod, an odd width") << true << false << QSize(485, 156);
+    QTest::newRow("one box") << false << false << QSize(40, 120);
+}
+
+void TestHighDensity::drawnPictureIsShownOneToOne() {
+    QFETCH(bool, allRods);
+    QFETCH(bool, allBoxes);
+    QFETCH(QSize, bitmap);
+    form->RodRadioGrp->Item(allRods ? 1 : 0)->click();
+    form->IndexRadioGrp->Item(allBoxes ? 1 : 0)->click();
+    form->DrawItBtn->click();
+    const qreal ratio = form->devicePixelRatioF();
+    const QImage drawn = form->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.size(), bitmap);
+    QCOMPARE(form->Image1->Width(), bitmap.width());
+    QCOMPARE(form->Image1->Height(), bitmap.height());
+    QCOMPARE(form->Image1->size(), logical(bitmap, ratio));
+
+    const QImage shown = onScreen(form->Image1);
+    QVERIFY(shown.width() >= bitmap.width() && shown.width() < bitmap.width() + ratio);
+    QCOMPARE(shown.copy(QRect(QPoint(0, 0), bitmap)), drawn);
+    // The frame is one device pixel wide.
+    QCOMPARE(shown.pixelColor(0, 10), QColor(Qt::black));
+    QCOMPARE(shown.pixelColor(1, 10), QColor(Qt::white));
+
+    QApplication::clipboard()->clear();
+    form->CopyPictureClick(nullptr);
+    QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), drawn);
+}
+
+void TestHighDensity::usageSampleIsShownOneToOne() {
+    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
+    const qreal ratio = form->devicePixelRatioF();
+    // The sample's rows divide the space between its texts in device pixels.
+    const int space = int(std::lround(383 * ratio));
+    QCOMPARE(form->RodSet->UnitHeight, space / 12);
+    const QSize bitmap(264, 12 * form->RodSet->UnitHeight);
+    QCOMPARE(form->Image1->Picture()->Image().size(), bitmap);
+    QCOMPARE(form->Image1->size(), logical(bitmap, ratio));
+    QVERIFY(form->Image1->geometry().bottom() < form->Usagememo2->y());
+    const QImage shown = onScreen(form->Image1);
+    QCOMPARE(shown.copy(QRect(QPoint(0, 0), bitmap)),
+             form->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32));
+}
+
+void TestHighDensity::multiplicationIsShownOneToOne() {
+    TMultiplyDialog dialog(form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *picture = qobject_cast<QLabel *>(
+        dialog.findChild<QScrollArea *>(QStringLiteral("PictureArea"))->widget());
+    const QImage drawn = dialog.Picture().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(picture->size(), (QSizeF(drawn.size()) / form->devicePixelRatioF()).toSize());
+    const QImage shown = onScreen(picture);
+    QCOMPARE(shown.copy(QRect(QPoint(0, 0), drawn.size())), drawn);
+}
+
+int main(int argc, char *argv[]) {
+    TApplication application(argc, argv);
+    TestHighDensity test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_high_density.moc"
