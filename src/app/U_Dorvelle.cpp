@@ -224,11 +224,12 @@ void TForm1::PrintBtnClick(QObject *) {
 void TForm1::SavePictureClick(QObject *) {
     if (!lastDrawing_)
         throw Exception(QStringLiteral("There is no picture to save yet: press \"Draw it\" first"));
-    const QString fileName = AskSaveFileName(
-        this, QStringLiteral("Save picture as"), QStringLiteral("rods"),
-        {{QStringLiteral("PNG image (*.png)"), QStringLiteral("png")},
-         {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")},
-         {QStringLiteral("PDF page with a full set (*.pdf)"), QStringLiteral("pdf")}});
+    const QString fileName =
+        AskSaveFileName(this, QStringLiteral("Save picture as"), QStringLiteral("rods"),
+                        {{QStringLiteral("PNG image (*.png)"), QStringLiteral("png")},
+                         {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")},
+                         {QStringLiteral("PDF page with a full set (*.pdf)"), QStringLiteral("pdf"),
+                          QStandardPaths::DocumentsLocation}});
     if (fileName.isEmpty())
         return;
     SaveRodPicture(fileName, lastDrawing_->Rods, lastDrawing_->Choice);

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@ private slots:
     void savesTheDrawing_data();
     void savesTheDrawing();
     void saveBeforeAnyDrawingSaysSo();
+    void saveStartsInTheUsersFolders();
     void copiesThePicture();
     void copiesWhatTheSampleShows_data();
     void copiesWhatTheSampleShows();
@@ -140,6 +142,62 @@ void TestPictureMenu::savesTheDrawing() {
                           QStringLiteral("/QtProject.conf");
     QVERIFY(remembers(tests));
     QVERIFY2(!remembers(users), qPrintable(users));
+}
+
+void TestPictureMenu::saveStartsInTheUsersFolders() {
+    // The user's folders as the desktop names them, in a scratch folder of their own.
+    QTemporaryDir scratch;
+    const QString pictures = scratch.filePath("Bilder"), documents = scratch.filePath("Papiere"),
+                  elsewhere = scratch.filePath("elsewhere");
+    for (const QString &folder : {pictures, documents, elsewhere, scratch.filePath("config")})
+        QVERIFY(QDir().mkpath(folder));
+    QFile dirs(scratch.filePath("config/user-dirs.dirs"));
+    QVERIFY(dirs.open(QIODevice::WriteOnly));
+    dirs.write(QStringLiteral("XDG_PICTURES_DIR=\"%1\"\nXDG_DOCUMENTS_DIR=\"%2\"\n")
+                   .arg(pictures, documents)
+                   .toUtf8());
+    dirs.close();
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", scratch.filePath("config").toUtf8());
+    auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", config); });
+
+    form->DrawItBtn->click();
+    // Runs the Save command; records the folder shown at first and after choosing each type,
+    // then saves to `saveTo` or, when it is empty, cancels.
+    auto foldersShown = [&](const QStringList &types, const QString &saveTo) {
+        QStringList shown;
+        QTimer timer;
+        timer.setInterval(20);
+        connect(&timer, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer.stop();
+            shown << dialog->directory().absolutePath();
+            for (const QString &type : types) {
+                const QString filter = dialog->nameFilters().filter(type).value(0);
+                dialog->selectNameFilter(filter);
+                emit dialog->filterSelected(filter);
+                shown << dialog->directory().absolutePath();
+            }
+            if (saveTo.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(saveTo);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        timer.start();
+        form->activateWindow();
+        action("Save picture as...")->trigger();
+        return shown;
+    };
+    QCOMPARE(foldersShown({"PDF", "SVG"}, elsewhere + "/rods.png"),
+             (QStringList{pictures, documents, pictures}));
+    QVERIFY(QFile::exists(elsewhere + "/rods.png"));
+    QVERIFY(QDir::currentPath() != pictures);
+    // Next time where the user saved last, whatever type is chosen.
+    QCOMPARE(foldersShown({"PDF"}, QString()), (QStringList{elsewhere, elsewhere}));
 }
 
 void TestPictureMenu::saveBeforeAnyDrawingSaysSo() {
