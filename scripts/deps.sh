@@ -1,15 +1,36 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever of the packages the program needs is missing.
-#   scripts/deps.sh          to build and run the program
-#   scripts/deps.sh --tests  also what the tests need
+# Installs, with apt-get, whatever of the packages a command needs is missing (Debian 12).
+#   scripts/deps.sh                to build and run the program (scripts/run.sh)
+#   scripts/deps.sh --tests        also what the tests need (scripts/test.sh, scripts/sanitize.sh)
+#   scripts/deps.sh --fuzz         also clang with its fuzzing run-time (scripts/fuzz.sh)
+#   scripts/deps.sh --bench        also the benchmark library (scripts/bench.sh)
+#   scripts/deps.sh --screenshots  also a virtual X server (scripts/screenshots.sh)
+# The options may be combined.
 set -euo pipefail
 
+# The compiler and CMake; Qt with its SVG module and platform plugins; the font the drawings
+# are measured in.
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           qt6-qpa-plugins fonts-liberation2)
-if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(xvfb xauth cups printer-driver-cups-pdf poppler-utils libbenchmark-dev
-               clang libclang-rt-14-dev libx11-dev)
-fi
+x_server=(xvfb xauth)
+for option in "$@"; do
+    case $option in
+    --tests)
+        # The real program's window on a virtual X server; printing through the print service
+        # to PDF and looking at the pages; the installed tree's validators, the man page, the
+        # Debian package.
+        packages+=("${x_server[@]}" libx11-dev cups printer-driver-cups-pdf poppler-utils
+                   appstream desktop-file-utils man-db dpkg-dev)
+        ;;
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --bench) packages+=(libbenchmark-dev "${x_server[@]}") ;;
+    --screenshots) packages+=("${x_server[@]}" libx11-dev) ;;
+    *)
+        echo "usage: scripts/deps.sh [--tests] [--fuzz] [--bench] [--screenshots]" >&2
+        exit 2
+        ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -6,6 +6,7 @@
 #   scripts/fuzz.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/deps.sh --fuzz
 seconds=${1:-60}
 build_dir=${BUILD_DIR:-build-fuzz}
 jobs=${JOBS:-2}

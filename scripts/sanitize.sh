@@ -4,6 +4,7 @@
 #   scripts/sanitize.sh [ctest arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/deps.sh --tests
 source_dir=$PWD
 build_dir=${BUILD_DIR:-build-asan}
 jobs=${JOBS:-$(nproc)}

@@ -11,7 +11,7 @@ height=720
 
 if [[ $# -eq 0 ]]; then
     scripts/deps.sh --screenshots
-    scripts/build.sh
+    scripts/build.sh dorvelle x11shot
     build=${BUILD_DIR:-build}
     exec "$0" "$build/src/dorvelle" "$build/tests/desktop/x11shot" data/screenshots
 fi
