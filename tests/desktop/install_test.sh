@@ -37,13 +37,20 @@ grep -qx "Icon=$id" "$entry" || fail "the entry does not name the icon $id"
 grep -qx "Name=Dorvelle's Multiplying Rods" "$entry" || fail "the entry's name is not the window's"
 grep -qx 'StartupWMClass=dorvelle' "$entry" || fail "the entry does not name the window class"
 grep -qx 'Categories=Education;Math;' "$entry" || fail "the entry is not in Education and Math"
-desktop-file-validate "$entry" || fail "the entry is not a valid desktop entry"
+report=$(desktop-file-validate "$entry" 2>&1) && [[ -z $report ]] ||
+    fail "desktop-file-validate finds faults in the entry: $report"
 grep -q '<svg' "$icon" || fail "the icon is not an SVG"
 
 # The software-centre entry: valid on its own and with the tree around it (its launchable
 # desktop entry found), and true of the installed program.
-appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli validate finds faults"
-appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree finds faults"
+# Clean: not even a remark (pedantic ones aside).
+clean() {
+    local report
+    report=$(appstreamcli "$@" 2>&1) && ! grep -qE '^ *[EWI]: ' <<<"$report" ||
+        fail "appstreamcli $1 finds faults: $report"
+}
+clean validate --no-net --explain "$metainfo"
+clean validate-tree --no-net "$prefix"
 tag() { sed -n "s|.*<$1[^>]*>\(.*\)</$1>.*|\1|p" "$metainfo"; }
 [[ $(tag id) == "$id" ]] || fail "the metainfo's id is '$(tag id)', not $id"
 [[ $(tag launchable) == "$id.desktop" ]] || fail "the metainfo launches '$(tag launchable)'"
