@@ -12,9 +12,9 @@ help=$("$prefix/bin/dorvelle" --help) || fail "dorvelle --help failed"
 update="update the bash completion, data/dorvelle.bash-completion"
 
 source "$completion" || fail "bash cannot load the completion"
-spec=$(complete -p dorvelle 2>/dev/null) || fail "the completion does not register for dorvelle"
-function=$(sed -n 's/.*-F \([^ ]*\) .*/\1/p' <<<"$spec")
-[[ -n $function ]] || fail "the completion registers no function: $spec"
+registration=$(complete -p dorvelle 2>/dev/null) || fail "the completion does not register for dorvelle"
+function=$(sed -n 's/.*-F \([^ ]*\) .*/\1/p' <<<"$registration")
+[[ -n $function ]] || fail "the completion registers no function: $registration"
 
 # What the completion offers for a command line whose last word is being typed, sorted.
 offered() {
