@@ -273,7 +273,7 @@ void TForm1::BkgndBtnClick(QObject *) {
 }
 
 void TForm1::SampleBtnClick(QObject *) {
-    const int rows = UsageSampleRows(int(SampleNumber.size()));
+    const int rows = TRodGeometry::RodRows(int(SampleNumber.size())).get();
     // The space between the two texts in device pixels, which the picture shows one to one.
     const int space = int(std::lround((Usagememo2->y() - UsageMemo1->y() - UsageMemo1->height()) *
                                       Image1->devicePixelRatioF()));

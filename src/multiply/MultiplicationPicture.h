@@ -57,8 +57,8 @@ private:
     void drawRods(TCanvas &canvas) const;
     std::int32_t labelWidth() const;
     void markPath(TCanvas &canvas, const TReading &reading, TColor color, int places) const;
-    void markCell(TCanvas &canvas, std::int32_t left, std::int32_t right, std::int32_t boxTop,
-                  std::int32_t index, std::int32_t row, TColor color) const;
+    void markCell(TCanvas &canvas, const TRodArea &cell, std::int32_t index, std::int32_t row,
+                  TColor color) const;
     void frameRow(TCanvas &canvas, std::int32_t left, std::int32_t right, std::int32_t index,
                   std::int32_t row, int thickness) const;
     void markStep(TCanvas &canvas, const TMultiplicationStep &step) const;
@@ -66,5 +66,5 @@ private:
     void writeResults(TCanvas &canvas, const TMultiplicationView &view) const;
 
     TMultiplication multiplication_;
-    TRodSet rods_;
+    TRodGeometry geometry_;
 };

@@ -1,7 +1,7 @@
 #include "RodReading.h"
 
-#include "BoxFace.h"
 #include "DigitString.h"
+#include "rods/BoxFace.h"
 
 #include <stdexcept>
 

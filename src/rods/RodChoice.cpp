@@ -19,15 +19,16 @@ struct Layout {
 Layout layoutFor(const TRodSet &rods, const TRodChoice &choice) {
     // Sizes in 64 bits: a size beyond the 32-bit range is one the bitmap refuses.
     const std::int64_t rw = rods.RodWidth, uh = rods.UnitHeight, rg = rods.RodGap;
+    const std::int64_t rodRows = TRodGeometry::RodRows(9).get();
     Layout layout;
     if (choice.AllRods && choice.AllBoxes) {
-        layout.size = {(rw + rg) * 12, uh * 47};
+        layout.size = {(rw + rg) * 12, uh * (rodRows + 1)};
     } else if (choice.AllRods) {
         layout.index = StrToInt(choice.IndexText);
         layout.size = {rw * 12 + rg, (std::int64_t{layout.index} + 1) * (uh + 2)};
     } else if (choice.AllBoxes) {
         layout.digit = StrToInt(choice.DigitText);
-        layout.size = {rw, uh * 46 + 2};
+        layout.size = {rw, uh * rodRows + 2};
     } else {
         layout.digit = StrToInt(choice.DigitText);
         layout.index = StrToInt(choice.IndexText);
@@ -38,20 +39,19 @@ Layout layoutFor(const TRodSet &rods, const TRodChoice &choice) {
 
 void drawRods(const TRodSet &rods, const TRodChoice &choice, const Layout &layout,
               TCanvas &canvas) {
+    const TRodGeometry geometry = rods.Geometry();
     if (choice.AllRods && choice.AllBoxes) {
         rods.DrawRodSet(canvas);
     } else if (choice.AllRods) {
         TPoint point{-(rods.RodWidth / 2), rods.UnitHeight};
         for (int digit = 0; digit <= 9; ++digit) {
-            point.X = (CheckedInt(point.X) + rods.RodWidth + rods.RodGap).get();
+            point.X = (CheckedInt(point.X) + geometry.Pitch()).get();
             rods.DrawBox(digit, layout.index, point, canvas);
         }
     } else if (choice.AllBoxes) {
-        TPoint point{0, rods.UnitHeight};
-        for (int index = 1; index <= 9; ++index) {
-            point.Y = (CheckedInt(point.Y) + CheckedInt(index - 1) * rods.UnitHeight).get();
-            rods.DrawBox(layout.digit, index, point, canvas);
-        }
+        // The boxes stand where they stand on a rod whose header begins at the top.
+        for (int index = 1; index <= 9; ++index)
+            rods.DrawBox(layout.digit, index, TPoint{0, geometry.BoxTop(0, index).get()}, canvas);
     } else {
         rods.DrawBox(layout.digit, layout.index, TPoint{0, 0}, canvas);
     }

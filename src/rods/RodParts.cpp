@@ -1,49 +1,126 @@
 #include "RodParts.h"
 
-#include "CheckedInt.h"
+#include "BoxFace.h"
 #include "canvas/Conversion.h"
+
+#include <algorithm>
+
+namespace {
 
 using I = CheckedInt;
 
-void DrawCentredText(TCanvas &canvas, const QString &text, std::int32_t left, std::int32_t top,
-                     std::int32_t width, std::int32_t height) {
-    const I w = canvas.TextWidth(text), h = canvas.TextHeight(text);
-    canvas.TextOut((I(left) + (I(width) - w) / 2).get(), (I(top) + (I(height) - h) / 2).get(),
-                   text);
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-void DrawDigitRod(const TRodSet &rods, TCanvas &canvas, int digit, std::int32_t left,
-                  std::int32_t top, int boxes) {
-    const I l = left, t = top, unit = rods.UnitHeight;
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
+    return -floorDiv(-a, b);
+}
+
+// Rows whose text, `cellHeight` high, can touch the clip rows [clipTop, clipBottom): the row
+// k cell starts at top + k * step. Returns the half-open range of such k within [0, count).
+struct RowRange {
+    std::int64_t first, last;
+};
+RowRange visibleRows(std::int64_t top, std::int64_t step, std::int64_t cellHeight,
+                     std::int64_t count, const TRect &clip) {
+    // Visible when top + k * step + cellHeight > clip.Top and top + k * step < clip.Bottom.
+    std::int64_t first = 0, last = count;
+    if (step > 0) {
+        first = floorDiv(clip.Top - cellHeight - top, step) + 1;
+        last = ceilDiv(clip.Bottom - top, step);
+    } else if (step < 0) {
+        first = floorDiv(top - clip.Bottom, -step) + 1;
+        last = ceilDiv(top + cellHeight - clip.Top, -step);
+    } else if (top + cellHeight <= clip.Top || top >= clip.Bottom) {
+        last = 0;
+    }
+    return {std::clamp<std::int64_t>(first, 0, count), std::clamp<std::int64_t>(last, 0, count)};
+}
+
+void rectangle(TCanvas &canvas, I x1, I y1, I x2, I y2) {
+    canvas.Rectangle(x1.get(), y1.get(), x2.get(), y2.get());
+}
+
+// The digit column of a box, row by row from the top.
+void drawColumn(const TRodGeometry &geometry, const TBoxFace &face, I x, I y, TCanvas &canvas) {
+    const std::int64_t unitHeight = geometry.UnitHeight();
+    const std::int64_t cellHeight = canvas.TextHeight(IntToStr(face.Units));
+    const std::int64_t firstTop = std::int64_t{y.get()} + (unitHeight - cellHeight) / 2;
+    const RowRange rows =
+        visibleRows(firstTop, unitHeight, cellHeight, face.Index, canvas.ClipRect());
+    auto drawRow = [&](std::int64_t row) {
+        DrawCentredText(canvas, IntToStr(face.ShownDigit(row)),
+                        geometry.DigitCell(x, y, static_cast<std::int32_t>(row)));
+    };
+    if (unitHeight == 0 && rows.last - rows.first > 40) {
+        // Every row writes over the same cell. From row 10 on the texts repeat with a period
+        // of 10, so the first 20 rows and the last 20 leave exactly what all of them leave.
+        for (std::int64_t row = 0; row < 20; ++row)
+            drawRow(row);
+        for (std::int64_t row = rows.last - 20; row < rows.last; ++row)
+            drawRow(row);
+    } else {
+        for (std::int64_t row = rows.first; row < rows.last; ++row)
+            drawRow(row);
+    }
+}
+
+} // namespace
+
+void DrawCentredText(TCanvas &canvas, const QString &text, const TRodArea &area) {
+    const I w = canvas.TextWidth(text), h = canvas.TextHeight(text);
+    canvas.TextOut((area.Left + (area.Width - w) / 2).get(),
+                   (area.Top + (area.Height - h) / 2).get(), text);
+}
+
+void DrawDigitBox(const TRodGeometry &geometry, std::int32_t digit, std::int32_t index,
+                  const TPoint &topLeft, TCanvas &canvas) {
+    const I x = topLeft.X, y = topLeft.Y;
+    const TBoxFace face(digit, index);
+
     canvas.SetPenColor(clBlack);
     canvas.SetBrushColor(clWhite);
-    canvas.Rectangle(left, top, (l + rods.RodWidth).get(), (t + unit).get());
-    DrawCentredText(canvas, IntToStr(digit), left, top, rods.RodWidth, rods.UnitHeight);
-    I boxTop = t + unit;
-    for (int index = 1; index <= boxes; ++index) {
-        boxTop = boxTop + I(index - 1) * unit;
-        rods.DrawBox(digit, index, TPoint{left, boxTop.get()}, canvas);
-    }
+    rectangle(canvas, x, y, geometry.Right(x), geometry.RowTop(y, index));
+
+    const I dividerX = geometry.DividerX(x);
+    canvas.MoveTo(dividerX.get(), y.get());
+    canvas.LineTo(dividerX.get(), geometry.RowTop(y, index).get());
+
+    if (index > 0)
+        drawColumn(geometry, face, x, y, canvas);
+
+    canvas.SetBrushColor(clGray);
+    for (int triangle = 0; triangle < face.Triangles(); ++triangle)
+        canvas.Polygon(geometry.Triangle(x, y, face.FirstRow(triangle), face.EndRow(triangle),
+                                         face.TipOf(triangle)));
+    canvas.SetBrushColor(clWhite);
 }
 
-void DrawIndexRod(TCanvas &canvas, std::int32_t left, std::int32_t top, std::int32_t rodWidth,
-                  std::int32_t unitHeight, int boxes) {
-    const I l = left, t = top, width = rodWidth, unit = unitHeight;
-    const I rows = 1 + boxes * (boxes + 1) / 2;
-    const I frameBottom = t + rows * unit;
-    canvas.Rectangle(left, top, (l + width).get(), frameBottom.get());
-    DrawCentredText(canvas, QStringLiteral("Index"), left, top, rodWidth, unitHeight);
-    const I carryX = (I(2) * width) / 3;
-    I boxTop = t + unit;
-    for (int n = 1; n <= boxes; ++n) {
-        const I boxBottom = boxTop + I(n) * unit;
-        canvas.Rectangle(left, boxTop.get(), (l + width).get(), boxBottom.get());
-        DrawCentredText(canvas, IntToStr(n), left, boxTop.get(), rodWidth, (I(n) * unit).get());
-        for (int k = 0; k < n; ++k)
-            DrawCentredText(canvas, IntToStr(k), (l + carryX).get(), (boxTop + I(k) * unit).get(),
-                            (width - carryX).get(), unitHeight);
-        boxTop = boxBottom;
+void DrawDigitRod(const TRodGeometry &geometry, TCanvas &canvas, int digit, I left, I top,
+                  int boxes) {
+    canvas.SetPenColor(clBlack);
+    canvas.SetBrushColor(clWhite);
+    rectangle(canvas, left, top, geometry.Right(left), geometry.RowTop(top, 1));
+    DrawCentredText(canvas, IntToStr(digit), geometry.RowArea(left, top));
+    for (int index = 1; index <= boxes; ++index)
+        DrawDigitBox(geometry, digit, index, TPoint{left.get(), geometry.BoxTop(top, index).get()},
+                     canvas);
+}
+
+void DrawIndexRod(const TRodGeometry &geometry, TCanvas &canvas, I left, I top, int boxes) {
+    const I frameBottom = geometry.RowTop(top, TRodGeometry::RodRows(boxes));
+    rectangle(canvas, left, top, geometry.Right(left), frameBottom);
+    DrawCentredText(canvas, QStringLiteral("Index"), geometry.RowArea(left, top));
+    const I carryX = geometry.CarryLineX(left);
+    for (int index = 1; index <= boxes; ++index) {
+        const I boxTop = geometry.BoxTop(top, index);
+        rectangle(canvas, left, boxTop, geometry.Right(left), geometry.RowTop(boxTop, index));
+        DrawCentredText(canvas, IntToStr(index), geometry.BoxArea(left, boxTop, index));
+        for (int row = 0; row < index; ++row)
+            DrawCentredText(canvas, IntToStr(row), geometry.CarryCell(left, boxTop, row));
     }
-    canvas.MoveTo((l + carryX).get(), (t + unit).get());
-    canvas.LineTo((l + carryX).get(), (frameBottom - 1).get());
+    canvas.MoveTo(carryX.get(), geometry.RowTop(top, 1).get());
+    canvas.LineTo(carryX.get(), (frameBottom - 1).get());
 }

@@ -1,27 +1,34 @@
 #pragma once
 
-#include "RodSet.h"
+#include "RodGeometry.h"
+#include "canvas/Canvas.h"
 
 #include <QString>
 #include <cstdint>
 
-// The parts a set is made of, shared by the full set, the usage sample and the worked
-// multiplication. Every text is centred in its area, halves truncated toward zero.
+// The parts a set is drawn from, placed by the rod geometry: the full set, the usage sample and
+// the worked multiplication draw with these. Every text is centred in its area, halves
+// truncated toward zero. Positions that leave the 32-bit range raise EIntOverflow.
 
-// A text centred in the area from (left, top), width by height.
-void DrawCentredText(TCanvas &canvas, const QString &text, std::int32_t left, std::int32_t top,
-                     std::int32_t width, std::int32_t height);
+// A text centred in an area.
+void DrawCentredText(TCanvas &canvas, const QString &text, const TRodArea &area);
+
+// The box for `index` on the rod of `digit`, its top-left corner at `topLeft`: pen black and
+// brush white; the frame; the divider; the digit column, top to bottom; the triangles in gray;
+// brush white. Uses the canvas's font as it is. Only rows that can reach the canvas's clip
+// rectangle are written, so that a box of any height is drawn in time proportional to what can
+// be seen of it.
+void DrawDigitBox(const TRodGeometry &geometry, std::int32_t digit, std::int32_t index,
+                  const TPoint &topLeft, TCanvas &canvas);
 
 // The rod of `digit` from (left, top): a header one unit row high with the digit, then the
-// boxes 1 to `boxes`, each starting where the one before ends. Sets the pen black and the brush
-// white first.
-void DrawDigitRod(const TRodSet &rods, TCanvas &canvas, int digit, std::int32_t left,
-                  std::int32_t top, int boxes);
+// boxes 1 to `boxes`. Sets the pen black and the brush white first.
+void DrawDigitRod(const TRodGeometry &geometry, TCanvas &canvas, int digit, CheckedInt left,
+                  CheckedInt top, int boxes);
 
-// The index rod with the boxes 1 to `boxes`: a frame 1 + boxes (boxes + 1) / 2 unit rows high
-// around a header "Index"; each box n framed, with n centred on the whole box and its carry
-// numbers 0 to n - 1 centred in its rows right of the carry line, which stands at two thirds of
-// the rod and runs from the top of box 1 down to the frame's bottom row, leaving that row out.
-// Uses the pen, brush and font as they are.
-void DrawIndexRod(TCanvas &canvas, std::int32_t left, std::int32_t top, std::int32_t rodWidth,
-                  std::int32_t unitHeight, int boxes);
+// The index rod with the boxes 1 to `boxes`: a frame as high as a digit rod around a header
+// "Index"; each box framed, with its index centred on the whole box and its carry numbers 0 to
+// index - 1 centred in its rows right of the carry line, which runs from the top of box 1 down
+// to the frame's bottom row, leaving that row out. Uses the pen, brush and font as they are.
+void DrawIndexRod(const TRodGeometry &geometry, TCanvas &canvas, CheckedInt left, CheckedInt top,
+                  int boxes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RodGeometry.h"
 #include "canvas/Canvas.h"
 #include "canvas/Types.h"
 
@@ -8,9 +9,7 @@
 // A set of multiplying rods: ten digit rods, each with a header and boxes for the multipliers
 // 1 to 9, and the index rod. Callers write the four measures directly and then draw.
 //
-// The box of digit d for index n has n unit rows; row k shows the last digit of d * n + k in a
-// narrow column at the right, and a gray triangle over row k points at row (d * n + k) div 10,
-// where reading continues on the rod to the left.
+// What a box shows is TBoxFace's rule, where its parts sit TRodGeometry's.
 //
 // All arithmetic is 32-bit with division truncating toward zero; measures so large that a
 // position leaves the 32-bit range raise EIntOverflow.
@@ -26,12 +25,15 @@ public:
     void DrawBox(std::int32_t digit, std::int32_t index, const TPoint &topLeft,
                  TCanvas &canvas) const;
 
-    // A full set at fixed places from the surface's origin: the index rod, then the rods 0 to 9.
-    // Sets the canvas's font size (see AutomaticFontSize) and leaves it so; leaves the pen black
-    // and the brush white.
+    // A full set at fixed places from the surface's origin: the rods 0 to 9, the index rod left of
+    // them. Sets the canvas's font size (see AutomaticFontSize) and leaves it so; leaves the pen
+    // black and the brush white.
     void DrawRodSet(TCanvas &canvas) const;
 
     // The font size DrawRodSet sets: FontSize when positive, otherwise -T with
     // T = ((UnitHeight - 8) * 72) / pixelsPerInch truncated toward zero.
     std::int32_t AutomaticFontSize(int pixelsPerInch) const;
+
+    // Where the parts of these rods sit (see TRodGeometry).
+    TRodGeometry Geometry() const { return {RodWidth, UnitHeight, RodGap, FontSize}; }
 };

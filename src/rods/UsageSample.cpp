@@ -1,18 +1,15 @@
 #include "UsageSample.h"
 
-#include "CheckedInt.h"
 #include "RodParts.h"
 
 void DrawUsageSample(const TRodSet &rods, const QString &number, TCanvas &canvas) {
-    using I = CheckedInt;
-    const I rodWidth = rods.RodWidth, top = rods.UnitHeight / 2;
+    // The rods stand 2 units apart.
+    const TRodGeometry geometry = rods.Geometry().WithGap(2);
+    const CheckedInt top = geometry.HeaderTop(), indexRodLeft = geometry.IndexRodLeft();
     const int boxes = int(number.size());
     canvas.SetFontSize(rods.FontSize);
-    // The rods stand 2 units apart.
-    I left = rodWidth / 2 + 2;
-    for (const QChar character : number) {
-        left = left + rodWidth + 2;
-        DrawDigitRod(rods, canvas, character.digitValue(), left.get(), top.get(), boxes);
-    }
-    DrawIndexRod(canvas, (rodWidth / 2).get(), top.get(), rods.RodWidth, rods.UnitHeight, boxes);
+    for (int position = 0; position < number.size(); ++position)
+        DrawDigitRod(geometry, canvas, number[position].digitValue(),
+                     geometry.RodLeft(indexRodLeft, position), top, boxes);
+    DrawIndexRod(geometry, canvas, indexRodLeft, top, boxes);
 }

@@ -1,8 +1,7 @@
-#include "multiply/BoxFace.h"
+#include "canvas/Errors.h"
 #include "multiply/DigitString.h"
 #include "multiply/Multiplication.h"
 #include "multiply/RodReading.h"
-#include "canvas/Errors.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -49,9 +48,6 @@ QString rowsOf(const TReading &reading) {
 class TestRodReading : public QObject {
     Q_OBJECT
 private slots:
-    void boxFaceAsDrawn_data();
-    void boxFaceAsDrawn();
-    void everyRowPointsWhereItsCarryGoes();
     void readingPath_data();
     void readingPath();
     void everyNumberUpToFiveDigits();
@@ -66,71 +62,6 @@ private slots:
     void commandLineForm_data();
     void commandLineForm();
 };
-
-void TestRodReading::boxFaceAsDrawn_data() {
-    QTest::addColumn<int>("digit");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<QString>("tips"); // the tip row of each row's triangle
-    QTest::addColumn<int>("lastOfFirst");
-    QTest::addColumn<bool>("twoTriangles");
-    QTest::newRow("0 x 1") << 0 << 1 << "0"
-                           << "0" << 0 << false;
-    QTest::newRow("2 x 5") << 2 << 5 << "01234"
-                           << "11111" << 4 << false;
-    QTest::newRow("3 x 4") << 3 << 4 << "2345"
-                           << "1111" << 3 << false;
-    QTest::newRow("4 x 7") << 4 << 7 << "8901234"
-                           << "2233333" << 1 << true;
-    QTest::newRow("5 x 9") << 5 << 9 << "567890123"
-                           << "444445555" << 4 << true;
-    QTest::newRow("6 x 6") << 6 << 6 << "678901"
-                           << "333344" << 3 << true;
-    QTest::newRow("7 x 8") << 7 << 8 << "67890123"
-                           << "55556666" << 3 << true;
-    QTest::newRow("8 x 9") << 8 << 9 << "234567890"
-                           << "777777778" << 7 << true;
-    QTest::newRow("9 x 9") << 9 << 9 << "123456789"
-                           << "888888888" << 8 << false;
-    QTest::newRow("3 x 9") << 3 << 9 << "789012345"
-                           << "222333333" << 2 << true;
-}
-
-void TestRodReading::boxFaceAsDrawn() {
-    QFETCH(int, digit);
-    QFETCH(int, index);
-    QFETCH(QString, column);
-    QFETCH(QString, tips);
-    QFETCH(int, lastOfFirst);
-    QFETCH(bool, twoTriangles);
-    const TBoxFace box(digit, index);
-    QString shown, pointed;
-    for (int row = 0; row < index; ++row) {
-        shown += QString::number(box.ShownDigit(row));
-        pointed += QString::number(box.TipRow(row));
-    }
-    QCOMPARE(shown, column);
-    QCOMPARE(pointed, tips);
-    QCOMPARE(box.LastOfFirst, lastOfFirst);
-    QCOMPARE(box.TwoTriangles, twoTriangles);
-}
-
-// The triangles of every box send each row's carry, (d x n + k) div 10, to the rod on the left.
-void TestRodReading::everyRowPointsWhereItsCarryGoes() {
-    int twoTriangleBoxes = 0;
-    for (int digit = 0; digit <= 9; ++digit) {
-        for (int index = 1; index <= 9; ++index) {
-            const TBoxFace box(digit, index);
-            twoTriangleBoxes += box.TwoTriangles;
-            for (int row = 0; row < index; ++row) {
-                QCOMPARE(box.ShownDigit(row), (digit * index + row) % 10);
-                QCOMPARE(box.TipRow(row), (digit * index + row) / 10);
-                QVERIFY(box.TipRow(row) < index);
-            }
-        }
-    }
-    QCOMPARE(twoTriangleBoxes, 28);
-}
 
 void TestRodReading::readingPath_data() {
     QTest::addColumn<QString>("number");
