@@ -1,68 +1,120 @@
-// The cost of drawing: a full set on a bitmap, and the whole Draw command of the main window
-// (bitmap created, drawn, handed to the picture area), each at the initial measures (40, 24)
-// and at the largest (100, 100), beside the cost of only creating and filling a bitmap of the
-// same size.
+// The cost of drawing, each beside an honest baseline in the same run:
+// - the whole Draw command of the main window (bitmap created, drawn, handed to the picture area
+//   and the picture area painted) at the initial measures (40, 24) and at the largest (100, 100),
+//   beside a plain QImage of the same size created, filled white and written with the same texts
+//   at the same places through QPainter: what the picture's pixels cost at the least;
+// - a full set printed on one 600-dpi PDF page (Letter, left and right margins of 0.25 in),
+//   beside the Draw command at 40/24.
 #include "RatioReport.h"
 
 #include "app/U_Dorvelle.h"
 #include "app/U_DorvelleInfo.h"
-#include "canvas/Bitmap.h"
+#include "canvas/PainterCanvas.h"
+#include "print/RodPrinting.h"
+#include "rods/RodChoice.h"
+#include "rods/RodSet.h"
 #include "widgets/Application.h"
+#include "widgets/Image.h"
 #include "widgets/UpDown.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <vector>
 
 namespace {
 
 constexpr int RodGap = 5;
 
-struct Measures {
-    int rodWidth, unitHeight;
-    int width() const { return (rodWidth + RodGap) * 12; }
-    int height() const { return unitHeight * 47; }
+TRodSet rodsOf(const benchmark::State &state) {
+    TRodSet rods;
+    rods.RodWidth = int(state.range(0));
+    rods.UnitHeight = int(state.range(1));
+    rods.FontSize = 0;
+    rods.RodGap = RodGap;
+    return rods;
+}
+
+const TRodChoice FullSet{true, true, QStringLiteral("0"), QStringLiteral("1")};
+
+// Every text the rods write, where and in which font.
+struct WrittenText {
+    QPointF baseline;
+    QString text;
+    QFont font;
 };
 
-Measures measuresOf(const benchmark::State &state) {
-    return {int(state.range(0)), int(state.range(1))};
+class TextRecorder : public TPainterCanvas {
+public:
+    using TPainterCanvas::TPainterCanvas;
+    void TextOut(int x, int y, const QString &text) override {
+        const QFontMetrics metrics(Font(), &image_);
+        texts.push_back({QPointF(x, y + metrics.ascent()), text, Font()});
+    }
+    std::vector<WrittenText> texts;
+
+private:
+    QImage image_{1, 1, QImage::Format_RGB32};
+};
+
+std::vector<WrittenText> textsOf(const TRodSet &rods, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    TextRecorder recorder(&painter, 96);
+    DrawRodChoice(rods, FullSet, recorder);
+    return recorder.texts;
 }
 
-void CreateAndFill(benchmark::State &state) {
-    const Measures m = measuresOf(state);
+void PlainImageWithTexts(benchmark::State &state) {
+    const TRodSet rods = rodsOf(state);
+    const TRodChoiceSize size = RodChoiceSize(rods, FullSet);
+    const QSize pixels(int(size.Width), int(size.Height));
+    const std::vector<WrittenText> texts = textsOf(rods, pixels);
     for (auto _ : state) {
-        TBitmap bitmap;
-        bitmap.Canvas().SetBrushColor(clWhite);
-        bitmap.SetHeight(m.height());
-        bitmap.SetWidth(m.width());
-        benchmark::DoNotOptimize(bitmap.Image().constBits());
+        QImage image(pixels, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        for (const WrittenText &text : texts) {
+            painter.setFont(text.font);
+            painter.drawText(text.baseline, text.text);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
     }
-    state.SetLabel(std::to_string(m.width()) + " x " + std::to_string(m.height()));
-}
-
-void DrawRodSet(benchmark::State &state) {
-    const Measures m = measuresOf(state);
-    TBitmap bitmap;
-    bitmap.Canvas().SetBrushColor(clWhite);
-    bitmap.SetSize(m.width(), m.height());
-    TRodSet rods;
-    rods.RodWidth = m.rodWidth;
-    rods.UnitHeight = m.unitHeight;
-    rods.RodGap = RodGap;
-    for (auto _ : state) {
-        rods.DrawRodSet(bitmap.Canvas());
-        benchmark::DoNotOptimize(bitmap.Image().constBits());
-    }
+    state.SetLabel(std::to_string(pixels.width()) + " x " + std::to_string(pixels.height()) + ", " +
+                   std::to_string(texts.size()) + " texts");
 }
 
 void DrawCommand(benchmark::State &state) {
-    const Measures m = measuresOf(state);
-    Form1->BarWidthUpDn->SetPosition(m.rodWidth);
-    Form1->BarHeightUpDn->SetPosition(m.unitHeight);
-    for (auto _ : state)
+    Form1->BarWidthUpDn->SetPosition(int(state.range(0)));
+    Form1->BarHeightUpDn->SetPosition(int(state.range(1)));
+    Form1->FontsizeUpDn->SetPosition(0);
+    for (auto _ : state) {
         Form1->DrawItBtnClick(nullptr);
+        Form1->Image1->repaint();
+    }
+}
+
+void PrintFullSetToPdf(benchmark::State &state) {
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("rods.pdf")));
+    printer.setResolution(600);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                      QMarginsF(0.25, 0, 0.25, 0), QPageLayout::Inch));
+    TRodSet rods;
+    for (auto _ : state)
+        PrintFullRodSet(rods, printer);
 }
 
 #define AT_BOTH_SIZES Args({40, 24})->Args({100, 100})->Unit(benchmark::kMillisecond)->UseRealTime()
-BENCHMARK(CreateAndFill)->AT_BOTH_SIZES;
-BENCHMARK(DrawRodSet)->AT_BOTH_SIZES;
+BENCHMARK(PlainImageWithTexts)->AT_BOTH_SIZES;
 BENCHMARK(DrawCommand)->AT_BOTH_SIZES;
+BENCHMARK(PrintFullSetToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -77,10 +129,9 @@ int main(int argc, char **argv) {
 
     const int result =
         RunWithRatios(argc, argv,
-                      {{"DrawRodSet/40/24/real_time", "CreateAndFill/40/24/real_time"},
-                       {"DrawCommand/40/24/real_time", "CreateAndFill/40/24/real_time"},
-                       {"DrawRodSet/100/100/real_time", "CreateAndFill/100/100/real_time"},
-                       {"DrawCommand/100/100/real_time", "CreateAndFill/100/100/real_time"}});
+                      {{"DrawCommand/40/24/real_time", "PlainImageWithTexts/40/24/real_time"},
+                       {"DrawCommand/100/100/real_time", "PlainImageWithTexts/100/100/real_time"},
+                       {"PrintFullSetToPdf/real_time", "DrawCommand/40/24/real_time"}});
     delete InfoForm;
     delete Form1;
     return result;
