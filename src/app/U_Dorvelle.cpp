@@ -212,7 +212,7 @@ void TForm1::DrawItBtnClick(QObject *) {
     DrawRodChoice(*RodSet, choice, bitmap);
     Image1->SetHeight(bitmap.Height());
     Image1->SetWidth(bitmap.Width());
-    Image1->Assign(bitmap);
+    Image1->Assign(std::move(bitmap));
     Image1->setAccessibleDescription(PictureDescription(*RodSet, choice));
     lastDrawing_ = TDrawing{*RodSet, choice};
 }

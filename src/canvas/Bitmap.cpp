@@ -7,7 +7,37 @@
 #include <cmath>
 #include <limits>
 
+#include <sys/mman.h>
+
 namespace {
+
+// A 32-bit image whose pixels are a mapping of their own, handed back to the system as soon as
+// the image goes away. From the allocator, a freed picture's memory can stay with the process
+// (it raises its threshold for mappings once one is freed), and a program that draws large
+// pictures again and again would keep growing.
+QImage mappedImage(int width, int height) {
+    const qsizetype bytesPerLine = qsizetype(width) * 4;
+    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
+    void *memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        return {};
+    struct Mapping {
+        void *memory;
+        std::size_t bytes;
+    };
+    auto *mapping = new Mapping{memory, bytes};
+    return QImage(
+        static_cast<uchar *>(memory), width, height, bytesPerLine, QImage::Format_RGB32,
+        [](void *info) {
+            auto *m = static_cast<Mapping *>(info);
+            munmap(m->memory, m->bytes);
+            delete m;
+        },
+        mapping);
+}
+
+// Below this size a picture comes from the allocator.
+constexpr std::int64_t MappedFrom = 256 * 1024;
 
 QString sizeText(std::int64_t width, std::int64_t height) {
     return QStringLiteral("%1 x %2").arg(width).arg(height);
@@ -49,7 +79,9 @@ void TBitmap::SetSize(std::int64_t width, std::int64_t height) {
                                   .arg(sizeText(width, height)));
     QImage image;
     if (width > 0 && height > 0) {
-        image = QImage(int(width), int(height), QImage::Format_RGB32);
+        image = width * height * 4 >= MappedFrom
+                    ? mappedImage(int(width), int(height))
+                    : QImage(int(width), int(height), QImage::Format_RGB32);
         if (image.isNull())
             throw EOutOfResources(QStringLiteral("Cannot create a picture of %1 pixels: not "
                                                  "enough memory")
@@ -61,18 +93,35 @@ void TBitmap::SetSize(std::int64_t width, std::int64_t height) {
             copy.drawImage(0, 0, image_);
         }
     }
-    adopt(image, int(width), int(height));
+    adopt(std::move(image), int(width), int(height));
 }
 
 void TBitmap::Assign(const TBitmap &other) {
+    // The other's image is being painted on, so this is a copy of its own.
     if (&other != this)
         adopt(other.image_.copy(), other.width_, other.height_);
 }
 
-void TBitmap::adopt(const QImage &image, int width, int height) {
+void TBitmap::Assign(TBitmap &&other) {
+    if (&other == this)
+        return;
+    const int width = other.width_, height = other.height_;
+    adopt(other.TakeImage(), width, height);
+}
+
+QImage TBitmap::TakeImage() {
     if (painter_.isActive())
         painter_.end();
-    image_ = image;
+    QImage image = std::move(image_);
+    adopt(QImage(), 0, 0);
+    return image;
+}
+
+void TBitmap::adopt(QImage image, int width, int height) {
+    if (painter_.isActive())
+        painter_.end();
+    // Held once only, so that the painter begins on it without a copy.
+    image_ = std::move(image);
     width_ = width;
     height_ = height;
     if (!image_.isNull()) {

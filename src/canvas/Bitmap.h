@@ -28,6 +28,10 @@ public:
 
     // Takes a copy of the other bitmap's size and pixels.
     void Assign(const TBitmap &other);
+    // Takes the other bitmap's size and pixels without copying them; the other is left empty.
+    void Assign(TBitmap &&other);
+    // Hands over the pixels without copying them, leaving the bitmap empty.
+    QImage TakeImage();
 
     // The pixels; a null image while the bitmap is empty.
     const QImage &Image() const { return image_; }
@@ -38,7 +42,7 @@ public:
     static int ScreenPixelsPerInch();
 
 private:
-    void adopt(const QImage &image, int width, int height);
+    void adopt(QImage image, int width, int height);
 
     int width_ = 0;
     int height_ = 0;

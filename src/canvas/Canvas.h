@@ -57,7 +57,7 @@ public:
     void LineTo(int x, int y);
 
     // The text with the top-left corner of its cell at (x, y); the cell, TextWidth x TextHeight,
-    // is first filled with the brush colour.
+    // is first filled with the brush colour. Text is always black, whatever the pen colour.
     virtual void TextOut(int x, int y, const QString &text) = 0;
     virtual int TextWidth(const QString &text) = 0;
     // The cell height (ascent + descent), the same for every text in one font.

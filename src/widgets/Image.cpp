@@ -61,6 +61,13 @@ void TImage::Assign(const TBitmap &bitmap) {
     update();
 }
 
+void TImage::Assign(TBitmap &&bitmap) {
+    auto taken = std::make_unique<TBitmap>();
+    taken->Assign(std::move(bitmap));
+    picture_ = std::move(taken);
+    update();
+}
+
 QImage TImage::ShownPicture() const {
     QImage shown(shownSize(), QImage::Format_RGB32);
     const QWidget *behind = parentWidget() ? parentWidget() : this;
@@ -75,8 +82,11 @@ QImage TImage::ShownPicture() const {
 void TImage::paintEvent(QPaintEvent *) {
     if (!picture_ || picture_->Image().isNull())
         return;
-    // One bitmap pixel on one device pixel.
-    QImage view = picture_->Image();
+    // One bitmap pixel on one device pixel. A view of the pixels: a copy of an image that is
+    // being painted on would copy every pixel.
+    const QImage &picture = picture_->Image();
+    QImage view(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
+                picture.format());
     view.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(0, 0, view);

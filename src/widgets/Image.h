@@ -33,6 +33,8 @@ public:
     TCanvas &Canvas();
     // Replaces the picture by a copy of the bitmap and repaints.
     void Assign(const TBitmap &bitmap);
+    // Replaces the picture by the bitmap's own pixels, leaving the bitmap empty, and repaints.
+    void Assign(TBitmap &&bitmap);
     // The bitmap held, or null.
     const TBitmap *Picture() const { return picture_.get(); }
     // What the area shows: its size, the bitmap from the top-left corner cut at its bounds, and

@@ -2,6 +2,7 @@
 // bitmap's edges, the bitmap's sizes, and the font height that a font size gives.
 #include "canvas/Bitmap.h"
 #include "canvas/Errors.h"
+#include "canvas/LineRaster.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 
 Q_DECLARE_METATYPE(TPoint)
 
@@ -77,6 +79,9 @@ private slots:
     void textDrawsAsThePainterWritesIt();
 
     void farDrawingIsCut();
+    void segmentRunsFollowTheRoundingRule_data();
+    void segmentRunsFollowTheRoundingRule();
+    void bitmapHandsOverItsPixels();
 
     void bitmapSizes_data();
     void bitmapSizes();
@@ -343,17 +348,19 @@ void TestCanvas::textCellHidesWhatLiesUnder() {
 
 void TestCanvas::textDrawsAsThePainterWritesIt_data() {
     QTest::addColumn<int>("pixelSize");
-    for (int size : {1, 8, 11, 13, 16, 30, 58, 64, 65, 92, 125})
+    for (int size : {1,  8,   11,  13,  16,  30,  58,  64,  65,  69, 80,
+                     92, 100, 125, 132, 173, 200, 201, 224, 256, 257})
         QTest::addRow("%d pixels", size) << size;
 }
 
 void TestCanvas::textDrawsAsThePainterWritesIt() {
-    // The canvas keeps texts laid out between uses; they must come out exactly as the painter
-    // writes them afresh, with the baseline at the cell's top plus the ascent.
+    // The canvas keeps the ink of texts between uses; they must come out exactly as the painter
+    // writes them afresh, with the baseline at the cell's top plus the ascent, also where the
+    // bitmap's edges cut them.
     QFETCH(int, pixelSize);
     // At 72 per inch a size in points is a size in pixels.
     TBitmap bitmap(72);
-    bitmap.SetSize(420, 6 * 160);
+    bitmap.SetSize(420, 6 * 330);
     TCanvas &canvas = bitmap.Canvas();
     canvas.SetFontSize(pixelSize);
     const QFont font = static_cast<TPainterCanvas &>(canvas).Font();
@@ -361,7 +368,11 @@ void TestCanvas::textDrawsAsThePainterWritesIt() {
     const QStringList texts{"0", "8", "Index", "-2", "0", "8"};
     // One text a line, the cells apart.
     const int lineHeight = canvas.TextHeight("0") + 2;
-    QImage expected(420, 6 * 160, QImage::Format_RGB32);
+    // Whole, cut at the left, cut at the right, cut at the top, and again at an odd place.
+    const int width = canvas.TextWidth("Index");
+    const QList<QPoint> places{{5, 7}, {-width / 2, 3}, {420 - width / 2, 4}, {6, -lineHeight / 2},
+                               {7, 9}, {-3, -1}};
+    QImage expected(420, 6 * 330, QImage::Format_RGB32);
     expected.fill(Qt::white);
     {
         QPainter painter(&expected);
@@ -369,11 +380,19 @@ void TestCanvas::textDrawsAsThePainterWritesIt() {
         painter.setFont(font);
         painter.setPen(Qt::black);
         const QFontMetrics metrics(font, &expected);
-        for (int i = 0; i < texts.size(); ++i)
-            painter.drawText(QPointF(5, 7 + lineHeight * i + metrics.ascent()), texts[i]);
+        // Twice, so that the canvas's second time comes from what its first kept.
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < texts.size(); ++i) {
+                const QPoint cell = places[i] + QPoint(0, lineHeight * i);
+                painter.fillRect(
+                    QRect(cell, QSize(metrics.horizontalAdvance(texts[i]), metrics.height())),
+                    Qt::white);
+                painter.drawText(QPointF(cell.x(), cell.y() + metrics.ascent()), texts[i]);
+            }
     }
-    for (int i = 0; i < texts.size(); ++i)
-        canvas.TextOut(5, 7 + lineHeight * i, texts[i]);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < texts.size(); ++i)
+            canvas.TextOut(places[i].x(), places[i].y() + lineHeight * i, texts[i]);
     QCOMPARE(bitmap.Image(), expected);
 }
 
@@ -426,6 +445,97 @@ void TestCanvas::farDrawingIsCut() {
     far.MoveTo(IntMin, IntMax);
     far.LineTo(-1, IntMax);
     QCOMPARE(nothing.count(White), 400);
+}
+
+void TestCanvas::segmentRunsFollowTheRoundingRule_data() {
+    QTest::addColumn<TPoint>("from");
+    QTest::addColumn<TPoint>("to");
+    QTest::newRow("shallow") << TPoint{0, 0} << TPoint{37, 5};
+    QTest::newRow("shallow backwards") << TPoint{37, 5} << TPoint{0, 0};
+    QTest::newRow("steep, falling") << TPoint{30, 0} << TPoint{0, 217};
+    QTest::newRow("halves") << TPoint{0, 0} << TPoint{40, 20};
+    QTest::newRow("diagonal") << TPoint{50, 3} << TPoint{3, 50};
+    QTest::newRow("one step") << TPoint{4, 4} << TPoint{5, 60};
+    QTest::newRow("across the range") << TPoint{IntMin, IntMin + 7} << TPoint{IntMax, IntMax - 3};
+    QTest::newRow("steep across the range") << TPoint{-3, IntMax} << TPoint{9, IntMin};
+}
+
+void TestCanvas::segmentRunsFollowTheRoundingRule() {
+    // The runs stepped along the segment give, for each step of the longer axis inside the clip,
+    // the other coordinate of the true line rounded with halves upwards, worked out here afresh
+    // for every pixel.
+    QFETCH(TPoint, from);
+    QFETCH(TPoint, to);
+    const TRect clip{-10, -10, 90, 230};
+    __extension__ using Wide = __int128;
+    const bool steep =
+        std::abs(std::int64_t{to.Y} - from.Y) > std::abs(std::int64_t{to.X} - from.X);
+    auto major = [&](std::int64_t x, std::int64_t y) { return steep ? y : x; };
+    auto minor = [&](std::int64_t x, std::int64_t y) { return steep ? x : y; };
+    const std::int64_t m0 = major(from.X, from.Y), n0 = minor(from.X, from.Y);
+    const std::int64_t run = major(to.X, to.Y) - m0, rise = minor(to.X, to.Y) - n0;
+    auto expectedMinor = [&](std::int64_t m) {
+        // floor((m - m0) * rise / run + 1/2)
+        const Wide num = 2 * Wide(m - m0) * rise + run, den = 2 * Wide(run);
+        Wide q = num / den;
+        if (num % den != 0 && ((num < 0) != (den < 0)))
+            --q;
+        return std::int64_t(q);
+    };
+    for (bool withEnd : {false, true}) {
+        std::map<std::int64_t, std::int64_t> drawn; // major -> minor
+        RasterizeSegment(from, to, withEnd, clip, [&](const TPixelRun &r) {
+            for (std::int64_t y = r.Y1; y < r.Y2; ++y)
+                for (std::int64_t x = r.X1; x < r.X2; ++x)
+                    QVERIFY2(drawn.emplace(major(x, y), minor(x, y)).second, "a pixel twice");
+        });
+        const std::int64_t low = steep ? clip.Top : clip.Left;
+        const std::int64_t high = steep ? clip.Bottom : clip.Right;
+        const std::int64_t last = major(to.X, to.Y) - (withEnd ? 0 : (run > 0 ? 1 : -1));
+        std::size_t expectedCount = 0;
+        for (std::int64_t m = low; m < high; ++m) {
+            if (m < std::min(m0, last) || m > std::max(m0, last))
+                continue;
+            const std::int64_t n = n0 + expectedMinor(m);
+            const bool inClip =
+                (steep ? n >= clip.Left && n < clip.Right : n >= clip.Top && n < clip.Bottom);
+            if (!inClip)
+                continue;
+            ++expectedCount;
+            QVERIFY2(drawn.count(m) && drawn[m] == n, qPrintable(QString::number(m)));
+        }
+        QCOMPARE(drawn.size(), expectedCount);
+    }
+}
+
+void TestCanvas::bitmapHandsOverItsPixels() {
+    TBitmap drawn;
+    drawn.SetSize(30, 20);
+    drawn.Canvas().Rectangle(2, 3, 12, 9);
+    const QImage before = drawn.Image().copy();
+
+    TBitmap taker;
+    taker.Assign(std::move(drawn));
+    QCOMPARE(taker.Width(), 30);
+    QCOMPARE(taker.Image(), before);
+    QCOMPARE(drawn.Width(), 0);
+    QVERIFY(drawn.Image().isNull());
+    // The taker draws on its pixels; the given-up bitmap is empty and draws nothing.
+    taker.Canvas().Rectangle(20, 0, 30, 20);
+    drawn.Canvas().Rectangle(0, 0, 5, 5);
+    QCOMPARE(taker.Image().pixel(25, 0), Black);
+
+    TBitmap copy;
+    copy.Assign(taker);
+    taker.Canvas().SetBrushColor(rgb(Red));
+    taker.Canvas().Rectangle(0, 0, 30, 20);
+    QCOMPARE(copy.Image().pixel(25, 0), Black);
+    QCOMPARE(copy.Image().pixel(5, 5), White);
+
+    const QImage pixels = copy.TakeImage();
+    QCOMPARE(pixels.pixel(25, 0), Black);
+    QVERIFY(copy.Image().isNull());
+    QCOMPARE(copy.Height(), 0);
 }
 
 void TestCanvas::bitmapSizes_data() {

@@ -1,0 +1,276 @@
+#include "PaintSurface.h"
+
+#include "TextCells.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QColor toQColor(TColor c) {
+    return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
+}
+
+// Beyond this distance from the origin, geometry is cut to the surface before Qt sees it; the
+// rasteriser's fixed-point arithmetic is not made for coordinates near the 32-bit limits.
+constexpr double SafeCoordinate = 1 << 22;
+
+bool isFar(TPoint p) {
+    return std::abs(double(p.X)) > SafeCoordinate || std::abs(double(p.Y)) > SafeCoordinate;
+}
+
+// Liang-Barsky: cuts the segment a-b to r; false when nothing of it lies in r.
+bool clipSegment(QPointF &a, QPointF &b, const QRectF &r) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = a;
+    a = start + t0 * QPointF(dx, dy);
+    b = start + t1 * QPointF(dx, dy);
+    return true;
+}
+
+// Sutherland-Hodgman against the four sides of r.
+QPolygonF clipPolygon(QPolygonF polygon, const QRectF &r) {
+    auto clipAgainst = [](const QPolygonF &in, auto inside, auto intersect) {
+        QPolygonF out;
+        for (qsizetype i = 0; i < in.size(); ++i) {
+            const QPointF cur = in[i], prev = in[(i + in.size() - 1) % in.size()];
+            if (inside(cur)) {
+                if (!inside(prev))
+                    out << intersect(prev, cur);
+                out << cur;
+            } else if (inside(prev)) {
+                out << intersect(prev, cur);
+            }
+        }
+        return out;
+    };
+    auto atX = [](double x) {
+        return [x](QPointF a, QPointF b) {
+            return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
+        };
+    };
+    auto atY = [](double y) {
+        return [y](QPointF a, QPointF b) {
+            return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y);
+        };
+    };
+    polygon = clipAgainst(
+        polygon, [&](QPointF p) { return p.x() >= r.left(); }, atX(r.left()));
+    polygon = clipAgainst(
+        polygon, [&](QPointF p) { return p.x() <= r.right(); }, atX(r.right()));
+    polygon = clipAgainst(
+        polygon, [&](QPointF p) { return p.y() >= r.top(); }, atY(r.top()));
+    polygon = clipAgainst(
+        polygon, [&](QPointF p) { return p.y() <= r.bottom(); }, atY(r.bottom()));
+    return polygon;
+}
+
+QRectF nearBounds(const TRect &c) {
+    return QRectF(QPointF(c.Left - 2, c.Top - 2), QPointF(c.Right + 2, c.Bottom + 2));
+}
+
+// Any bitmap but a 32-bit image: through the painter.
+class PainterPixels : public TPaintSurface {
+public:
+    explicit PainterPixels(QPainter *painter) : TPaintSurface(painter) {}
+    void Fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+              TColor color) override {
+        x1 = std::max<std::int64_t>(x1, bounds_.Left);
+        y1 = std::max<std::int64_t>(y1, bounds_.Top);
+        x2 = std::min<std::int64_t>(x2, bounds_.Right);
+        y2 = std::min<std::int64_t>(y2, bounds_.Bottom);
+        if (x1 < x2 && y1 < y2)
+            painter_->fillRect(QRect(int(x1), int(y1), int(x2 - x1), int(y2 - y1)),
+                               toQColor(color));
+    }
+};
+
+// A 32-bit image, written directly: the raster engine draws at once, so its own drawing
+// (polygons) and these writes keep their order.
+class DirectPixels : public TPaintSurface {
+public:
+    DirectPixels(QPainter *painter, QImage *image)
+        : TPaintSurface(painter), bits_(image->bits()), wordsPerLine_(image->bytesPerLine() / 4) {}
+
+    void Fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+              TColor color) override {
+        x1 = std::max<std::int64_t>(x1, bounds_.Left);
+        y1 = std::max<std::int64_t>(y1, bounds_.Top);
+        x2 = std::min<std::int64_t>(x2, bounds_.Right);
+        y2 = std::min<std::int64_t>(y2, bounds_.Bottom);
+        if (x1 >= x2 || y1 >= y2)
+            return;
+        const quint32 pixel = 0xFF000000u | color;
+        for (std::int64_t y = y1; y < y2; ++y) {
+            quint32 *row = line(y);
+            std::fill(row + x1, row + x2, pixel);
+        }
+    }
+
+    void FramedArea(int x1, int y1, int x2, int y2, TColor pen, TColor brush) override {
+        // Each pixel once: the frame's four sides, then the inside.
+        const std::int64_t left = x1, top = y1, right = x2, bottom = y2;
+        if (right - left <= 2 || bottom - top <= 2) {
+            Fill(left, top, right, bottom, pen);
+            return;
+        }
+        Fill(left, top, right, top + 1, pen);
+        Fill(left, bottom - 1, right, bottom, pen);
+        Fill(left, top + 1, left + 1, bottom - 1, pen);
+        Fill(right - 1, top + 1, right, bottom - 1, pen);
+        Fill(left + 1, top + 1, right - 1, bottom - 1, brush);
+    }
+
+    void Text(int x, int y, const QString &text, const QFont &font, int ascent) override {
+        if (font.pixelSize() > TTextInk::MaxPixelSize) {
+            TPaintSurface::Text(x, y, text, font, ascent);
+            return;
+        }
+        const TTextInk &ink = TTextInk::Of(font, ascent, text);
+        if (!ink.Exact()) {
+            TPaintSurface::Text(x, y, text, font, ascent);
+            return;
+        }
+        for (const TTextInk::Run &run : ink.Runs())
+            Fill(std::int64_t{x} + run.X, std::int64_t{y} + run.Y,
+                 std::int64_t{x} + run.X + run.Length, std::int64_t{y} + run.Y + 1, clBlack);
+    }
+
+private:
+    quint32 *line(std::int64_t y) { return reinterpret_cast<quint32 *>(bits_) + y * wordsPerLine_; }
+
+    uchar *bits_;
+    qsizetype wordsPerLine_;
+};
+
+// A device that keeps shapes.
+class Vector : public TPaintSurface {
+public:
+    explicit Vector(QPainter *painter) : TPaintSurface(painter) {}
+    bool KeepsShapes() const override { return true; }
+    void Fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+              TColor color) override {
+        x1 = std::max<std::int64_t>(x1, bounds_.Left);
+        y1 = std::max<std::int64_t>(y1, bounds_.Top);
+        x2 = std::min<std::int64_t>(x2, bounds_.Right);
+        y2 = std::min<std::int64_t>(y2, bounds_.Bottom);
+        if (x1 < x2 && y1 < y2)
+            painter_->fillRect(QRect(int(x1), int(y1), int(x2 - x1), int(y2 - y1)),
+                               toQColor(color));
+    }
+};
+
+class PrintedPage : public Vector {
+public:
+    explicit PrintedPage(QPainter *painter) : Vector(painter) {}
+    void FramedArea(int x1, int y1, int x2, int y2, TColor pen, TColor brush) override {
+        Vector::FramedArea(x1, y1, x2, y2, pen, brush);
+        const TPoint corners[] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}};
+        for (int i = 0; i < 4; ++i)
+            Hairline(corners[i], corners[(i + 1) % 4], pen);
+    }
+    void Stroke(TPoint from, TPoint to, TColor color) override {
+        Vector::Stroke(from, to, color);
+        Hairline(from, to, color);
+    }
+    void Hairline(TPoint from, TPoint to, TColor color) override {
+        // A cosmetic pen is the device's thinnest line: never thinner than one of its dots.
+        strokeCentres(from, to, color, 0.0);
+    }
+};
+
+} // namespace
+
+TPaintSurface::TPaintSurface(QPainter *painter) : painter_(painter) {
+    const QPaintDevice *device = painter_->device();
+    bounds_ = {0, 0, device->width(), device->height()};
+}
+
+std::unique_ptr<TPaintSurface> TPaintSurface::For(QPainter *painter) {
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setRenderHint(QPainter::TextAntialiasing, false);
+    QPaintDevice *device = painter->device();
+    switch (device->devType()) {
+    case QInternal::Image: {
+        auto *image = static_cast<QImage *>(device);
+        const QImage::Format format = image->format();
+        if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+            format == QImage::Format_ARGB32_Premultiplied)
+            return std::make_unique<DirectPixels>(painter, image);
+        return std::make_unique<PainterPixels>(painter);
+    }
+    case QInternal::Pixmap:
+        return std::make_unique<PainterPixels>(painter);
+    case QInternal::Printer:
+        return std::make_unique<PrintedPage>(painter);
+    default:
+        return std::make_unique<Vector>(painter);
+    }
+}
+
+void TPaintSurface::FramedArea(int x1, int y1, int x2, int y2, TColor pen, TColor brush) {
+    // Two fills, the fewest shapes on a device that keeps them.
+    Fill(x1, y1, x2, y2, pen);
+    if (std::int64_t{x2} - x1 > 2 && std::int64_t{y2} - y1 > 2)
+        Fill(std::int64_t{x1} + 1, std::int64_t{y1} + 1, std::int64_t{x2} - 1, std::int64_t{y2} - 1,
+             brush);
+}
+
+void TPaintSurface::Stroke(TPoint from, TPoint to, TColor color) {
+    strokeCentres(from, to, color, 1.0);
+}
+
+void TPaintSurface::strokeCentres(TPoint from, TPoint to, TColor color, double width) {
+    // A pixel is the unit square right of and below its coordinate, so the stroke runs through
+    // the centres.
+    QPointF a(from.X + 0.5, from.Y + 0.5), b(to.X + 0.5, to.Y + 0.5);
+    if ((isFar(from) || isFar(to)) && !clipSegment(a, b, nearBounds(bounds_)))
+        return;
+    QPen pen(toQColor(color), width);
+    pen.setCapStyle(Qt::FlatCap);
+    painter_->setPen(pen);
+    painter_->drawLine(a, b);
+}
+
+void TPaintSurface::FillPolygon(std::span<const TPoint> points, TColor color) {
+    QPolygonF shape;
+    bool far = false;
+    for (const TPoint &p : points) {
+        shape << QPointF(p.X + 0.5, p.Y + 0.5);
+        far = far || isFar(p);
+    }
+    if (far)
+        shape = clipPolygon(shape, nearBounds(bounds_));
+    if (shape.size() < 3)
+        return;
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(toQColor(color));
+    painter_->drawPolygon(shape);
+}
+
+void TPaintSurface::Text(int x, int y, const QString &text, const QFont &font, int ascent) {
+    painter_->setFont(font);
+    painter_->setPen(QPen(Qt::black));
+    painter_->drawText(QPointF(x, y + ascent), text);
+}

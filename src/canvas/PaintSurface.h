@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Types.h"
+
+#include <QFont>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+class QPainter;
+
+// How one kind of device takes the canvas's drawing, chosen once for the painter's device:
+// - a 32-bit bitmap: pixels written straight into the image;
+// - any other bitmap: the painter's own fills and text;
+// - a vector device (an SVG or PDF generator): shapes, slanted lines kept as strokes;
+// - a printed page: a vector device where every line is traced with the device's thinnest line
+//   too, so that none vanishes when the page is printed or shown at a lower resolution.
+// Every surface colours the same device pixels for the same drawing.
+class TPaintSurface {
+public:
+    static std::unique_ptr<TPaintSurface> For(QPainter *painter);
+    virtual ~TPaintSurface() = default;
+
+    // The device's area: what lies outside is not drawn.
+    const TRect &Bounds() const { return bounds_; }
+    // Whether slanted lines are drawn as strokes rather than as pixels.
+    virtual bool KeepsShapes() const { return false; }
+
+    // The half-open area, cut to the bounds.
+    virtual void Fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                      TColor color) = 0;
+    // The half-open area (not empty): its outermost rows and columns in `pen`, the inside in
+    // `brush`.
+    virtual void FramedArea(int x1, int y1, int x2, int y2, TColor pen, TColor brush);
+    // A stroke one unit wide through the centres of the pixels from `from` to `to`; only on
+    // surfaces that keep shapes.
+    virtual void Stroke(TPoint from, TPoint to, TColor color);
+    // The thinnest line the device draws through the centres of the pixels from `from` to
+    // `to`, on printed pages; nothing elsewhere.
+    virtual void Hairline(TPoint, TPoint, TColor) {}
+    // The pixels whose centres lie inside the figure.
+    void FillPolygon(std::span<const TPoint> points, TColor color);
+    // The text's ink, in black, its baseline `ascent` below y.
+    virtual void Text(int x, int y, const QString &text, const QFont &font, int ascent);
+
+protected:
+    explicit TPaintSurface(QPainter *painter);
+    void strokeCentres(TPoint from, TPoint to, TColor color, double width);
+
+    QPainter *painter_;
+    TRect bounds_;
+};
