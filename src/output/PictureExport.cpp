@@ -1,6 +1,7 @@
 #include "PictureExport.h"
 
 #include "ExportError.h"
+#include "PaletteImage.h"
 #include "canvas/Bitmap.h"
 #include "canvas/PainterCanvas.h"
 #include "print/RodPrinting.h"
@@ -81,8 +82,9 @@ void WritePng(const QString &fileName, const TPicture &picture) {
     bitmap.Canvas().SetBrushColor(clWhite);
     bitmap.SetSize(picture.Size.width(), picture.Size.height());
     picture.Draw(bitmap.Canvas());
+    const QImage pixels = WithPalette(bitmap.TakeImage());
     writeAtomically(fileName, [&](QSaveFile &file) {
-        if (!bitmap.Image().save(&file, "PNG"))
+        if (!pixels.save(&file, "PNG"))
             throw cannotWrite(fileName, file.errorString());
     });
 }

@@ -1,9 +1,10 @@
 // Writing the rods to files: the PNG is the bitmap "Draw it" makes, the SVG the same drawing as
 // vectors, the PDF the printed page; a failed export leaves the target as it was.
+#include "canvas/Bitmap.h"
 #include "output/ExportError.h"
 #include "output/PageSetup.h"
+#include "output/PaletteImage.h"
 #include "output/PictureExport.h"
-#include "canvas/Bitmap.h"
 #include "rods/RodChoice.h"
 #include "rods/RodSet.h"
 #include "support/DrawnPicture.h"
@@ -60,6 +61,8 @@ private slots:
     void failedExportLeavesTargetAlone_data();
     void failedExportLeavesTargetAlone();
     void copyPutsThePictureOnTheClipboard();
+    void paletteKeepsEveryPixel_data();
+    void paletteKeepsEveryPixel();
 
 private:
     QTemporaryDir dir;
@@ -360,6 +363,35 @@ void TestExportFiles::copyPutsThePictureOnTheClipboard() {
     const QImage picture = DrawnPicture(rodSet(40, 24, 0), TRodChoice{true, false, "4", "5"});
     CopyPictureToClipboard(picture);
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture);
+}
+
+void TestExportFiles::paletteKeepsEveryPixel_data() {
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("indexed");
+    QTest::newRow("one colour") << 1 << QSize(5, 3) << true;
+    QTest::newRow("three colours, odd width") << 3 << QSize(37, 29) << true;
+    QTest::newRow("256 colours") << 256 << QSize(64, 40) << true;
+    QTest::newRow("257 colours") << 257 << QSize(64, 40) << false;
+}
+
+void TestExportFiles::paletteKeepsEveryPixel() {
+    // The indices are written over the 32-bit pixels in their own memory: every row must still
+    // read back, written to a PNG and decoded, as it was drawn.
+    QFETCH(int, colours);
+    QFETCH(QSize, size);
+    QFETCH(bool, indexed);
+    QImage pixels(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            pixels.setPixel(x, y, 0xFF000000u | ((x * 7 + y * 13) % colours) * 0x010203u);
+    const QImage expected = pixels.copy();
+    const QImage written = WithPalette(std::move(pixels));
+    QCOMPARE(written.format() == QImage::Format_Indexed8, indexed);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("p.png"));
+    QVERIFY(written.save(file, "PNG"));
+    QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32), expected);
 }
 
 QTEST_MAIN(TestExportFiles)
