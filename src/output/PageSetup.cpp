@@ -64,6 +64,10 @@ TPageSetup TPageSetup::Parse(const QString &text) {
         throw EExportError(QStringLiteral("--page %1: the resolution must be at least 1 dot per "
                                           "inch")
                                .arg(text));
+    if (page.DotsPerInch > MaxDotsPerInch)
+        throw EExportError(QStringLiteral("--page %1: a printer prints at most %2 dots per inch")
+                               .arg(text)
+                               .arg(MaxDotsPerInch));
     if (std::int64_t{page.Width} > std::int64_t{MaxInches} * page.DotsPerInch ||
         std::int64_t{page.Height} > std::int64_t{MaxInches} * page.DotsPerInch)
         throw EExportError(

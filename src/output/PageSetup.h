@@ -27,4 +27,7 @@ struct TPageSetup {
     static constexpr int PaperDotsPerInch = 1200;
     // Pages larger than this in either direction are refused; PDF readers do not show them.
     static constexpr int MaxInches = 200;
+    // Resolutions above this are refused: no printer prints finer, and every line of a page
+    // costs time in proportion to its length in dots.
+    static constexpr int MaxDotsPerInch = 9600;
 };

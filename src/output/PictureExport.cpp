@@ -1,7 +1,10 @@
 #include "PictureExport.h"
 
+#include "AtomicFile.h"
 #include "ExportError.h"
+#include "FileName.h"
 #include "PaletteImage.h"
+#include "SignalCleanup.h"
 #include "canvas/Bitmap.h"
 #include "canvas/PainterCanvas.h"
 #include "print/RodPrinting.h"
@@ -14,31 +17,36 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTemporaryFile>
 #include <functional>
 
 namespace {
 
-QString displayName(const QString &fileName) {
-    return QDir::toNativeSeparators(fileName);
-}
-
 EExportError cannotWrite(const QString &fileName, const QString &reason) {
-    return EExportError(QStringLiteral("Cannot write %1: %2").arg(displayName(fileName), reason));
+    return EExportError(
+        QStringLiteral("Cannot write %1: %2").arg(DisplayFileName(fileName), reason));
 }
 
-// Opens the target's temporary file, lets `write` fill it and renames it into place. The
-// temporary file goes away on every failure, a throw from `write` included.
-void writeAtomically(const QString &fileName, const std::function<void(QSaveFile &)> &write) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw cannotWrite(fileName, file.errorString());
-    write(file);
-    if (file.error() != QFileDevice::NoError || !file.commit())
-        throw cannotWrite(fileName, file.errorString());
-}
+// Qt's warnings while an object lives, for a message that gives the writer's own reason.
+class TWarningsCaught {
+public:
+    TWarningsCaught() : previous_(qInstallMessageHandler(catchMessage)) { caught_ = &text_; }
+    ~TWarningsCaught() {
+        caught_ = nullptr;
+        qInstallMessageHandler(previous_);
+    }
+    QString Reason(const QString &otherwise) const { return text_.isEmpty() ? otherwise : text_; }
+
+private:
+    static void catchMessage(QtMsgType, const QMessageLogContext &, const QString &message) {
+        if (caught_)
+            *caught_ = message;
+    }
+    static inline QString *caught_ = nullptr;
+    QtMessageHandler previous_;
+    QString text_;
+};
 
 // The size of the choice's picture, refused when no bitmap could hold it or it has no pixels.
 QSize pictureSize(const TRodSet &rods, const TRodChoice &choice) {
@@ -78,18 +86,34 @@ std::optional<TPictureFormat> PictureFormatForFile(const QString &fileName) {
 }
 
 void WritePng(const QString &fileName, const TPicture &picture) {
+    if (picture.Size.width() > PngMaxSide || picture.Size.height() > PngMaxSide)
+        throw EExportError(QStringLiteral("The picture would be %1 x %2 pixels: a PNG file can be "
+                                          "at most %3 pixels wide and %3 high")
+                               .arg(picture.Size.width())
+                               .arg(picture.Size.height())
+                               .arg(PngMaxSide));
+    TAtomicFile file(fileName);
     TBitmap bitmap;
     bitmap.Canvas().SetBrushColor(clWhite);
     bitmap.SetSize(picture.Size.width(), picture.Size.height());
     picture.Draw(bitmap.Canvas());
     const QImage pixels = WithPalette(bitmap.TakeImage());
-    writeAtomically(fileName, [&](QSaveFile &file) {
-        if (!pixels.save(&file, "PNG"))
-            throw cannotWrite(fileName, file.errorString());
-    });
+    // Encoded in memory, so that only the file's own writing can fail on the disk, and with
+    // the system's reason.
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    {
+        const TWarningsCaught warnings;
+        if (!pixels.save(&encoded, "PNG"))
+            throw cannotWrite(
+                fileName, warnings.Reason(QStringLiteral("the PNG encoder refused the picture")));
+    }
+    file.Write(encoded.data());
+    file.Commit();
 }
 
 void WriteSvg(const QString &fileName, const TPicture &picture) {
+    TAtomicFile file(fileName);
     const QSize size = picture.Size;
     QBuffer drawing;
     drawing.open(QIODevice::WriteOnly);
@@ -122,10 +146,8 @@ void WriteSvg(const QString &fileName, const TPicture &picture) {
                          .arg(size.width())
                          .arg(size.height())
                          .toLatin1());
-    writeAtomically(fileName, [&](QSaveFile &file) {
-        if (file.write(text) != text.size())
-            throw cannotWrite(fileName, file.errorString());
-    });
+    file.Write(text);
+    file.Commit();
 }
 
 void WritePng(const QString &fileName, const TRodSet &rods, const TRodChoice &choice) {
@@ -137,24 +159,27 @@ void WriteSvg(const QString &fileName, const TRodSet &rods, const TRodChoice &ch
 }
 
 void WritePdf(const QString &fileName, const TPageSetup &page) {
-    writeAtomically(fileName, [&](QSaveFile &file) {
-        // The printer writes only to a file of its own; its page is then copied into place.
-        QTemporaryFile printed(QDir::temp().filePath(QStringLiteral("dorvelle-XXXXXX.pdf")));
-        if (!printed.open())
-            throw EExportError(
-                QStringLiteral("Cannot write a temporary file: %1").arg(printed.errorString()));
-        printed.close();
-        {
-            QPrinter printer(QPrinter::HighResolution);
-            page.SetUp(printer, printed.fileName());
-            TRodSet rods;
-            PrintFullRodSet(rods, printer);
-        }
-        if (!printed.open())
-            throw cannotWrite(fileName, printed.errorString());
-        if (file.write(printed.readAll()) != printed.size())
-            throw cannotWrite(fileName, file.errorString());
-    });
+    TAtomicFile file(fileName);
+    // The printer writes only to a file of its own; its page is then copied into place.
+    QTemporaryFile printed(QDir::temp().filePath(QStringLiteral("dorvelle-XXXXXX.pdf")));
+    if (!printed.open())
+        throw EExportError(
+            QStringLiteral("Cannot write a temporary file: %1").arg(printed.errorString()));
+    const TRemovedOnSignal removedOnSignal(QFile::encodeName(printed.fileName()));
+    printed.close();
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        page.SetUp(printer, printed.fileName());
+        TRodSet rods;
+        PrintFullRodSet(rods, printer);
+    }
+    if (!printed.open())
+        throw cannotWrite(fileName, printed.errorString());
+    const QByteArray contents = printed.readAll();
+    if (contents.size() != printed.size())
+        throw cannotWrite(fileName, printed.errorString());
+    file.Write(contents);
+    file.Commit();
 }
 
 void SaveRodPicture(const QString &fileName, const TRodSet &rods, const TRodChoice &choice,
@@ -163,7 +188,7 @@ void SaveRodPicture(const QString &fileName, const TRodSet &rods, const TRodChoi
     if (!format)
         throw EExportError(QStringLiteral("Cannot write %1: the name must end in .png, .svg or "
                                           ".pdf")
-                               .arg(displayName(fileName)));
+                               .arg(DisplayFileName(fileName)));
     switch (*format) {
     case TPictureFormat::Png:
         WritePng(fileName, rods, choice);

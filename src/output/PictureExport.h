@@ -14,8 +14,9 @@ enum class TPictureFormat { Png, Svg, Pdf };
 std::optional<TPictureFormat> PictureFormatForFile(const QString &fileName);
 
 // Each writer goes through a temporary file beside the target and renames it into place, so the
-// target is either written completely or left as it was. A picture with no pixels, a size no
-// bitmap can take, a text that does not convert or a file that cannot be written raises an
+// target is either written completely or left as it was (see AtomicFile.h: a target that is not
+// a regular file is refused, and a file name's bytes are FileName.h's). A picture with no pixels, a
+// size no bitmap can take, a text that does not convert or a file that cannot be written raises an
 // Exception (EExportError, EConvertError, EOutOfResources) with a message for the user.
 
 // Any picture of a known size, drawn from the surface's origin: a PNG holds it as the bitmap
@@ -24,6 +25,9 @@ struct TPicture {
     QSize Size;
     std::function<void(TCanvas &)> Draw;
 };
+// libpng refuses to write (and to read) a picture wider or higher than this: its default
+// limits, PNG_USER_WIDTH_MAX and PNG_USER_HEIGHT_MAX. Such a picture is refused before drawing.
+constexpr int PngMaxSide = 1000000;
 void WritePng(const QString &fileName, const TPicture &picture);
 void WriteSvg(const QString &fileName, const TPicture &picture);
 

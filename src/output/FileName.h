@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// File names as the system keeps them: bytes, which need not be UTF-8. A name decoded with
+// DecodeFileName encodes back to the very same bytes: a valid UTF-8 sequence becomes its
+// characters, and each byte of an invalid one the lone surrogate U+DC00 + byte, which no text
+// holds. Names typed or chosen as text (no such surrogates) encode as UTF-8.
+QString DecodeFileName(const QByteArray &bytes);
+QByteArray EncodeFileName(const QString &name);
+
+// The name as a message shows it: every byte that is not text as U+FFFD.
+QString DisplayFileName(const QString &name);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+
+// Temporary files that an interrupted program removes. Once RemoveTemporaryFilesOnSignals has
+// run, SIGINT, SIGTERM or SIGHUP first removes every file registered at that moment and then
+// ends the program as the signal would have ended it without a handler.
+void RemoveTemporaryFilesOnSignals();
+
+// Registers a file, by the bytes of its name, for as long as the object lives.
+class TRemovedOnSignal {
+public:
+    explicit TRemovedOnSignal(const QByteArray &fileName);
+    ~TRemovedOnSignal();
+    TRemovedOnSignal(const TRemovedOnSignal &) = delete;
+    TRemovedOnSignal &operator=(const TRemovedOnSignal &) = delete;
+
+private:
+    int slot_ = -1;
+};
