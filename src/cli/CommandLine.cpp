@@ -1,11 +1,18 @@
 #include "CommandLine.h"
 
+#include "QtArguments.h"
 #include "canvas/Conversion.h"
+#include "canvas/PainterCanvas.h"
 #include "division/Division.h"
 #include "output/ExportError.h"
+#include "output/FileName.h"
+#include "output/SignalCleanup.h"
 
 #include <QCommandLineParser>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <span>
@@ -72,6 +79,37 @@ bool readAllOrText(const QCommandLineParser &parser, const QCommandLineOption &o
     return false;
 }
 
+// Qt's own messages are not the program's: while the object lives they are dropped, except
+// a fatal one, which ends the program with one line.
+class TQuietQt {
+public:
+    TQuietQt() : previous_(qInstallMessageHandler(drop)) {}
+    ~TQuietQt() { qInstallMessageHandler(previous_); }
+    TQuietQt(const TQuietQt &) = delete;
+    TQuietQt &operator=(const TQuietQt &) = delete;
+
+private:
+    static void drop(QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtFatalMsg) {
+            const QString line = QStringLiteral("dorvelle: ") + message.simplified() + u'\n';
+            std::fputs(line.toLocal8Bit().constData(), stderr);
+        }
+    }
+    QtMessageHandler previous_;
+};
+
+// The digits are text: without a font that has them every digit would be drawn as a box.
+void CheckFonts() {
+    const QFont font(TPainterCanvas::StandInFamily());
+    const QFontMetrics metrics(font);
+    const QString needed = QStringLiteral("0123456789");
+    if (QFontDatabase::families().isEmpty() ||
+        !std::all_of(needed.begin(), needed.end(), [&](QChar c) { return metrics.inFont(c); }))
+        throw EExportError(QStringLiteral("No font with the digits 0 to 9 is installed, so the "
+                                          "rods cannot be written; install one (such as "
+                                          "Liberation Sans) and try again"));
+}
+
 void writeLine(std::FILE *stream, const QString &text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fputc('\n', stream);
@@ -91,6 +129,8 @@ TRodSet TExportRequest::DefaultRods() {
 
 TCommandLine::TCommandLine(const QStringList &arguments) {
     QCommandLineParser parser;
+    // "-bogus" is one unknown option, not five unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({exportOption, rodWidthOption, unitHeightOption, fontSizeOption, rodOption,
                        boxOption, pageOption, landscapeOption, multiplyOption, divideOption,
                        helpOption, versionOption});
@@ -230,7 +270,8 @@ QString TCommandLine::HelpText() {
                "in,\n"
                "                       or WxH@DPI: a printable area of exactly W x H dots at DPI "
                "dots\n"
-               "                       per inch, without margins\n"
+               "                       per inch, without margins; DPI from 1 to %5, what printers\n"
+               "                       print, and W and H at most %6 inches at DPI\n"
                "  --landscape          turn the page\n"
                "\n"
                "  --multiply NUMBERxMULTIPLIER\n"
@@ -252,12 +293,17 @@ QString TCommandLine::HelpText() {
                "  -h, --help           show this text\n"
                "  --version            show the program's version\n"
                "\n"
+               "Qt's own standard arguments, such as a style or the session a session manager\n"
+               "gives, are left to Qt: the window takes them and the other uses ignore them.\n"
+               "\n"
                "Exit status: 0 when done, 2 when the arguments are wrong or the file cannot be "
                "written.")
         .arg(TMultiplyMeasures::MinRodWidth)
         .arg(TMultiplyMeasures::MaxRodWidth)
         .arg(TMultiplyMeasures::MinUnitHeight)
-        .arg(TMultiplyMeasures::MaxUnitHeight);
+        .arg(TMultiplyMeasures::MaxUnitHeight)
+        .arg(TPageSetup::MaxDotsPerInch)
+        .arg(TPageSetup::MaxInches);
 }
 
 QString TCommandLine::VersionText() {
@@ -293,11 +339,16 @@ void RunExport(const TExportRequest &request) {
 }
 
 std::optional<int> RunCommandLine(int argc, char *argv[]) {
-    if (argc <= 1)
-        return std::nullopt;
+    RemoveTemporaryFilesOnSignals();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << DecodeFileName(argv[i]);
+    // Qt takes its own from the window's command line; an export has no window for them.
+    arguments = WithoutQtArguments(arguments);
+    if (arguments.isEmpty())
+        return std::nullopt;
+    // Standard error carries the program's one line, not Qt's warnings.
+    const TQuietQt quiet;
     try {
         const TCommandLine commandLine(arguments);
         switch (commandLine.Action()) {
@@ -315,13 +366,15 @@ std::optional<int> RunCommandLine(int argc, char *argv[]) {
         case TCommandLine::TAction::Export:
             break;
         }
-        // Fonts, images and printing need a GUI application; exports need no display.
+        // Fonts, images and printing need a GUI application; exports need no display, and
+        // draw the same wherever they run: always on the offscreen platform.
         std::unique_ptr<QGuiApplication> application;
-        if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            application = std::make_unique<QGuiApplication>(argc, argv);
-        }
+        int applicationArgc = 3;
+        char platformOption[] = "-platform", offscreen[] = "offscreen";
+        char *applicationArgv[] = {argv[0], platformOption, offscreen, nullptr};
+        if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            application = std::make_unique<QGuiApplication>(applicationArgc, applicationArgv);
+        CheckFonts();
         RunExport(commandLine.Request());
         return 0;
     } catch (const Exception &error) {

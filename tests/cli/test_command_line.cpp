@@ -1,7 +1,9 @@
 // The program's command line: options read into an export, and the program run with them, its
 // exit code, its messages and the files it leaves.
+#include "ProgramRun.h"
 #include "canvas/Bitmap.h"
 #include "cli/CommandLine.h"
+#include "cli/QtArguments.h"
 #include "output/ExportError.h"
 #include "support/DrawnPicture.h"
 
@@ -11,47 +13,8 @@
 #include <QtTest>
 #include <vector>
 
-namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out, err;
-};
-
-const QTemporaryDir &programTemp() {
-    static const QTemporaryDir folder;
-    return folder;
-}
-
-Run runProgram(const QStringList &arguments) {
-    QProcess process;
-    // Without a runtime folder Qt itself warns on standard error, which is not the program's.
-    static QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    // A temporary folder of its own, so that what it leaves there is its own.
-    environment.insert(QStringLiteral("TMPDIR"), programTemp().path());
-    // No display and no platform chosen: the program must manage on its own.
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(COMMAND_LINE_PROBE), arguments);
-    Run run;
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
-
-QStringList entries(const QString &path) {
-    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
-} // namespace
+// Changes to the program's environment: a variable with its value, or without one to remove it.
+using Environment = QList<QPair<QString, QString>>;
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -60,6 +23,11 @@ private slots:
     void readsTheExport();
     void exportsWithoutADisplay_data();
     void exportsWithoutADisplay();
+    void exportsWhateverTheSurroundings_data();
+    void exportsWhateverTheSurroundings();
+    void refusesWithoutAFontForTheDigits();
+    void leavesQtItsOwnArguments_data();
+    void leavesQtItsOwnArguments();
     void exportsAMultiplication_data();
     void exportsAMultiplication();
     void printsTheWorkedLine_data();
@@ -149,6 +117,82 @@ void TestCommandLine::exportsWithoutADisplay() {
         QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32),
                  DrawnPicture(request.Rods, request.Choice));
     }
+}
+
+void TestCommandLine::exportsWhateverTheSurroundings_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<Environment>("environment");
+    QTest::newRow("the X11 platform asked for, without a display")
+        << QStringList{} << Environment{{"QT_QPA_PLATFORM", "xcb"}};
+    // Qt makes a runtime folder in the temporary folder then: one that the other tests do not
+    // look at.
+    static const QTemporaryDir otherTemp;
+    QTest::newRow("no runtime folder: Qt's warning about it is not the program's")
+        << QStringList{}
+        << Environment{{"XDG_RUNTIME_DIR", QString()}, {"TMPDIR", otherTemp.path()}};
+    QTest::newRow("Qt's own arguments, as a session manager gives them")
+        << QStringList{"-session", "1234-5678", "-style", "fusion", "--reverse"} << Environment{};
+    QTest::newRow("Qt's own arguments with =") << QStringList{"-style=fusion"} << Environment{};
+}
+
+void TestCommandLine::exportsWhateverTheSurroundings() {
+    QFETCH(QStringList, options);
+    QFETCH(Environment, environment);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("rods.png");
+
+    const Run run = runProgram(options + QStringList{"--export", file}, environment);
+
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(entries(dir.path()), QStringList{"rods.png"});
+    QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32),
+             DrawnPicture(TExportRequest::DefaultRods(), TRodChoice{}));
+}
+
+void TestCommandLine::refusesWithoutAFontForTheDigits() {
+    // A font configuration that knows no fonts at all.
+    QTemporaryDir dir;
+    QFile configuration(dir.filePath("fonts.conf"));
+    QVERIFY(configuration.open(QIODevice::WriteOnly));
+    configuration.write(
+        QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><cachedir>%1</cachedir>"
+                       "</fontconfig>\n")
+            .arg(dir.filePath("cache"))
+            .toUtf8());
+    configuration.close();
+    const QString file = dir.filePath("rods.png");
+
+    const Run run = runProgram({"--export", file}, {{"FONTCONFIG_FILE", configuration.fileName()}});
+
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err,
+             "dorvelle: No font with the digits 0 to 9 is installed, so the rods cannot be "
+             "written; install one (such as Liberation Sans) and try again\n");
+    QVERIFY(!QFile::exists(file));
+}
+
+void TestCommandLine::leavesQtItsOwnArguments_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("ours");
+    QTest::newRow("a style") << QStringList{"-style", "fusion"} << QStringList{};
+    QTest::newRow("a session, then ours")
+        << QStringList{"-session", "ID", "--export", "a.png"} << QStringList{"--export", "a.png"};
+    QTest::newRow("two dashes, and =")
+        << QStringList{"--style", "fusion", "--stylesheet=a.qss", "-reverse"} << QStringList{};
+    QTest::newRow("the X11 platform's")
+        << QStringList{"-display", ":1", "-name", "n", "-geometry", "10x10+0+0", "--rod", "3"}
+        << QStringList{"--rod", "3"};
+    QTest::newRow("without its value it is not Qt's")
+        << QStringList{"-style"} << QStringList{"-style"};
+    QTest::newRow("an unknown one is not Qt's")
+        << QStringList{"-bogus", "-styles"} << QStringList{"-bogus", "-styles"};
+}
+
+void TestCommandLine::leavesQtItsOwnArguments() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, ours);
+    QCOMPARE(WithoutQtArguments(arguments), ours);
 }
 
 void TestCommandLine::exportsAMultiplication_data() {
@@ -282,6 +326,18 @@ void TestCommandLine::badArguments_data() {
         << QStringList{"--export", "FILE.png", "red"} << "Unexpected argument 'red'";
     QTest::newRow("options after the end of the options")
         << QStringList{"--", "--export", "FILE.png"} << "Unexpected argument '--export'";
+    QTest::newRow("an unknown argument of one dash")
+        << QStringList{"-bogus"} << "Unknown option 'bogus'.";
+    QTest::newRow("Qt's own argument without its value")
+        << QStringList{"--export", "FILE.png", "-style"} << "Unknown option 'style'.";
+    QTest::newRow("a PNG higher than a PNG can be")
+        << QStringList{"--export",    "FILE.png", "--rod",         "3", "--box", "1000001",
+                       "--rod-width", "2",        "--unit-height", "1"}
+        << "The picture would be 2 x 1000001 pixels: a PNG file can be at most 1000000 pixels "
+           "wide and 1000000 high";
+    QTest::newRow("a resolution beyond a printer's")
+        << QStringList{"--export", "FILE.pdf", "--page", "999999999x999999999@999999999"}
+        << "--page 999999999x999999999@999999999: a printer prints at most 9600 dots per inch";
     QTest::newRow("no value") << QStringList{"--export"} << "Missing value after '--export'.";
     QTest::newRow("settings without --export")
         << QStringList{"--rod-width", "40"} << "--rod-width needs --export FILE; see --help";
