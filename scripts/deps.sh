@@ -18,9 +18,9 @@ for option in "$@"; do
     --tests)
         # The real program's window on a virtual X server; printing through the print service
         # to PDF and looking at the pages; the installed tree's validators, the man page, the
-        # Debian package.
+        # Debian package; a light window manager for the windows' outer sizes.
         packages+=("${x_server[@]}" libx11-dev cups printer-driver-cups-pdf poppler-utils
-                   appstream desktop-file-utils man-db dpkg-dev)
+                   appstream desktop-file-utils man-db dpkg-dev openbox)
         ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --bench) packages+=(libbenchmark-dev "${x_server[@]}") ;;

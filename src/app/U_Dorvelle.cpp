@@ -83,6 +83,7 @@ const QStringList &TForm1::UsageTextBelow() {
 TForm1::TForm1(QWidget *parent) : TForm(10, parent) {
     setupUi(this);
     move(-4, -4); // the restored place; the window starts maximised
+    SetOuterSize(size());
     SetClientColour(Client);
 
     BarWidthUpDn->SetAssociate(BarWidthEdt);

@@ -5,6 +5,7 @@ TInfoForm *InfoForm = nullptr;
 TInfoForm::TInfoForm(QWidget *parent) : TForm(11, parent) {
     setupUi(this);
     move(223, 72); // the form's designed place; its size comes with the form
+    SetOuterSize(size());
     setAttribute(Qt::WA_QuitOnClose, false);
     SetClientColour(Client);
     RichEdit1->setAccessibleName(QStringLiteral("History of the rods"));

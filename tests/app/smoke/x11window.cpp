@@ -1,7 +1,13 @@
-// A small X11 client for the program's smoke test: finds a top-level window by its title,
-// tells whether it is maximised, and asks it to close as a window manager would.
+// A small X11 client for the program's smoke tests: finds a top-level window by its title,
+// tells whether it is maximised and how large it is, and acts on it as a user or a window
+// manager would.
 //   x11window wait TITLE SECONDS   prints the window's id once it is mapped
 //   x11window maximised ID         exit 0 when both maximised states are set
+//   x11window restore ID SECONDS   asks the window manager to restore it; waits until it has
+//   x11window size ID              prints the outer size (frame included) and the client size:
+//                                  "OUTER_W OUTER_H CLIENT_W CLIENT_H"
+//   x11window keys ID KEY...       types the keys (X key names, e.g. Tab, Return) into it
+//   x11window manager SECONDS      exit 0 once a window manager runs on the display
 //   x11window close ID             sends WM_DELETE_WINDOW
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -72,11 +78,75 @@ void requestClose(Display *display, Window window) {
     XFlush(display);
 }
 
+void sendStateChange(Display *display, Window window, long action) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = action; // 0 remove, 1 add
+    event.xclient.data.l[1] = long(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    event.xclient.data.l[2] = long(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    event.xclient.data.l[3] = 1; // from an application
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+}
+
+// The window's outermost ancestor below the root: the window manager's frame, or the window
+// itself without one.
+Window frameOf(Display *display, Window window) {
+    for (;;) {
+        Window root, parent, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count))
+            return window;
+        if (children)
+            XFree(children);
+        if (parent == root)
+            return window;
+        window = parent;
+    }
+}
+
+bool windowManagerRuns(Display *display) {
+    Atom type;
+    int format;
+    unsigned long count, rest;
+    unsigned char *data = nullptr;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const bool found =
+        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                           &type, &format, &count, &rest, &data) == Success &&
+        data && count == 1;
+    if (data)
+        XFree(data);
+    return found;
+}
+
+void typeKey(Display *display, Window window, const char *name) {
+    XKeyEvent key{};
+    key.display = display;
+    key.window = window;
+    key.root = DefaultRootWindow(display);
+    key.time = CurrentTime;
+    key.same_screen = True;
+    key.keycode = XKeysymToKeycode(display, XStringToKeysym(name));
+    for (const int type : {KeyPress, KeyRelease}) {
+        key.type = type;
+        XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
+                   reinterpret_cast<XEvent *>(&key));
+    }
+    XFlush(display);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: x11window wait TITLE SECONDS | maximised ID | close ID\n");
+        std::fprintf(stderr,
+                     "usage: x11window wait TITLE SECONDS | maximised ID | restore ID SECONDS | "
+                     "size ID | keys ID KEY... | manager SECONDS | close ID\n");
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -87,7 +157,8 @@ int main(int argc, char *argv[]) {
     const std::string command = argv[1];
     int result = 1;
     if (command == "wait" && argc >= 4) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[3]));
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[3]));
         while (std::chrono::steady_clock::now() < deadline) {
             if (const Window window = findByTitle(display, DefaultRootWindow(display), argv[2])) {
                 std::printf("%lu\n", window);
@@ -98,6 +169,36 @@ int main(int argc, char *argv[]) {
         }
     } else if (command == "maximised") {
         result = isMaximised(display, Window(std::strtoul(argv[2], nullptr, 10))) ? 0 : 1;
+    } else if (command == "restore" && argc >= 4) {
+        const Window window = Window(std::strtoul(argv[2], nullptr, 10));
+        sendStateChange(display, window, 0);
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[3]));
+        while (std::chrono::steady_clock::now() < deadline && isMaximised(display, window))
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        result = isMaximised(display, window) ? 1 : 0;
+    } else if (command == "size") {
+        const Window window = Window(std::strtoul(argv[2], nullptr, 10));
+        XWindowAttributes outer, client;
+        if (XGetWindowAttributes(display, frameOf(display, window), &outer) &&
+            XGetWindowAttributes(display, window, &client)) {
+            std::printf("%d %d %d %d\n", outer.width + 2 * outer.border_width,
+                        outer.height + 2 * outer.border_width, client.width, client.height);
+            result = 0;
+        }
+    } else if (command == "keys") {
+        const Window window = Window(std::strtoul(argv[2], nullptr, 10));
+        for (int i = 3; i < argc; ++i) {
+            typeKey(display, window, argv[i]);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        result = 0;
+    } else if (command == "manager") {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[2]));
+        while (std::chrono::steady_clock::now() < deadline && !windowManagerRuns(display))
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        result = windowManagerRuns(display) ? 0 : 1;
     } else if (command == "close") {
         requestClose(display, Window(std::strtoul(argv[2], nullptr, 10)));
         result = 0;
