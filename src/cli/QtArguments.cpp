@@ -4,35 +4,38 @@
 
 namespace {
 
-// As Qt 6.4 takes them; "-style=NAME", "-stylesheet=FILE" and "-qmljsdebugger=..." too.
+using enum TQtArgument::TValue;
+
+// As Qt 6.4 takes them.
 constexpr TQtArgument qtArguments[] = {
     // QGuiApplication
-    {"-platform", true},
-    {"-platformpluginpath", true},
-    {"-platformtheme", true},
-    {"-plugin", true},
-    {"-qwindowgeometry", true},
-    {"-qwindowicon", true},
-    {"-qwindowtitle", true},
-    {"-reverse", false},
-    {"-session", true},
-    {"-style", true},
-    {"-testability", false},
+    {"-platform", Next},
+    {"-platformpluginpath", Next},
+    {"-platformtheme", Next},
+    {"-plugin", Next},
+    {"-qwindowgeometry", Next},
+    {"-qwindowicon", Next},
+    {"-qwindowtitle", Next},
+    {"-reverse", None},
+    {"-session", Next},
+    {"-style", Next},
+    {"-style=", AfterEquals},
+    {"-testability", None},
+    {"-qmljsdebugger=", AfterEquals},
     // QApplication
-    {"-stylesheet", true},
-    {"-widgetcount", false},
+    {"-stylesheet", Next},
+    {"-stylesheet=", AfterEquals},
+    {"-widgetcount", None},
     // The X11 platform
-    {"-display", true},
-    {"-geometry", true},
-    {"-icon", true},
-    {"-name", true},
-    {"-title", true},
-    {"-visual", true},
-    {"-dograb", false},
-    {"-nograb", false},
+    {"-display", Next},
+    {"-geometry", Next},
+    {"-icon", Next},
+    {"-name", Next},
+    {"-title", Next},
+    {"-visual", Next},
+    {"-dograb", None},
+    {"-nograb", None},
 };
-
-constexpr const char *qtArgumentsWithEquals[] = {"-style=", "-stylesheet=", "-qmljsdebugger="};
 
 } // namespace
 
@@ -46,20 +49,17 @@ QStringList WithoutQtArguments(const QStringList &arguments) {
         // Qt reads "--style" as "-style".
         const QString &argument = arguments[i];
         const QString name = argument.startsWith(QLatin1String("--")) ? argument.mid(1) : argument;
-        const auto withEquals = std::find_if(
-            std::begin(qtArgumentsWithEquals), std::end(qtArgumentsWithEquals),
-            [&](const char *prefix) { return name.startsWith(QLatin1String(prefix)); });
-        if (withEquals != std::end(qtArgumentsWithEquals))
-            continue;
         const auto qt =
-            std::find_if(std::begin(qtArguments), std::end(qtArguments),
-                         [&](const TQtArgument &a) { return name == QLatin1String(a.Name); });
+            std::find_if(std::begin(qtArguments), std::end(qtArguments), [&](const TQtArgument &a) {
+                return a.Value == AfterEquals ? name.startsWith(QLatin1String(a.Name))
+                                              : name == QLatin1String(a.Name);
+            });
         // Without its value Qt leaves it, and it is refused as any unknown argument is.
-        if (qt == std::end(qtArguments) || (qt->TakesValue && i + 1 >= arguments.size())) {
+        if (qt == std::end(qtArguments) || (qt->Value == Next && i + 1 >= arguments.size())) {
             ours << argument;
             continue;
         }
-        if (qt->TakesValue)
+        if (qt->Value == Next)
             ++i;
     }
     return ours;

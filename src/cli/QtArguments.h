@@ -8,8 +8,9 @@
 // (-style fusion, -session ID as a session manager restarts a program, -display, -reverse,
 // ...). Qt accepts each with two leading dashes as well.
 struct TQtArgument {
-    const char *Name; // with one dash
-    bool TakesValue;  // the next argument
+    enum TValue { None, Next, AfterEquals };
+    const char *Name; // with one dash; for AfterEquals, up to and with the "="
+    TValue Value;     // none, the next argument, or the rest of this one
 };
 std::span<const TQtArgument> QtStandardArguments();
 

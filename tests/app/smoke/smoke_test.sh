@@ -2,16 +2,18 @@
 # The real program in a real X server: it starts, shows its maximised main window with its
 # caption, opens the background window at its designed size (no window manager, so no frame),
 # and ends with exit code 0 when the main window is closed.
-# Usage (inside xvfb-run): smoke_test.sh PROGRAM X11WINDOW
+# Usage (inside xvfb-run): smoke_test.sh PROGRAM X11WINDOW [ARGUMENT...]
+# The arguments are the program's; they must leave it opening its window.
 set -u
 program=$1
 x11window=$2
+shift 2
 title="Dorvelle's Multiplying Rods"
 background_title="Dorvelle's Rods"
 
 # A real window on the X server, whatever platform the caller chose.
 unset QT_QPA_PLATFORM
-"$program" &
+"$program" "$@" &
 pid=$!
 fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
 
