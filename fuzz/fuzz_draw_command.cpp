@@ -14,11 +14,12 @@
 #include "canvas/Bitmap.h"
 #include "canvas/Conversion.h"
 #include "canvas/Errors.h"
+#include "rods/RodChoice.h"
+#include "rods/RodSettings.h"
 #include "widgets/Application.h"
 #include "widgets/Image.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/UpDown.h"
-#include "rods/RodChoice.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,8 +35,11 @@ constexpr std::int64_t LargestPicture = std::int64_t{1} << 22;
 
 struct Settings {
     bool allRods = true, allBoxes = true;
-    std::array<QString, 5> texts{QStringLiteral("40"), QStringLiteral("24"), QStringLiteral("0"),
-                                 QStringLiteral("4"), QStringLiteral("5")};
+    std::array<QString, 5> texts{QString::number(RodSettings::RodWidth.Initial),
+                                 QString::number(RodSettings::UnitHeight.Initial),
+                                 QString::number(RodSettings::FontSize.Initial),
+                                 QString::number(RodSettings::Digit.Initial),
+                                 QString::number(RodSettings::Index.Initial)};
 };
 
 Settings readSettings(FieldReader &input) {
@@ -78,10 +82,11 @@ std::optional<QString> pressAndCloseBox(QPushButton *button) {
     return shown;
 }
 
-// The position an up-down takes from its edit: a whole number in range, or the one it had.
-int expectedPosition(const QString &text, int max, int before) {
+// The position an up-down takes from its edit: a whole number in range, or the one it had,
+// its initial one.
+int expectedPosition(const QString &text, const TSetting &setting) {
     const std::optional<std::int32_t> value = TryStrToInt(text);
-    return value && *value >= 0 && *value <= max ? *value : before;
+    return value && *value >= setting.Min && *value <= setting.Max ? *value : setting.Initial;
 }
 
 struct Size {
@@ -132,9 +137,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Settings settings = readSettings(input);
 
     // Every input starts from the initial positions, so that it tells the whole story.
-    Form1->BarWidthUpDn->SetPosition(40);
-    Form1->BarHeightUpDn->SetPosition(24);
-    Form1->FontsizeUpDn->SetPosition(0);
+    Form1->BarWidthUpDn->SetPosition(RodSettings::RodWidth.Initial);
+    Form1->BarHeightUpDn->SetPosition(RodSettings::UnitHeight.Initial);
+    Form1->FontsizeUpDn->SetPosition(RodSettings::FontSize.Initial);
     Form1->RodRadioGrp->SetItemIndex(settings.allRods ? 1 : 0);
     Form1->IndexRadioGrp->SetItemIndex(settings.allBoxes ? 1 : 0);
     const std::array edits{Form1->BarWidthEdt, Form1->BarHeightEdt, Form1->FontSizeEdt,
@@ -143,10 +148,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         edits[i]->setText(settings.texts[i]);
 
     TRodSet expected;
-    expected.RodWidth = expectedPosition(Form1->BarWidthEdt->text(), 100, 40);
-    expected.UnitHeight = expectedPosition(Form1->BarHeightEdt->text(), 100, 24);
-    expected.FontSize = expectedPosition(Form1->FontSizeEdt->text(), 24, 0);
-    expected.RodGap = 5;
+    expected.RodWidth = expectedPosition(Form1->BarWidthEdt->text(), RodSettings::RodWidth);
+    expected.UnitHeight = expectedPosition(Form1->BarHeightEdt->text(), RodSettings::UnitHeight);
+    expected.FontSize = expectedPosition(Form1->FontSizeEdt->text(), RodSettings::FontSize);
+    expected.RodGap = RodSettings::DrawGap;
     const TRodChoice choice{settings.allRods, settings.allBoxes, Form1->DigitEdt->text(),
                             Form1->IndexEdt->text()};
 

@@ -10,6 +10,7 @@
 #include "print/Printer.h"
 #include "print/RodPrinting.h"
 #include "rods/RodChoice.h"
+#include "rods/RodSettings.h"
 #include "rods/UsageSample.h"
 #include "widgets/Application.h"
 #include "widgets/ExitEvent.h"
@@ -86,11 +87,21 @@ TForm1::TForm1(QWidget *parent) : TForm(10, parent) {
     SetOuterSize(size());
     SetClientColour(Client);
 
-    BarWidthUpDn->SetAssociate(BarWidthEdt);
-    BarHeightUpDn->SetAssociate(BarHeightEdt);
-    FontsizeUpDn->SetAssociate(FontSizeEdt);
-    DigitUpDn->SetAssociate(DigitEdt);
-    IndexUpDn->SetAssociate(IndexEdt);
+    const struct {
+        TUpDown *upDown;
+        QLineEdit *edit;
+        TSetting setting;
+    } settings[] = {{BarWidthUpDn, BarWidthEdt, RodSettings::RodWidth},
+                    {BarHeightUpDn, BarHeightEdt, RodSettings::UnitHeight},
+                    {FontsizeUpDn, FontSizeEdt, RodSettings::FontSize},
+                    {DigitUpDn, DigitEdt, RodSettings::Digit},
+                    {IndexUpDn, IndexEdt, RodSettings::Index}};
+    for (const auto &[upDown, edit, setting] : settings) {
+        upDown->SetAssociate(edit);
+        upDown->SetMin(setting.Min);
+        upDown->SetMax(setting.Max);
+        upDown->SetPosition(setting.Initial);
+    }
     UsageMemo1->setPlainText(UsageTextAbove().join(u'\n'));
     Usagememo2->setPlainText(UsageTextBelow().join(u'\n'));
     setTabOrder();
@@ -198,7 +209,9 @@ void TForm1::FormCreate(QObject *) {
 void TForm1::FormActivate(QObject *) {
     const int width = BarWidthUpDn->Position();
     const int height = BarHeightUpDn->Position();
-    BarSizeLbl->setText(QStringLiteral("Total rod size is %1 X %2").arg(width).arg(height * 46));
+    BarSizeLbl->setText(QStringLiteral("Total rod size is %1 X %2")
+                            .arg(width)
+                            .arg(height * TRodGeometry::RodRows(9).get()));
 }
 
 void TForm1::DrawItBtnClick(QObject *) {
@@ -207,7 +220,7 @@ void TForm1::DrawItBtnClick(QObject *) {
     RodSet->UnitHeight = BarHeightUpDn->Position();
     RodSet->RodWidth = BarWidthUpDn->Position();
     RodSet->FontSize = FontsizeUpDn->Position();
-    RodSet->RodGap = 5;
+    RodSet->RodGap = RodSettings::DrawGap;
     const TRodChoice choice{RodRadioGrp->ItemIndex() == 1, IndexRadioGrp->ItemIndex() == 1,
                             DigitEdt->text(), IndexEdt->text()};
     DrawRodChoice(*RodSet, choice, bitmap);

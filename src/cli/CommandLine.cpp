@@ -7,6 +7,7 @@
 #include "output/ExportError.h"
 #include "output/FileName.h"
 #include "output/SignalCleanup.h"
+#include "rods/RodSettings.h"
 
 #include <QCommandLineParser>
 #include <QFontDatabase>
@@ -50,17 +51,17 @@ QString optionName(const QCommandLineOption &option) {
 
 // The value of a setting that the main window limits with an up-down control.
 std::int32_t rangedValue(const QCommandLineParser &parser, const QCommandLineOption &option,
-                         int minimum, int maximum, int otherwise) {
+                         const TSetting &setting) {
     if (!parser.isSet(option))
-        return otherwise;
+        return setting.Initial;
     const QString text = parser.value(option);
     bool ok = false;
     const int value = text.toInt(&ok, 10);
-    if (!ok || value < minimum || value > maximum)
+    if (!ok || value < setting.Min || value > setting.Max)
         throw EExportError(QStringLiteral("%1 must be a whole number from %2 to %3, not '%4'")
                                .arg(optionName(option))
-                               .arg(minimum)
-                               .arg(maximum)
+                               .arg(setting.Min)
+                               .arg(setting.Max)
                                .arg(text));
     return value;
 }
@@ -119,12 +120,7 @@ void writeLine(std::FILE *stream, const QString &text) {
 } // namespace
 
 TRodSet TExportRequest::DefaultRods() {
-    TRodSet rods;
-    rods.RodWidth = 40;
-    rods.UnitHeight = 24;
-    rods.FontSize = 0;
-    rods.RodGap = 5;
-    return rods;
+    return RodSettings::InitialRods();
 }
 
 TCommandLine::TCommandLine(const QStringList &arguments) {
@@ -185,11 +181,10 @@ void TCommandLine::readExport(const QCommandLineParser &parser) {
 }
 
 void TCommandLine::readRodPicture(const QCommandLineParser &parser) {
-    const TRodSet defaults = TExportRequest::DefaultRods();
     TRodSet &rods = request_.Rods;
-    rods.RodWidth = rangedValue(parser, rodWidthOption, 0, 100, defaults.RodWidth);
-    rods.UnitHeight = rangedValue(parser, unitHeightOption, 0, 100, defaults.UnitHeight);
-    rods.FontSize = rangedValue(parser, fontSizeOption, 0, 24, defaults.FontSize);
+    rods.RodWidth = rangedValue(parser, rodWidthOption, RodSettings::RodWidth);
+    rods.UnitHeight = rangedValue(parser, unitHeightOption, RodSettings::UnitHeight);
+    rods.FontSize = rangedValue(parser, fontSizeOption, RodSettings::FontSize);
     TRodChoice &choice = request_.Choice;
     // The digit first, as "Draw it" converts it first.
     choice.AllRods = readAllOrText(parser, rodOption, choice.DigitText);
@@ -204,10 +199,12 @@ void TCommandLine::readMultiplication(const QCommandLineParser &parser) {
             throw EExportError(
                 QStringLiteral("%1 does not apply to --multiply").arg(optionName(*option)));
     TMultiplyMeasures &measures = request_.MultiplyMeasures;
-    measures.RodWidth = rangedValue(parser, rodWidthOption, TMultiplyMeasures::MinRodWidth,
-                                    TMultiplyMeasures::MaxRodWidth, measures.RodWidth);
-    measures.UnitHeight = rangedValue(parser, unitHeightOption, TMultiplyMeasures::MinUnitHeight,
-                                      TMultiplyMeasures::MaxUnitHeight, measures.UnitHeight);
+    measures.RodWidth = rangedValue(
+        parser, rodWidthOption,
+        {TMultiplyMeasures::MinRodWidth, TMultiplyMeasures::MaxRodWidth, measures.RodWidth});
+    measures.UnitHeight = rangedValue(
+        parser, unitHeightOption,
+        {TMultiplyMeasures::MinUnitHeight, TMultiplyMeasures::MaxUnitHeight, measures.UnitHeight});
     request_.Multiplication = parser.value(multiplyOption);
     // Refused input is reported before anything is written.
     QString error;
@@ -260,9 +257,9 @@ QString TCommandLine::HelpText() {
                "                         FILE.svg  the same picture as vectors\n"
                "                         FILE.pdf  the page \"Print full rod set\" prints\n"
                "For a PNG or an SVG, the main window's settings:\n"
-               "  --rod-width N        0 to 100 pixels (default 40)\n"
-               "  --unit-height N      0 to 100 pixels (default 24)\n"
-               "  --font-size N        0 to 24 points, 0 for the automatic size (default 0)\n"
+               "  --rod-width N        %7 to %8 pixels (default %9)\n"
+               "  --unit-height N      %10 to %11 pixels (default %12)\n"
+               "  --font-size N        %13 to %14 points, 0 for the automatic size (default %15)\n"
                "  --rod all|TEXT       all rods, or the rod for the digit TEXT (default all)\n"
                "  --box all|TEXT       all boxes, or the box for the index TEXT (default all)\n"
                "For a PDF, the page:\n"
@@ -303,7 +300,16 @@ QString TCommandLine::HelpText() {
         .arg(TMultiplyMeasures::MinUnitHeight)
         .arg(TMultiplyMeasures::MaxUnitHeight)
         .arg(TPageSetup::MaxDotsPerInch)
-        .arg(TPageSetup::MaxInches);
+        .arg(TPageSetup::MaxInches)
+        .arg(RodSettings::RodWidth.Min)
+        .arg(RodSettings::RodWidth.Max)
+        .arg(RodSettings::RodWidth.Initial)
+        .arg(RodSettings::UnitHeight.Min)
+        .arg(RodSettings::UnitHeight.Max)
+        .arg(RodSettings::UnitHeight.Initial)
+        .arg(RodSettings::FontSize.Min)
+        .arg(RodSettings::FontSize.Max)
+        .arg(RodSettings::FontSize.Initial);
 }
 
 QString TCommandLine::VersionText() {

@@ -26,7 +26,7 @@ struct TExportRequest {
     QString Multiplication;
     TMultiplyMeasures MultiplyMeasures;
 
-    // The main window's initial settings: rod width 40, unit height 24, font size 0, gap 5.
+    // The main window's initial settings (RodSettings) with the Draw command's gap.
     static TRodSet DefaultRods();
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MultiplicationPicture.h"
+#include "rods/RodSettings.h"
 
 #include <QString>
 #include <optional>
@@ -17,10 +18,10 @@ struct TMultiplyMeasures {
     static constexpr int MaxRodWidth = 400;
     static constexpr int MinUnitHeight = 10;
     static constexpr int MaxUnitHeight = 200;
-    static constexpr int RodGap = 5;
+    static constexpr int RodGap = RodSettings::DrawGap;
 
-    int RodWidth = 40;
-    int UnitHeight = 24;
+    int RodWidth = RodSettings::RodWidth.Initial;
+    int UnitHeight = RodSettings::UnitHeight.Initial;
 
     // What is wrong with the measures; empty when they lie in the ranges above.
     QString Error() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RodSet.h"
+#include "RodSettings.h"
 
 #include <QString>
 #include <cstdint>
@@ -11,8 +12,8 @@ class TBitmap;
 struct TRodChoice {
     bool AllRods = true;
     bool AllBoxes = true;
-    QString DigitText = QStringLiteral("4");
-    QString IndexText = QStringLiteral("5");
+    QString DigitText = QString::number(RodSettings::Digit.Initial);
+    QString IndexText = QString::number(RodSettings::Index.Initial);
 };
 
 // The size of the picture for a choice, in 64 bits: a size beyond the 32-bit range is one no

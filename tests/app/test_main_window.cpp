@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "canvas/Bitmap.h"
+#include "rods/RodSettings.h"
 #include "widgets/Application.h"
 
 #include <QGroupBox>
@@ -20,6 +21,7 @@ private slots:
     void controls_data();
     void controls();
     void startsWithInitialSettings();
+    void upDownsCarryTheSharedSettings();
     void tabOrderFollowsTheForm();
     void sizeLabelRefreshesOnlyOnActivation();
     void scrollsWhenThePictureReachesBeyond();
@@ -153,6 +155,35 @@ void TestMainWindow::startsWithInitialSettings() {
     // Later siblings lie on top: the digit edit covers the right end of the first item.
     const QPoint overlap = form->DigitEdt->geometry().center();
     QCOMPARE(form->Client->childAt(overlap), form->DigitEdt);
+}
+
+// The command line and the tests take the settings from where the window takes them.
+void TestMainWindow::upDownsCarryTheSharedSettings() {
+    const struct {
+        TUpDown *upDown;
+        QLineEdit *edit;
+        TSetting setting;
+    } upDowns[] = {{form->BarWidthUpDn, form->BarWidthEdt, RodSettings::RodWidth},
+                   {form->BarHeightUpDn, form->BarHeightEdt, RodSettings::UnitHeight},
+                   {form->FontsizeUpDn, form->FontSizeEdt, RodSettings::FontSize},
+                   {form->DigitUpDn, form->DigitEdt, RodSettings::Digit},
+                   {form->IndexUpDn, form->IndexEdt, RodSettings::Index}};
+    for (const auto &u : upDowns) {
+        QCOMPARE(u.upDown->Min(), u.setting.Min);
+        QCOMPARE(u.upDown->Max(), u.setting.Max);
+        QCOMPARE(int(u.upDown->Position()), u.setting.Initial);
+        QCOMPARE(u.edit->text(), QString::number(u.setting.Initial));
+    }
+    const TRodChoice choice;
+    QCOMPARE(choice.DigitText, form->DigitEdt->text());
+    QCOMPARE(choice.IndexText, form->IndexEdt->text());
+    // "Draw it" with the initial settings draws with the shared gap.
+    form->DrawItBtn->click();
+    QCOMPARE(form->RodSet->RodGap, RodSettings::DrawGap);
+    const TRodSet initial = RodSettings::InitialRods();
+    QCOMPARE(form->RodSet->RodWidth, initial.RodWidth);
+    QCOMPARE(form->RodSet->UnitHeight, initial.UnitHeight);
+    QCOMPARE(form->RodSet->FontSize, initial.FontSize);
 }
 
 void TestMainWindow::tabOrderFollowsTheForm() {
