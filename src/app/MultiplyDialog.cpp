@@ -1,18 +1,28 @@
 #include "MultiplyDialog.h"
 
+#include "app/PrintCommand.h"
 #include "canvas/Bitmap.h"
+#include "canvas/Errors.h"
 #include "multiply/Multiplication.h"
-#include "multiply/MultiplyRender.h"
+#include "output/PictureExport.h"
+#include "widgets/Application.h"
+#include "widgets/SaveDialog.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 
 namespace {
 
@@ -24,6 +34,20 @@ QSpinBox *spinBox(QWidget *parent, const QString &name, int minimum, int maximum
     return spin;
 }
 
+QLineEdit *digitsEdit(QWidget *parent, const QString &name, const QString &text) {
+    auto *edit = new QLineEdit(text, parent);
+    edit->setObjectName(name);
+    edit->setMaxLength(TMultiplication::MaxDigits + 10);
+    // Wide enough for the longest number the rods take, whole: the digits, the cursor, the
+    // edit's own margins and its frame.
+    const int digits =
+        edit->fontMetrics().horizontalAdvance(QString(TMultiplication::MaxDigits, QChar(u'8')));
+    const QMargins margins = edit->textMargins();
+    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    edit->setMinimumWidth(digits + margins.left() + margins.right() + 2 * frame + 2 * 2 + 4);
+    return edit;
+}
+
 } // namespace
 
 TMultiplyDialog::TMultiplyDialog(QWidget *parent) : QDialog(parent) {
@@ -31,12 +55,8 @@ TMultiplyDialog::TMultiplyDialog(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Multiply a number"));
 
     const TMultiplyMeasures defaults;
-    NumberEdt = new QLineEdit(QStringLiteral("8563"), this);
-    NumberEdt->setObjectName(QStringLiteral("NumberEdt"));
-    NumberEdt->setMaxLength(TMultiplication::MaxDigits + 10);
-    MultiplierEdt = new QLineEdit(QStringLiteral("4"), this);
-    MultiplierEdt->setObjectName(QStringLiteral("MultiplierEdt"));
-    MultiplierEdt->setMaxLength(TMultiplication::MaxDigits + 10);
+    NumberEdt = digitsEdit(this, QStringLiteral("NumberEdt"), QStringLiteral("8563"));
+    MultiplierEdt = digitsEdit(this, QStringLiteral("MultiplierEdt"), QStringLiteral("4"));
     RodWidthSpin = spinBox(this, QStringLiteral("RodWidthSpin"), TMultiplyMeasures::MinRodWidth,
                            TMultiplyMeasures::MaxRodWidth, defaults.RodWidth);
     UnitHeightSpin =
@@ -61,6 +81,31 @@ TMultiplyDialog::TMultiplyDialog(QWidget *parent) : QDialog(parent) {
     PictureArea->setWidget(PictureLbl);
     PictureArea->setWidgetResizable(false);
     PictureArea->setBackgroundRole(QPalette::Base);
+    PictureArea->setFocusPolicy(Qt::StrongFocus);
+    PictureArea->installEventFilter(this);
+
+    StepLbl = new QLabel(this);
+    StepLbl->setObjectName(QStringLiteral("StepLbl"));
+    StepLbl->setWordWrap(true);
+    StepLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto *steps = new QHBoxLayout;
+    steps->addWidget(addStepButton(QStringLiteral("FirstBtn"), QStringLiteral("First"),
+                                   QStringLiteral("The first step (Home)"),
+                                   &TMultiplyDialog::FirstStep));
+    steps->addWidget(addStepButton(QStringLiteral("BackBtn"), QStringLiteral("Back"),
+                                   QStringLiteral("The step before (Left, Backspace)"),
+                                   &TMultiplyDialog::PreviousStep));
+    steps->addWidget(addStepButton(QStringLiteral("NextBtn"), QStringLiteral("Next"),
+                                   QStringLiteral("The next step (Right, Space)"),
+                                   &TMultiplyDialog::NextStep));
+    steps->addWidget(addStepButton(QStringLiteral("LastBtn"), QStringLiteral("Last"),
+                                   QStringLiteral("The last step (End)"),
+                                   &TMultiplyDialog::LastStep));
+    steps->addWidget(addStepButton(QStringLiteral("ShowAllBtn"), QStringLiteral("Show all"),
+                                   QStringLiteral("The whole multiplication"),
+                                   &TMultiplyDialog::ShowAll));
+    steps->addStretch(1);
 
     auto *closeButtons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(closeButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -76,42 +121,223 @@ TMultiplyDialog::TMultiplyDialog(QWidget *parent) : QDialog(parent) {
     layout->addLayout(inputs, 0, 0);
     layout->addWidget(MessageLbl, 0, 1, Qt::AlignTop);
     layout->addWidget(DrawBtn, 1, 0, Qt::AlignLeft);
-    layout->addWidget(PictureArea, 2, 0, 1, 2);
-    layout->addWidget(closeButtons, 3, 0, 1, 2);
-    layout->setRowStretch(2, 1);
+    layout->addLayout(steps, 2, 0, 1, 2);
+    layout->addWidget(PictureArea, 3, 0, 1, 2);
+    layout->addWidget(StepLbl, 4, 0, 1, 2);
+    layout->addWidget(closeButtons, 5, 0, 1, 2);
+    layout->setRowStretch(3, 1);
     layout->setColumnStretch(1, 1);
+    createPictureMenu();
     resize(900, 700);
 
     DrawBtnClick();
 }
 
-void TMultiplyDialog::DrawBtnClick() {
-    const TMultiplyMeasures measures{RodWidthSpin->value(), UnitHeightSpin->value()};
-    TBitmap bitmap;
-    const QString error =
-        RenderMultiplication(NumberEdt->text(), MultiplierEdt->text(), measures, bitmap);
-    picture_ = error.isEmpty() ? bitmap.Image().copy() : QImage();
-    showMessage(error);
-    // The picture in words, for assistive technology.
-    QString unused;
-    const std::optional<TMultiplication> done =
-        error.isEmpty() ? CheckedMultiplication(NumberEdt->text(), MultiplierEdt->text(), unused)
-                        : std::nullopt;
-    PictureLbl->setAccessibleDescription(
-        done ? QStringLiteral("%1 x %2 = %3").arg(done->Number, done->Multiplier, done->Product)
-             : QString());
+QPushButton *TMultiplyDialog::addStepButton(const QString &name, const QString &text,
+                                            const QString &tip,
+                                            void (TMultiplyDialog::*handler)()) {
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    button->installEventFilter(this);
+    connect(button, &QPushButton::clicked, this, handler);
+    stepButtons_ << button;
+    return button;
 }
 
-void TMultiplyDialog::showMessage(const QString &message) {
-    MessageLbl->setText(message);
-    if (picture_.isNull()) {
+void TMultiplyDialog::createPictureMenu() {
+    auto *menuBar = new QMenuBar(this);
+    QMenu *menu = menuBar->addMenu(QStringLiteral("&Picture"));
+    PictureArea->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (QAction *action :
+         {addPictureAction(QStringLiteral("Save picture as..."), QKeySequence::Save,
+                           &TMultiplyDialog::SavePictureClick),
+          addPictureAction(QStringLiteral("Copy picture"),
+                           QKeySequence(QStringLiteral("Ctrl+Shift+C")),
+                           &TMultiplyDialog::CopyPictureClick),
+          addPictureAction(QStringLiteral("Print..."), QKeySequence::Print,
+                           &TMultiplyDialog::PrintClick)}) {
+        menu->addAction(action);
+        PictureArea->addAction(action);
+    }
+    // The bar's own button for menus that do not fit is named too.
+    if (auto *more = menuBar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More menus"));
+    layout()->setMenuBar(menuBar);
+}
+
+QAction *TMultiplyDialog::addPictureAction(const QString &text, const QKeySequence &shortcut,
+                                           void (TMultiplyDialog::*handler)()) {
+    auto *action = new QAction(text, this);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this,
+            [this, handler] { TApplication::Run([&] { (this->*handler)(); }); });
+    addAction(action); // the shortcut, wherever the focus is in this window
+    return action;
+}
+
+void TMultiplyDialog::DrawBtnClick() {
+    const TMultiplyMeasures measures{RodWidthSpin->value(), UnitHeightSpin->value()};
+    QString error;
+    picture_ = MultiplicationPictureFor(NumberEdt->text(), MultiplierEdt->text(), measures, error);
+    steps_ =
+        picture_ ? std::make_unique<TMultiplicationSteps>(picture_->Multiplication()) : nullptr;
+    cursor_.Restart(steps_ ? steps_->Count() : 0);
+    MessageLbl->setText(error);
+    showStep();
+}
+
+TMultiplicationView TMultiplyDialog::view() const {
+    const std::optional<int> step = cursor_.Step();
+    return step && steps_ ? TMultiplicationView{steps_.get(), *step} : TMultiplicationView{};
+}
+
+void TMultiplyDialog::showStep() {
+    shown_ = QImage();
+    if (picture_) {
+        TBitmap bitmap;
+        const QString error = RenderMultiplication(*picture_, view(), bitmap);
+        if (error.isEmpty())
+            shown_ = bitmap.Image().copy();
+        else
+            MessageLbl->setText(error);
+    }
+    if (shown_.isNull()) {
         PictureLbl->clear();
         PictureLbl->resize(0, 0);
     } else {
         // One bitmap pixel on one device pixel, whatever the screen's scaling.
-        QPixmap pixmap = QPixmap::fromImage(picture_);
+        QPixmap pixmap = QPixmap::fromImage(shown_);
         pixmap.setDevicePixelRatio(PictureLbl->devicePixelRatioF());
         PictureLbl->setPixmap(pixmap);
         PictureLbl->resize(pixmap.deviceIndependentSize().toSize());
     }
+    for (QPushButton *button : stepButtons_)
+        button->setEnabled(!shown_.isNull());
+
+    // The step in words under the picture, and the picture in words for assistive technology.
+    QString words, description;
+    if (!shown_.isNull()) {
+        const TMultiplication &done = picture_->Multiplication();
+        description =
+            QStringLiteral("%1 x %2 = %3").arg(done.Number, done.Multiplier, done.Product);
+        if (const std::optional<int> step = cursor_.Step()) {
+            words = QStringLiteral("Step %1 of %2: %3")
+                        .arg(*step + 1)
+                        .arg(steps_->Count())
+                        .arg((*steps_)[*step].Text);
+            description += QStringLiteral(", step %1 of %2").arg(*step + 1).arg(steps_->Count());
+        } else {
+            words = QStringLiteral("The whole multiplication: %1. Next or the Right key steps "
+                                   "through it.")
+                        .arg(description);
+        }
+    }
+    StepLbl->setText(words);
+    PictureLbl->setAccessibleDescription(description);
+}
+
+void TMultiplyDialog::NextStep() {
+    cursor_.Next();
+    showStep();
+}
+
+void TMultiplyDialog::PreviousStep() {
+    cursor_.Back();
+    showStep();
+}
+
+void TMultiplyDialog::FirstStep() {
+    cursor_.First();
+    showStep();
+}
+
+void TMultiplyDialog::LastStep() {
+    cursor_.Last();
+    showStep();
+}
+
+void TMultiplyDialog::ShowAll() {
+    cursor_.ShowAll();
+    showStep();
+}
+
+// On the picture every step key steps; on a step button Space and Backspace stay the button's.
+bool TMultiplyDialog::stepKey(int key, bool onButton) {
+    switch (key) {
+    case Qt::Key_Right:
+        NextStep();
+        return true;
+    case Qt::Key_Left:
+        PreviousStep();
+        return true;
+    case Qt::Key_Home:
+        FirstStep();
+        return true;
+    case Qt::Key_End:
+        LastStep();
+        return true;
+    case Qt::Key_Space:
+        if (onButton)
+            return false;
+        NextStep();
+        return true;
+    case Qt::Key_Backspace:
+        if (onButton)
+            return false;
+        PreviousStep();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TMultiplyDialog::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            const bool onButton = watched != PictureArea;
+            if (stepKey(key->key(), onButton))
+                return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TMultiplyDialog::requirePicture() const {
+    if (!picture_ || shown_.isNull())
+        throw Exception(QStringLiteral("There is no picture yet: type a number and a multiplier "
+                                       "and press \"Draw\""));
+}
+
+void TMultiplyDialog::SavePictureClick() {
+    requirePicture();
+    const TMultiplication &done = picture_->Multiplication();
+    const QString fileName =
+        AskSaveFileName(this, QStringLiteral("Save picture as"),
+                        QStringLiteral("%1x%2").arg(done.Number, done.Multiplier),
+                        {{QStringLiteral("PNG image (*.png)"), QStringLiteral("png")},
+                         {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")}});
+    if (fileName.isEmpty())
+        return;
+    const TMultiplicationView shown = view();
+    const TPicture drawing{QSize(picture_->Width(), picture_->Height()),
+                           [this, shown](TCanvas &canvas) { picture_->Draw(canvas, shown); }};
+    if (PictureFormatForFile(fileName) == TPictureFormat::Svg)
+        WriteSvg(fileName, drawing);
+    else
+        WritePng(fileName, drawing);
+}
+
+void TMultiplyDialog::CopyPictureClick() {
+    requirePicture();
+    CopyPictureToClipboard(shown_);
+}
+
+void TMultiplyDialog::PrintClick() {
+    requirePicture();
+    PrintMultiplicationWithDialog(picture_->Multiplication(), view(),
+                                  {RodWidthSpin->value(), UnitHeightSpin->value()}, this);
 }

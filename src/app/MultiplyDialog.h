@@ -1,8 +1,16 @@
 #pragma once
 
+#include "multiply/MultiplicationPicture.h"
+#include "multiply/MultiplicationSteps.h"
+#include "multiply/MultiplyRender.h"
+#include "multiply/StepCursor.h"
+
 #include <QDialog>
 #include <QImage>
+#include <memory>
+#include <optional>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,19 +21,52 @@ class QSpinBox;
 // the rod width and unit height, and "Draw", which draws the rods with the reading path and the
 // product into the scrollable picture. A bad input is named in the message label beside the
 // edits, and then the picture is left empty.
+//
+// The step buttons and keys walk through the reading (TMultiplicationSteps): Right or Space the
+// next step, Left or Backspace the one before, Home the first, End the last, on the picture or
+// a step button; "Show all" the whole picture again. The line under the picture says the step
+// in words. The window's Picture menu (and the picture's own menu) saves, copies and prints
+// what the picture shows, with the window's own shortcuts.
+//
+// Closing the window hides it: opened again, it shows the same input and step.
 class TMultiplyDialog : public QDialog {
     Q_OBJECT
 public:
     explicit TMultiplyDialog(QWidget *parent = nullptr);
 
-    // The picture drawn last; a null image while the input is refused.
-    const QImage &Picture() const { return picture_; }
+    // The picture shown; a null image while the input is refused.
+    const QImage &Picture() const { return shown_; }
+    // The step shown, nothing for the whole picture.
+    std::optional<int> Step() const { return cursor_.Step(); }
+    const TStepCursor &Cursor() const { return cursor_; }
 
 public slots:
     void DrawBtnClick();
+    void NextStep();
+    void PreviousStep();
+    void FirstStep();
+    void LastStep();
+    void ShowAll();
+
+    // The picture menu's commands.
+    void SavePictureClick();
+    void CopyPictureClick();
+    void PrintClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showMessage(const QString &message);
+    void createPictureMenu();
+    QAction *addPictureAction(const QString &text, const QKeySequence &shortcut,
+                              void (TMultiplyDialog::*handler)());
+    QPushButton *addStepButton(const QString &name, const QString &text, const QString &tip,
+                               void (TMultiplyDialog::*handler)());
+    bool stepKey(int key, bool onButton);
+    // Draws the picture at the cursor's step and says it.
+    void showStep();
+    TMultiplicationView view() const;
+    void requirePicture() const;
 
     QLineEdit *NumberEdt;
     QLineEdit *MultiplierEdt;
@@ -35,5 +76,11 @@ private:
     QLabel *MessageLbl;
     QScrollArea *PictureArea;
     QLabel *PictureLbl;
-    QImage picture_;
+    QLabel *StepLbl;
+    QList<QPushButton *> stepButtons_;
+
+    std::optional<TMultiplicationPicture> picture_;
+    std::unique_ptr<TMultiplicationSteps> steps_;
+    TStepCursor cursor_;
+    QImage shown_;
 };

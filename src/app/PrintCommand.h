@@ -2,6 +2,9 @@
 
 class QWidget;
 class TRodSet;
+struct TMultiplication;
+struct TMultiplicationView;
+struct TMultiplyMeasures;
 
 // The "Print full rod set" command: shows the print dialog on the program's one printer over
 // `parent` and, when the user accepts it, prints one page holding a full set scaled to that
@@ -9,3 +12,10 @@ class TRodSet;
 // no job. Raises EPrinter with the message for the user when there is no printer to choose or
 // the chosen one cannot begin a document; the rod set is then unchanged.
 void PrintRodSetWithDialog(TRodSet &rods, QWidget *parent);
+
+// The multiplication window's "Print...": the same print dialog on the same printer and, when
+// the user accepts it, one page with the multiplication as the view shows it, scaled to the
+// page (PrintMultiplication). Raises EPrinter as PrintRodSetWithDialog does.
+void PrintMultiplicationWithDialog(const TMultiplication &multiplication,
+                                   const TMultiplicationView &view,
+                                   const TMultiplyMeasures &measures, QWidget *parent);

@@ -272,8 +272,8 @@ void TForm1::PrintPreviewClick(QObject *) {
 
 void TForm1::MultiplyClick(QObject *) {
     if (!multiplyDialog_) {
+        // Kept for the whole run, closed or open, so that nothing typed or stepped to is lost.
         multiplyDialog_ = new TMultiplyDialog(this);
-        multiplyDialog_->setAttribute(Qt::WA_DeleteOnClose);
     }
     multiplyDialog_->show();
     multiplyDialog_->raise();

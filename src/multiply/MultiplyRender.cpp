@@ -16,22 +16,20 @@ std::optional<TMultiplicationPicture> pictureFor(std::optional<TMultiplication> 
     return TMultiplicationPicture(std::move(*multiplication), measures.Rods());
 }
 
-QString render(const std::optional<TMultiplicationPicture> &picture, const QString &error,
-               TBitmap &bitmap) {
-    if (!picture)
-        return error;
+} // namespace
+
+QString RenderMultiplication(const TMultiplicationPicture &picture, const TMultiplicationView &view,
+                             TBitmap &bitmap) {
     try {
         TBitmap drawn(bitmap.Canvas().PixelsPerInch());
-        drawn.SetSize(picture->Width(), picture->Height());
-        picture->Draw(drawn.Canvas());
+        drawn.SetSize(picture.Width(), picture.Height());
+        picture.Draw(drawn.Canvas(), view);
         bitmap.Assign(drawn);
     } catch (const Exception &e) {
         return e.Message();
     }
     return {};
 }
-
-} // namespace
 
 QString TMultiplyMeasures::Error() const {
     if (RodWidth < MinRodWidth || RodWidth > MaxRodWidth)
@@ -71,14 +69,14 @@ QString RenderMultiplication(const QString &argument, const TMultiplyMeasures &m
                              TBitmap &bitmap) {
     QString error;
     const auto picture = MultiplicationPictureFor(argument, measures, error);
-    return render(picture, error, bitmap);
+    return picture ? RenderMultiplication(*picture, {}, bitmap) : error;
 }
 
 QString RenderMultiplication(const QString &number, const QString &multiplier,
                              const TMultiplyMeasures &measures, TBitmap &bitmap) {
     QString error;
     const auto picture = MultiplicationPictureFor(number, multiplier, measures, error);
-    return render(picture, error, bitmap);
+    return picture ? RenderMultiplication(*picture, {}, bitmap) : error;
 }
 
 QString RenderMultiplication(const QString &argument, const TMultiplyMeasures &measures,

@@ -45,6 +45,11 @@ QString RenderMultiplication(const QString &argument, const TMultiplyMeasures &m
 QString RenderMultiplication(const QString &number, const QString &multiplier,
                              const TMultiplyMeasures &measures, TBitmap &bitmap);
 
+// The picture as the view shows it, on a bitmap sized to it; on failure, a picture too large
+// for a bitmap included, the bitmap is left as it was and the message returned.
+QString RenderMultiplication(const TMultiplicationPicture &picture, const TMultiplicationView &view,
+                             TBitmap &bitmap);
+
 // Draws the picture from the origin of a surface that should be at least as large as the
 // picture (see MultiplicationPictureFor). For bad input nothing is drawn.
 QString RenderMultiplication(const QString &argument, const TMultiplyMeasures &measures,

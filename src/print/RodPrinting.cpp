@@ -7,25 +7,27 @@
 #include <QPainter>
 #include <QPrinter>
 
-void PrintFullRodSet(TRodSet &rods, QPrinter &printer) {
+void PrintOnePage(QPrinter &printer, const std::function<void(TCanvas &, QSize)> &draw) {
     QPainter painter;
     if (!painter.begin(&printer))
         throw EPrinter(QStringLiteral("Printer selected is not valid"));
-    // The printable area, read once the document has begun.
-    const int pageWidth = printer.width();
-    const int pageHeight = printer.height();
-    rods.UnitHeight = pageHeight / 47;
-    rods.RodWidth = pageWidth / 13 - 5;
-    rods.FontSize = 0;
-    rods.RodGap = 10;
     TPainterCanvas canvas(&painter, printer.logicalDpiY());
     try {
-        rods.DrawRodSet(canvas);
+        draw(canvas, QSize(printer.width(), printer.height()));
     } catch (...) {
-        // A page drawn only in part is not handed to the spooler.
         printer.abort();
         painter.end();
         throw;
     }
     painter.end();
+}
+
+void PrintFullRodSet(TRodSet &rods, QPrinter &printer) {
+    PrintOnePage(printer, [&rods](TCanvas &canvas, QSize page) {
+        rods.UnitHeight = page.height() / 47;
+        rods.RodWidth = page.width() / 13 - 5;
+        rods.FontSize = 0;
+        rods.RodGap = 10;
+        rods.DrawRodSet(canvas);
+    });
 }

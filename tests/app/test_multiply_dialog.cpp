@@ -1,7 +1,9 @@
 #include "app/MultiplyDialog.h"
-#include "multiply/MultiplyRender.h"
 #include "canvas/Bitmap.h"
+#include "multiply/MultiplicationSteps.h"
+#include "multiply/MultiplyRender.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +23,16 @@ QImage expectedPicture(const QString &number, const QString &multiplier, int rod
     return bitmap.Image().copy();
 }
 
+// The picture at a step, drawn apart from the window.
+QImage expectedAtStep(const QString &number, const QString &multiplier, int step) {
+    QString error;
+    const auto picture = MultiplicationPictureFor(number, multiplier, {40, 24}, error);
+    const TMultiplicationSteps steps(picture->Multiplication());
+    TBitmap bitmap;
+    RenderMultiplication(*picture, {&steps, step}, bitmap);
+    return bitmap.Image().copy();
+}
+
 } // namespace
 
 class TestMultiplyDialog : public QObject {
@@ -34,6 +46,14 @@ private slots:
     void enterDrawsAndKeepsTheWindowOpen();
     void badInputShowsItsMessage_data();
     void badInputShowsItsMessage();
+    void stepKeysAndButtons_data();
+    void stepKeysAndButtons();
+    void stepsSaidInWords();
+    void showAllIsTheWholePicture();
+    void steppingAfterANewNumber();
+    void spaceOnAStepButtonPressesIt();
+    void numberOfFortyDigitsShownWhole();
+    void copiesWhatItShows();
 
 private:
     template <typename T> T *child(const char *name) {
@@ -151,6 +171,137 @@ void TestMultiplyDialog::badInputShowsItsMessage() {
     pressDraw();
     QCOMPARE(label->text(), QString());
     QCOMPARE(dialog->Picture(), expectedPicture("8563", "4", 40, 24));
+}
+
+void TestMultiplyDialog::stepKeysAndButtons_data() {
+    QTest::addColumn<QString>("presses"); // keys on the picture, or buttons by name
+    QTest::addColumn<int>("step");        // -1 for the whole picture
+    // 8563 x 4 has five steps: the rods 3, 6, 5, 8 and the index rod.
+    QTest::newRow("none") << "" << -1;
+    QTest::newRow("right") << "Right" << 0;
+    QTest::newRow("right twice, left") << "Right Right Right Left" << 1;
+    QTest::newRow("left from the whole") << "Left" << 4;
+    QTest::newRow("home") << "End Home" << 0;
+    QTest::newRow("end") << "End" << 4;
+    QTest::newRow("past the end") << "End Right Right" << 4;
+    QTest::newRow("before the start") << "Home Left Backspace" << 0;
+    QTest::newRow("space and backspace") << "Space Space Space Backspace" << 1;
+    QTest::newRow("buttons") << "NextBtn NextBtn NextBtn BackBtn" << 1;
+    QTest::newRow("first and last buttons") << "LastBtn FirstBtn NextBtn" << 1;
+    QTest::newRow("last button") << "LastBtn" << 4;
+    QTest::newRow("show all") << "Right Right ShowAllBtn" << -1;
+    QTest::newRow("keys on a step button") << "NextBtn NextBtn @BackBtn Left Right Right" << 2;
+    QTest::newRow("home and end on a button") << "@NextBtn End Home" << 0;
+}
+
+// Keys on the picture or on a step button, and the buttons, walk the steps; the picture shown
+// is the picture at that step.
+void TestMultiplyDialog::stepKeysAndButtons() {
+    QFETCH(QString, presses);
+    QFETCH(int, step);
+    QWidget *target = child<QScrollArea>("PictureArea");
+    for (const QString &press : presses.split(u' ', Qt::SkipEmptyParts)) {
+        if (press.startsWith(u'@')) {
+            target = child<QPushButton>(press.mid(1).toLatin1().constData());
+        } else if (press.endsWith(QStringLiteral("Btn"))) {
+            QTest::mouseClick(child<QPushButton>(press.toLatin1().constData()), Qt::LeftButton);
+        } else {
+            const QKeySequence key(press);
+            QTest::keyClick(target, Qt::Key(key[0].key()));
+        }
+    }
+    QCOMPARE(dialog->Step().value_or(-1), step);
+    QCOMPARE(dialog->Picture(),
+             step < 0 ? expectedPicture("8563", "4", 40, 24) : expectedAtStep("8563", "4", step));
+}
+
+void TestMultiplyDialog::stepsSaidInWords() {
+    QLabel *words = child<QLabel>("StepLbl");
+    QCOMPARE(words->text(), QStringLiteral("The whole multiplication: 8563 x 4 = 34252. Next or "
+                                           "the Right key steps through it."));
+    QTest::keyClick(child<QScrollArea>("PictureArea"), Qt::Key_Right);
+    QCOMPARE(words->text(),
+             QStringLiteral("Step 1 of 5: Rod 3, row 4: write 2, carry to row 1 of rod 6"));
+    QTest::keyClick(child<QScrollArea>("PictureArea"), Qt::Key_End);
+    QCOMPARE(words->text(),
+             QStringLiteral("Step 5 of 5: Index rod, row 4: carry 3, write 3. 8563 x 4 = 34252"));
+    QVERIFY(words->isVisible());
+    QVERIFY(words->y() > child<QScrollArea>("PictureArea")->geometry().bottom());
+}
+
+void TestMultiplyDialog::showAllIsTheWholePicture() {
+    type("MultiplierEdt", QStringLiteral("45"));
+    pressDraw();
+    QTest::keyClick(child<QScrollArea>("PictureArea"), Qt::Key_End);
+    QCOMPARE(dialog->Picture(), expectedAtStep("8563", "45", 10));
+    QTest::mouseClick(child<QPushButton>("ShowAllBtn"), Qt::LeftButton);
+    QCOMPARE(dialog->Step(), std::nullopt);
+    QCOMPARE(dialog->Picture(), expectedPicture("8563", "45", 40, 24));
+    QCOMPARE(shownPicture()->pixmap().toImage().convertToFormat(dialog->Picture().format()),
+             dialog->Picture());
+}
+
+// A new number while stepping starts its steps from the first; while the whole shows, the new
+// whole shows. A refused input shows nothing, steps nowhere, and the step buttons rest.
+void TestMultiplyDialog::steppingAfterANewNumber() {
+    QWidget *picture = child<QScrollArea>("PictureArea");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(picture, Qt::Key_Right);
+    type("NumberEdt", QStringLiteral("52749"));
+    pressDraw();
+    QCOMPARE(dialog->Step(), std::optional<int>(0));
+    QCOMPARE(dialog->Cursor().Count(), 6);
+    QCOMPARE(dialog->Picture(), expectedAtStep("52749", "4", 0));
+    QCOMPARE(child<QLabel>("StepLbl")->text(),
+             QStringLiteral("Step 1 of 6: Rod 9, row 4: write 6, carry to row 3 of rod 4"));
+
+    QTest::mouseClick(child<QPushButton>("ShowAllBtn"), Qt::LeftButton);
+    type("NumberEdt", QStringLiteral("987"));
+    pressDraw();
+    QCOMPARE(dialog->Step(), std::nullopt);
+    QCOMPARE(dialog->Picture(), expectedPicture("987", "4", 40, 24));
+
+    type("NumberEdt", QStringLiteral("9x"));
+    pressDraw();
+    QTest::keyClick(picture, Qt::Key_Right);
+    QCOMPARE(dialog->Step(), std::nullopt);
+    QVERIFY(dialog->Picture().isNull());
+    QVERIFY(!child<QPushButton>("NextBtn")->isEnabled());
+    QCOMPARE(child<QLabel>("StepLbl")->text(), QString());
+}
+
+void TestMultiplyDialog::spaceOnAStepButtonPressesIt() {
+    QPushButton *back = child<QPushButton>("BackBtn");
+    QTest::keyClick(child<QScrollArea>("PictureArea"), Qt::Key_End);
+    back->setFocus();
+    QTest::keyClick(back, Qt::Key_Space);
+    QCOMPARE(dialog->Step(), std::optional<int>(3));
+}
+
+// The number field is as wide as the longest number the rods take: typed in full, its first
+// digit and its last are both in sight.
+void TestMultiplyDialog::numberOfFortyDigitsShownWhole() {
+    for (const char *name : {"NumberEdt", "MultiplierEdt"}) {
+        QLineEdit *edit = child<QLineEdit>(name);
+        edit->setFocus();
+        type(name, QString(TMultiplication::MaxDigits, u'8'));
+        auto cursorX = [edit](int position) {
+            edit->setCursorPosition(position);
+            return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+        };
+        const int atEnd = cursorX(TMultiplication::MaxDigits);
+        const int atStart = cursorX(0);
+        QCOMPARE(atEnd - atStart,
+                 edit->fontMetrics().horizontalAdvance(QString(TMultiplication::MaxDigits, u'8')));
+        QVERIFY(atEnd < edit->width());
+    }
+}
+
+void TestMultiplyDialog::copiesWhatItShows() {
+    QTest::keyClick(child<QScrollArea>("PictureArea"), Qt::Key_Right);
+    QTest::keySequence(dialog, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(dialog->Picture().format()),
+             dialog->Picture());
 }
 
 QTEST_MAIN(TestMultiplyDialog)

@@ -5,6 +5,7 @@
 #include "app/MultiplyDialog.h"
 #include "app/U_DorvelleInfo.h"
 #include "canvas/Bitmap.h"
+#include "multiply/MultiplyRender.h"
 #include "widgets/Application.h"
 
 #include <QAction>
@@ -33,6 +34,8 @@ private slots:
     void copiesWhatTheSampleShows();
     void previewsThePrintedPage();
     void opensOneMultiplicationWindow();
+    void multiplicationWindowKeepsItsStateWhenClosed();
+    void multiplicationWindowSavesItsOwnPicture();
     void anotherWindowKeepsTheSample();
 
 private:
@@ -74,6 +77,9 @@ void TestPictureMenu::answerFileDialog(const std::function<void()> &action, cons
             dialog->selectNameFilter(filter);
             emit dialog->filterSelected(filter);
             dialog->selectFile(fileName);
+            // selectFile leaves the name as it is while the name's edit has the focus.
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(QFileInfo(fileName).fileName());
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         }
     });
@@ -279,6 +285,72 @@ void TestPictureMenu::opensOneMultiplicationWindow() {
     const auto dialogs = form->findChildren<TMultiplyDialog *>();
     QCOMPARE(dialogs.size(), 1);
     QVERIFY(dialogs.first()->isVisible());
+}
+
+// Closed and opened again, the window shows what was typed and the step it stood at.
+void TestPictureMenu::multiplicationWindowKeepsItsStateWhenClosed() {
+    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+M")));
+    TMultiplyDialog *dialog = form->findChild<TMultiplyDialog *>();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("NumberEdt")), "52749");
+    typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("MultiplierEdt")), "47");
+    dialog->findChild<QPushButton *>(QStringLiteral("DrawBtn"))->click();
+    auto *picture = dialog->findChild<QWidget *>(QStringLiteral("PictureArea"));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(picture, Qt::Key_Right);
+    const QImage shown = dialog->Picture();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+M")));
+    QCOMPARE(form->findChildren<TMultiplyDialog *>(), QList<TMultiplyDialog *>{dialog});
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("NumberEdt"))->text(),
+             QStringLiteral("52749"));
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("MultiplierEdt"))->text(),
+             QStringLiteral("47"));
+    QCOMPARE(dialog->Step(), std::optional<int>(2));
+    QCOMPARE(dialog->Picture(), shown);
+}
+
+// Ctrl+S in the multiplication window saves the worked multiplication as it shows it, not the
+// main window's picture (of which there is none yet, which the main window would say).
+void TestPictureMenu::multiplicationWindowSavesItsOwnPicture() {
+    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+M")));
+    TMultiplyDialog *dialog = form->findChild<TMultiplyDialog *>();
+    dialog->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    QTemporaryDir dir;
+    const QString whole = dir.filePath("whole.png"), step = dir.filePath("step.png");
+    const ShownBox box = closeBoxDuring([&] {
+        answerFileDialog(
+            [&] { QTest::keySequence(QApplication::focusWidget(), QKeySequence::Save); }, "PNG",
+            whole);
+    });
+    QVERIFY2(!box.shown, qPrintable(box.text));
+    QCOMPARE(QImage(whole).convertToFormat(QImage::Format_RGB32),
+             dialog->Picture().convertToFormat(QImage::Format_RGB32));
+    TBitmap exported;
+    QCOMPARE(RenderMultiplication(QStringLiteral("8563x4"), {}, exported), QString());
+    QCOMPARE(QImage(whole).convertToFormat(QImage::Format_RGB32),
+             exported.Image().convertToFormat(QImage::Format_RGB32));
+
+    QTest::keyClick(dialog->findChild<QWidget *>(QStringLiteral("PictureArea")), Qt::Key_Right);
+    dialog->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    answerFileDialog([&] { QTest::keySequence(dialog, QKeySequence::Save); }, "SVG",
+                     dir.filePath("step"));
+    QSvgRenderer renderer(dir.filePath("step.svg"));
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.defaultSize(), dialog->Picture().size());
+    dialog->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    answerFileDialog([&] { QTest::keySequence(dialog, QKeySequence::Save); }, "PNG", step);
+    QCOMPARE(QImage(step).convertToFormat(QImage::Format_RGB32),
+             dialog->Picture().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(QImage(step) != QImage(whole));
 }
 
 void TestPictureMenu::anotherWindowKeepsTheSample() {
