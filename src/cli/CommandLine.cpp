@@ -35,6 +35,7 @@ const QCommandLineOption multiplyOption(QStringLiteral("multiply"), QString(),
                                         QStringLiteral("NUMBERxMULTIPLIER"));
 const QCommandLineOption divideOption(QStringLiteral("divide"), QString(),
                                       QStringLiteral("NUMBER/DIVISOR"));
+const QCommandLineOption setOption(QStringLiteral("set"), QString(), QStringLiteral("SET"));
 const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
 const QCommandLineOption versionOption(QStringLiteral("version"));
 
@@ -42,8 +43,8 @@ const QCommandLineOption versionOption(QStringLiteral("version"));
 const QCommandLineOption *const rodPictureOptions[] = {&rodWidthOption, &unitHeightOption,
                                                        &fontSizeOption, &rodOption, &boxOption};
 const QCommandLineOption *const pageOptions[] = {&pageOption, &landscapeOption};
-const QCommandLineOption *const notForMultiplication[] = {&fontSizeOption, &rodOption, &boxOption,
-                                                          &pageOption, &landscapeOption};
+const QCommandLineOption *const notForMultiplication[] = {
+    &fontSizeOption, &rodOption, &boxOption, &pageOption, &landscapeOption, &setOption};
 
 QString optionName(const QCommandLineOption &option) {
     return QStringLiteral("--") + option.names().constLast();
@@ -129,7 +130,7 @@ TCommandLine::TCommandLine(const QStringList &arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({exportOption, rodWidthOption, unitHeightOption, fontSizeOption, rodOption,
                        boxOption, pageOption, landscapeOption, multiplyOption, divideOption,
-                       helpOption, versionOption});
+                       setOption, helpOption, versionOption});
     if (!parser.parse(QStringList{QStringLiteral("dorvelle")} + arguments))
         throw EExportError(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
@@ -174,10 +175,28 @@ void TCommandLine::readExport(const QCommandLineParser &parser) {
                                      "measures from the page")
                           .arg(optionName(*option))
                     : QStringLiteral("%1 applies only to a PDF").arg(optionName(*option)));
+    readSet(parser);
     if (pdf)
         readPage(parser);
     else
         readRodPicture(parser);
+}
+
+void TCommandLine::readSet(const QCommandLineParser &parser) {
+    if (!parser.isSet(setOption))
+        return;
+    const QString set = parser.value(setOption);
+    if (set == QLatin1String("dividing"))
+        request_.Set = TSetKind::Dividing;
+    else if (set != QLatin1String("multiplying"))
+        throw EExportError(
+            QStringLiteral("--set must be multiplying or dividing, not '%1'").arg(set));
+    if (request_.Set == TSetKind::Dividing)
+        for (const QCommandLineOption *option : {&rodOption, &boxOption})
+            if (parser.isSet(*option))
+                throw EExportError(QStringLiteral("%1 does not apply to the dividing set: it is "
+                                                  "always drawn whole")
+                                       .arg(optionName(*option)));
 }
 
 void TCommandLine::readRodPicture(const QCommandLineParser &parser) {
@@ -270,6 +289,9 @@ QString TCommandLine::HelpText() {
                "                       per inch, without margins; DPI from 1 to %5, what printers\n"
                "                       print, and W and H at most %6 inches at DPI\n"
                "  --landscape          turn the page\n"
+               "For any of the three:\n"
+               "  --set SET            multiplying, the multiplying rods (the default), or\n"
+               "                       dividing, the dividing rulers, always whole\n"
                "\n"
                "  --multiply NUMBERxMULTIPLIER\n"
                "                       with --export FILE.png or FILE.svg: the rods laid out for\n"
@@ -331,17 +353,7 @@ void RunExport(const TExportRequest &request) {
             WritePng(request.File, drawing);
         return;
     }
-    switch (request.Format) {
-    case TPictureFormat::Png:
-        WritePng(request.File, request.Rods, request.Choice);
-        break;
-    case TPictureFormat::Svg:
-        WriteSvg(request.File, request.Rods, request.Choice);
-        break;
-    case TPictureFormat::Pdf:
-        WritePdf(request.File, request.Page);
-        break;
-    }
+    SaveRodPicture(request.File, request.Rods, request.Choice, request.Page, request.Set);
 }
 
 std::optional<int> RunCommandLine(int argc, char *argv[]) {

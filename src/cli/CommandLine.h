@@ -22,6 +22,8 @@ struct TExportRequest {
     TRodChoice Choice;
     // The page for a PDF.
     TPageSetup Page;
+    // Which set the PNG, SVG or PDF holds; the dividing set takes no rod or box choice.
+    TSetKind Set = TSetKind::Multiplying;
     // A worked multiplication, NUMBERxMULTIPLIER, instead of the rods; empty for the rods.
     QString Multiplication;
     TMultiplyMeasures MultiplyMeasures;
@@ -36,6 +38,7 @@ struct TExportRequest {
 //   dorvelle --export FILE [--rod-width N] [--unit-height N] [--font-size N]
 //                          [--rod all|TEXT] [--box all|TEXT]          FILE.png or FILE.svg
 //   dorvelle --export FILE [--page A4|Letter|Legal|A3|WxH@DPI] [--landscape]   FILE.pdf
+//   dorvelle --export FILE --set multiplying|dividing [...]     either set, as above
 //   dorvelle --multiply NUMBERxMULTIPLIER --export FILE [--rod-width N] [--unit-height N]
 //                                                                   FILE.png or FILE.svg
 //   dorvelle --multiply NUMBERxMULTIPLIER    prints NUMBER x MULTIPLIER = PRODUCT
@@ -60,6 +63,7 @@ private:
     void readExport(const QCommandLineParser &parser);
     void readRodPicture(const QCommandLineParser &parser);
     void readPage(const QCommandLineParser &parser);
+    void readSet(const QCommandLineParser &parser);
     void readMultiplication(const QCommandLineParser &parser);
     void readLine(const QCommandLineParser &parser);
 

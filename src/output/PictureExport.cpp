@@ -7,6 +7,7 @@
 #include "SignalCleanup.h"
 #include "canvas/Bitmap.h"
 #include "canvas/PainterCanvas.h"
+#include "division/DivisionSet.h"
 #include "print/RodPrinting.h"
 
 #include <QBuffer>
@@ -48,9 +49,8 @@ private:
     QString text_;
 };
 
-// The size of the choice's picture, refused when no bitmap could hold it or it has no pixels.
-QSize pictureSize(const TRodSet &rods, const TRodChoice &choice) {
-    const TRodChoiceSize size = RodChoiceSize(rods, choice);
+// A picture's size, refused when no bitmap could hold it or it has no pixels.
+QSize pictureSize(const TRodChoiceSize &size) {
     const QString dimensions = QStringLiteral("%1 x %2").arg(size.Width).arg(size.Height);
     if (size.Width < 0 || size.Height < 0)
         throw EExportError(
@@ -68,8 +68,15 @@ QSize pictureSize(const TRodSet &rods, const TRodChoice &choice) {
 
 // The Draw command's picture: the very bitmap "Draw it" makes, frame included.
 TPicture rodPicture(const TRodSet &rods, const TRodChoice &choice) {
-    return {pictureSize(rods, choice),
+    return {pictureSize(RodChoiceSize(rods, choice)),
             [&rods, &choice](TCanvas &canvas) { DrawRodChoice(rods, choice, canvas); }};
+}
+
+// The picture "Draw division set" makes.
+TPicture divisionSetPicture(const TRodSet &rods) {
+    const TDivisionSet set(rods.Geometry());
+    return {pictureSize({set.PictureWidth(), set.PictureHeight()}),
+            [set](TCanvas &canvas) { set.DrawPicture(canvas); }};
 }
 
 } // namespace
@@ -158,7 +165,15 @@ void WriteSvg(const QString &fileName, const TRodSet &rods, const TRodChoice &ch
     WriteSvg(fileName, rodPicture(rods, choice));
 }
 
-void WritePdf(const QString &fileName, const TPageSetup &page) {
+void WriteDivisionSetPng(const QString &fileName, const TRodSet &rods) {
+    WritePng(fileName, divisionSetPicture(rods));
+}
+
+void WriteDivisionSetSvg(const QString &fileName, const TRodSet &rods) {
+    WriteSvg(fileName, divisionSetPicture(rods));
+}
+
+void WritePdf(const QString &fileName, const TPageSetup &page, TSetKind set) {
     TAtomicFile file(fileName);
     // The printer writes only to a file of its own; its page is then copied into place.
     QTemporaryFile printed(QDir::temp().filePath(QStringLiteral("dorvelle-XXXXXX.pdf")));
@@ -170,8 +185,12 @@ void WritePdf(const QString &fileName, const TPageSetup &page) {
     {
         QPrinter printer(QPrinter::HighResolution);
         page.SetUp(printer, printed.fileName());
-        TRodSet rods;
-        PrintFullRodSet(rods, printer);
+        if (set == TSetKind::Dividing) {
+            PrintDivisionSet(printer);
+        } else {
+            TRodSet rods;
+            PrintFullRodSet(rods, printer);
+        }
     }
     if (!printed.open())
         throw cannotWrite(fileName, printed.errorString());
@@ -183,21 +202,22 @@ void WritePdf(const QString &fileName, const TPageSetup &page) {
 }
 
 void SaveRodPicture(const QString &fileName, const TRodSet &rods, const TRodChoice &choice,
-                    const TPageSetup &page) {
+                    const TPageSetup &page, TSetKind set) {
     const std::optional<TPictureFormat> format = PictureFormatForFile(fileName);
     if (!format)
         throw EExportError(QStringLiteral("Cannot write %1: the name must end in .png, .svg or "
                                           ".pdf")
                                .arg(DisplayFileName(fileName)));
+    const bool dividing = set == TSetKind::Dividing;
     switch (*format) {
     case TPictureFormat::Png:
-        WritePng(fileName, rods, choice);
+        dividing ? WriteDivisionSetPng(fileName, rods) : WritePng(fileName, rods, choice);
         break;
     case TPictureFormat::Svg:
-        WriteSvg(fileName, rods, choice);
+        dividing ? WriteDivisionSetSvg(fileName, rods) : WriteSvg(fileName, rods, choice);
         break;
     case TPictureFormat::Pdf:
-        WritePdf(fileName, page);
+        WritePdf(fileName, page, set);
         break;
     }
 }

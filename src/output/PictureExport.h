@@ -9,6 +9,9 @@
 #include <QString>
 #include <functional>
 
+// The two sets the program draws: the multiplying rods and the dividing rulers.
+enum class TSetKind { Multiplying, Dividing };
+
 // The kinds of file the rods are written to, by the file name's suffix (in any case).
 enum class TPictureFormat { Png, Svg, Pdf };
 std::optional<TPictureFormat> PictureFormatForFile(const QString &fileName);
@@ -37,13 +40,21 @@ void WriteSvg(const QString &fileName, const TPicture &picture);
 void WritePng(const QString &fileName, const TRodSet &rods, const TRodChoice &choice);
 void WriteSvg(const QString &fileName, const TRodSet &rods, const TRodChoice &choice);
 
-// The page "Print full rod set" prints, on a PDF page: a full set scaled to its printable area.
-void WritePdf(const QString &fileName, const TPageSetup &page);
+// The picture "Draw division set" makes with the rod set's measures: the full dividing set on a
+// framed white surface; as a PNG pixel for pixel, as an SVG the same drawing as vectors.
+void WriteDivisionSetPng(const QString &fileName, const TRodSet &rods);
+void WriteDivisionSetSvg(const QString &fileName, const TRodSet &rods);
 
-// The writer for the file's type. The rod set and the choice make the PNG and the SVG; a PDF
-// is the printed page and takes its measures from the page. The rod set is not changed.
+// The page "Print full rod set" prints, on a PDF page: a full set scaled to its printable area;
+// or the page "Print division set..." prints, the dividing set scaled the same way.
+void WritePdf(const QString &fileName, const TPageSetup &page,
+              TSetKind set = TSetKind::Multiplying);
+
+// The writer for the file's type. The rod set and the choice make the PNG and the SVG of the
+// multiplying set, the rod set alone those of the dividing set; a PDF is the printed page and
+// takes its measures from the page. The rod set is not changed.
 void SaveRodPicture(const QString &fileName, const TRodSet &rods, const TRodChoice &choice,
-                    const TPageSetup &page = {});
+                    const TPageSetup &page = {}, TSetKind set = TSetKind::Multiplying);
 
 // Puts the picture on the clipboard as an image.
 void CopyPictureToClipboard(const QImage &picture);

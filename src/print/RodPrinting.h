@@ -21,3 +21,9 @@ void PrintOnePage(QPrinter &printer, const std::function<void(TCanvas &, QSize)>
 // document. A printer that cannot begin raises EPrinter "Printer selected is not valid" with
 // the rod set untouched.
 void PrintFullRodSet(TRodSet &rods, QPrinter &printer);
+
+// Prints one page holding the dividing set scaled to the printable area by the same rule, for its
+// twelve rulers and 45 unit rows:
+//   UnitHeight = height div 46, RodWidth = (width div 14) - 5, FontSize = 0, RodGap = 10
+// Raises EPrinter as PrintFullRodSet does.
+void PrintDivisionSet(QPrinter &printer);

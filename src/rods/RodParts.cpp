@@ -109,13 +109,14 @@ void DrawDigitRod(const TRodGeometry &geometry, TCanvas &canvas, int digit, I le
                      canvas);
 }
 
-void DrawIndexRod(const TRodGeometry &geometry, TCanvas &canvas, I left, I top, int boxes) {
-    const I frameBottom = geometry.RowTop(top, TRodGeometry::RodRows(boxes));
+void DrawIndexRod(const TRodGeometry &geometry, TCanvas &canvas, I left, I top, int boxes,
+                  const QString &header, int firstIndex) {
+    const I frameBottom = geometry.RowTop(top, TRodGeometry::RodRows(boxes, firstIndex));
     rectangle(canvas, left, top, geometry.Right(left), frameBottom);
-    DrawCentredText(canvas, QStringLiteral("Index"), geometry.RowArea(left, top));
+    DrawCentredText(canvas, header, geometry.RowArea(left, top));
     const I carryX = geometry.CarryLineX(left);
-    for (int index = 1; index <= boxes; ++index) {
-        const I boxTop = geometry.BoxTop(top, index);
+    for (int index = firstIndex; index <= boxes; ++index) {
+        const I boxTop = geometry.BoxTop(top, index, firstIndex);
         rectangle(canvas, left, boxTop, geometry.Right(left), geometry.RowTop(boxTop, index));
         DrawCentredText(canvas, IntToStr(index), geometry.BoxArea(left, boxTop, index));
         for (int row = 0; row < index; ++row)
