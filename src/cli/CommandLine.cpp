@@ -4,6 +4,7 @@
 #include "canvas/Conversion.h"
 #include "canvas/PainterCanvas.h"
 #include "division/Division.h"
+#include "division/DivisionPicture.h"
 #include "output/ExportError.h"
 #include "output/FileName.h"
 #include "output/SignalCleanup.h"
@@ -160,8 +161,14 @@ void TCommandLine::readExport(const QCommandLineParser &parser) {
                                           ".pdf")
                                .arg(request_.File));
     request_.Format = *format;
+    if (parser.isSet(multiplyOption) && parser.isSet(divideOption))
+        throw EExportError(QStringLiteral("--multiply and --divide cannot be worked together"));
     if (parser.isSet(multiplyOption)) {
         readMultiplication(parser);
+        return;
+    }
+    if (parser.isSet(divideOption)) {
+        readDivision(parser);
         return;
     }
     // Each kind of file has its own options; the others would have no effect on it.
@@ -210,13 +217,16 @@ void TCommandLine::readRodPicture(const QCommandLineParser &parser) {
     choice.AllBoxes = readAllOrText(parser, boxOption, choice.IndexText);
 }
 
-void TCommandLine::readMultiplication(const QCommandLineParser &parser) {
+// The options of a worked multiplication or division written to a PNG or an SVG.
+void TCommandLine::readWorkedMeasures(const QCommandLineParser &parser,
+                                      const QCommandLineOption &worked) {
+    const QString name = optionName(worked);
     if (request_.Format == TPictureFormat::Pdf)
-        throw EExportError(QStringLiteral("--multiply writes a PNG or an SVG, not a PDF"));
+        throw EExportError(QStringLiteral("%1 writes a PNG or an SVG, not a PDF").arg(name));
     for (const QCommandLineOption *option : notForMultiplication)
         if (parser.isSet(*option))
             throw EExportError(
-                QStringLiteral("%1 does not apply to --multiply").arg(optionName(*option)));
+                QStringLiteral("%1 does not apply to %2").arg(optionName(*option), name));
     TMultiplyMeasures &measures = request_.MultiplyMeasures;
     measures.RodWidth = rangedValue(
         parser, rodWidthOption,
@@ -224,6 +234,23 @@ void TCommandLine::readMultiplication(const QCommandLineParser &parser) {
     measures.UnitHeight = rangedValue(
         parser, unitHeightOption,
         {TMultiplyMeasures::MinUnitHeight, TMultiplyMeasures::MaxUnitHeight, measures.UnitHeight});
+}
+
+void TCommandLine::readDivision(const QCommandLineParser &parser) {
+    readWorkedMeasures(parser, divideOption);
+    request_.Division = parser.value(divideOption);
+    // Refused input is reported before anything is written.
+    try {
+        DivisionPictureFor(request_.Division, request_.MultiplyMeasures);
+    } catch (const EInputError &error) {
+        throw EExportError(
+            QStringLiteral("--divide %1: %2").arg(request_.Division, error.Message()));
+    }
+}
+
+void TCommandLine::readMultiplication(const QCommandLineParser &parser) {
+    readWorkedMeasures(parser, multiplyOption);
+    TMultiplyMeasures &measures = request_.MultiplyMeasures;
     request_.Multiplication = parser.value(multiplyOption);
     // Refused input is reported before anything is written.
     QString error;
@@ -268,7 +295,7 @@ QString TCommandLine::HelpText() {
     return QStringLiteral(
                "Usage: dorvelle [--export FILE [OPTION...]]\n"
                "       dorvelle --multiply NUMBERxMULTIPLIER [--export FILE [OPTION...]]\n"
-               "       dorvelle --divide NUMBER/DIVISOR\n"
+               "       dorvelle --divide NUMBER/DIVISOR [--export FILE [OPTION...]]\n"
                "Draws Dorvelle's multiplying rods. Without arguments, opens the main window.\n"
                "\n"
                "  --export FILE        write FILE without opening a window:\n"
@@ -302,6 +329,14 @@ QString TCommandLine::HelpText() {
                "                       --rod-width (%1 to %2) and --unit-height (%3 to %4);\n"
                "                       without --export: prints NUMBER x MULTIPLIER = PRODUCT\n"
                "  --divide NUMBER/DIVISOR\n"
+               "                       with --export FILE.png or FILE.svg: the dividing rulers "
+               "laid\n"
+               "                       out for NUMBER with the path marked, or for a longer "
+               "DIVISOR\n"
+               "                       its multiplying rods and the long division; takes the "
+               "same\n"
+               "                       --rod-width and --unit-height as --multiply; without "
+               "--export:\n"
                "                       prints NUMBER / DIVISOR = QUOTIENT remainder R, read off "
                "the\n"
                "                       dividing rulers for a DIVISOR of one digit, by long "
@@ -338,6 +373,21 @@ QString TCommandLine::VersionText() {
     return QStringLiteral("dorvelle %1").arg(QStringLiteral(DORVELLE_VERSION));
 }
 
+namespace {
+
+// A worked picture of any kind, as a PNG or an SVG.
+template <typename Picture>
+void writeWorked(const TExportRequest &request, const Picture &picture) {
+    const TPicture drawing{QSize(picture.Width(), picture.Height()),
+                           [&picture](TCanvas &canvas) { picture.Draw(canvas); }};
+    if (request.Format == TPictureFormat::Svg)
+        WriteSvg(request.File, drawing);
+    else
+        WritePng(request.File, drawing);
+}
+
+} // namespace
+
 void RunExport(const TExportRequest &request) {
     if (!request.Multiplication.isEmpty()) {
         QString error;
@@ -345,12 +395,11 @@ void RunExport(const TExportRequest &request) {
             MultiplicationPictureFor(request.Multiplication, request.MultiplyMeasures, error);
         if (!picture)
             throw EExportError(error);
-        const TPicture drawing{QSize(picture->Width(), picture->Height()),
-                               [&picture](TCanvas &canvas) { picture->Draw(canvas); }};
-        if (request.Format == TPictureFormat::Svg)
-            WriteSvg(request.File, drawing);
-        else
-            WritePng(request.File, drawing);
+        writeWorked(request, *picture);
+        return;
+    }
+    if (!request.Division.isEmpty()) {
+        writeWorked(request, DivisionPictureFor(request.Division, request.MultiplyMeasures));
         return;
     }
     SaveRodPicture(request.File, request.Rods, request.Choice, request.Page, request.Set);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <optional>
 
+class QCommandLineOption;
 class QCommandLineParser;
 
 // What an export writes: the file, its type, and what goes into it. A further kind of picture
@@ -26,6 +27,9 @@ struct TExportRequest {
     TSetKind Set = TSetKind::Multiplying;
     // A worked multiplication, NUMBERxMULTIPLIER, instead of the rods; empty for the rods.
     QString Multiplication;
+    // A worked division, NUMBER/DIVISOR, instead of the rods; empty for the rods.
+    QString Division;
+    // The measures of a worked multiplication or division.
     TMultiplyMeasures MultiplyMeasures;
 
     // The main window's initial settings (RodSettings) with the Draw command's gap.
@@ -40,6 +44,8 @@ struct TExportRequest {
 //   dorvelle --export FILE [--page A4|Letter|Legal|A3|WxH@DPI] [--landscape]   FILE.pdf
 //   dorvelle --export FILE --set multiplying|dividing [...]     either set, as above
 //   dorvelle --multiply NUMBERxMULTIPLIER --export FILE [--rod-width N] [--unit-height N]
+//                                                                   FILE.png or FILE.svg
+//   dorvelle --divide NUMBER/DIVISOR --export FILE [--rod-width N] [--unit-height N]
 //                                                                   FILE.png or FILE.svg
 //   dorvelle --multiply NUMBERxMULTIPLIER    prints NUMBER x MULTIPLIER = PRODUCT
 //   dorvelle --divide NUMBER/DIVISOR         prints NUMBER / DIVISOR = QUOTIENT remainder R
@@ -65,6 +71,8 @@ private:
     void readPage(const QCommandLineParser &parser);
     void readSet(const QCommandLineParser &parser);
     void readMultiplication(const QCommandLineParser &parser);
+    void readDivision(const QCommandLineParser &parser);
+    void readWorkedMeasures(const QCommandLineParser &parser, const QCommandLineOption &worked);
     void readLine(const QCommandLineParser &parser);
 
     TAction action_ = TAction::OpenWindow;

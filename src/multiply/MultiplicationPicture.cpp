@@ -80,17 +80,26 @@ std::int32_t TMultiplicationPicture::columnLeft(int column) const {
 
 void TMultiplicationPicture::Draw(TCanvas &canvas, const TMultiplicationView &view) const {
     canvas.SetFontSize(geometry_.SetFontSize(canvas.PixelsPerInch()));
+    drawRodsAndPaths(canvas, view);
+    writeResults(canvas, view);
+    if (const TMultiplicationStep *step = view.Current())
+        markStep(canvas, *step);
+    canvas.SetPenColor(clBlack);
+    canvas.SetBrushColor(clWhite);
+}
+
+void TMultiplicationPicture::DrawRods(TCanvas &canvas) const {
+    drawRodsAndPaths(canvas, {});
+}
+
+void TMultiplicationPicture::drawRodsAndPaths(TCanvas &canvas,
+                                              const TMultiplicationView &view) const {
     drawRods(canvas);
     const auto &readings = multiplication_.Readings;
     for (int reading = 0; reading < int(readings.size()); ++reading) {
         const int places = int(readings[reading].Steps.size()) + 1;
         markPath(canvas, readings[reading], PathColorOf(reading), view.PlacesOf(reading, places));
     }
-    writeResults(canvas, view);
-    if (const TMultiplicationStep *step = view.Current())
-        markStep(canvas, *step);
-    canvas.SetPenColor(clBlack);
-    canvas.SetBrushColor(clWhite);
 }
 
 void TMultiplicationPicture::drawRods(TCanvas &canvas) const {
@@ -105,8 +114,8 @@ void TMultiplicationPicture::drawRods(TCanvas &canvas) const {
 
 // Tints a cell of a box of `index` rows, within the lines around it, sparing the box's own top
 // and bottom borders.
-void TMultiplicationPicture::markCell(TCanvas &canvas, const TRodArea &cell, std::int32_t index,
-                                      std::int32_t row, TColor color) const {
+void TMultiplicationPicture::MarkCell(TCanvas &canvas, const TRodArea &cell, std::int32_t index,
+                                      std::int32_t row, TColor color) {
     I top = cell.Top, bottom = cell.Top + cell.Height;
     if (row == 0)
         top = top + 1;
@@ -133,7 +142,7 @@ void TMultiplicationPicture::markPath(TCanvas &canvas, const TReading &reading, 
 
         // The digit read, on its tinted cell, where the box writes it.
         const TRodArea cell = geometry_.DigitCell(x, y, step.Row);
-        markCell(canvas, cell, index, step.Row, color);
+        MarkCell(canvas, cell, index, step.Row, color);
         DrawCentredText(canvas, IntToStr(step.Shown), cell);
 
         // The triangle followed, drawn again over the gray one with the same corners.
@@ -147,7 +156,7 @@ void TMultiplicationPicture::markPath(TCanvas &canvas, const TReading &reading, 
 
     // The carry number on the index rod, where the path ends.
     const TRodArea cell = geometry_.CarryCell(IndexRodLeft(), y, reading.IndexRow);
-    markCell(canvas, cell, index, reading.IndexRow, color);
+    MarkCell(canvas, cell, index, reading.IndexRow, color);
     DrawCentredText(canvas, IntToStr(reading.IndexRow), cell);
     canvas.SetPenColor(clBlack);
     canvas.SetBrushColor(clWhite);

@@ -40,6 +40,14 @@ public:
     // full set does and leaves it so; leaves the pen black and the brush white. The view's steps
     // are those of this picture's multiplication.
     void Draw(TCanvas &canvas, const TMultiplicationView &view = {}) const;
+    // The rods alone with every reading's whole path marked, the first part of Draw; uses the
+    // font as it is.
+    void DrawRods(TCanvas &canvas) const;
+
+    // Tints a cell of a box of `rows` rows in `color`, within the lines around it, sparing the
+    // box's own top and bottom borders; leaves pen and brush in that colour.
+    static void MarkCell(TCanvas &canvas, const TRodArea &cell, std::int32_t rows, std::int32_t row,
+                         TColor color);
 
     std::int32_t IndexRodLeft() const;
     // The left edge of the rod of the number's digit at `position` (0 the leftmost).
@@ -57,8 +65,7 @@ private:
     void drawRods(TCanvas &canvas) const;
     std::int32_t labelWidth() const;
     void markPath(TCanvas &canvas, const TReading &reading, TColor color, int places) const;
-    void markCell(TCanvas &canvas, const TRodArea &cell, std::int32_t index, std::int32_t row,
-                  TColor color) const;
+    void drawRodsAndPaths(TCanvas &canvas, const TMultiplicationView &view) const;
     void frameRow(TCanvas &canvas, std::int32_t left, std::int32_t right, std::int32_t index,
                   std::int32_t row, int thickness) const;
     void markStep(TCanvas &canvas, const TMultiplicationStep &step) const;

@@ -1,0 +1,230 @@
+#include "DivisionPicture.h"
+
+#include "canvas/Conversion.h"
+#include "canvas/Errors.h"
+#include "rods/RodParts.h"
+
+#include <algorithm>
+
+namespace {
+
+using I = CheckedInt;
+
+// The rods of the divisor read for the multipliers 1 to 9, as a multiplication shows them.
+TMultiplication multiples(const TLongDivision &division) {
+    TMultiplication rods;
+    rods.Number = division.Divisor;
+    rods.Multiplier = QStringLiteral("1"); // one column for the index rod, none left of it
+    rods.Readings.assign(division.Multiples.begin(), division.Multiples.end());
+    return rods;
+}
+
+} // namespace
+
+TDivisionPicture::TDivisionPicture(TDivision division, const TRodSet &rods)
+    : division_(std::move(division)), geometry_(rods.Geometry()), set_(geometry_) {
+    if (division_.Long)
+        rods_.emplace(multiples(*division_.Long), rods);
+}
+
+I TDivisionPicture::DivisorRulerLeft() const {
+    return geometry_.IndexRodLeft();
+}
+
+I TDivisionPicture::RulerLeft(int position) const {
+    return set_.RulerLeft(DivisorRulerLeft(), position);
+}
+
+I TDivisionPicture::RemainderRulerLeft() const {
+    return set_.RemainderRulerLeft(DivisorRulerLeft(), int(division_.Number.size()));
+}
+
+I TDivisionPicture::DivisorBoxTop() const {
+    return set_.BoxTop(geometry_.HeaderTop(), division_.Reading ? division_.Reading->Divisor : 2);
+}
+
+I TDivisionPicture::LineTop(int line) const {
+    // A free row between the rulers or the rods and what is written under them.
+    I rowsAbove = 0;
+    if (division_.Method == TDivision::TMethod::Rulers)
+        rowsAbove = TDivisionSet::RulerRows() + 1;
+    else if (division_.Method == TDivision::TMethod::LongDivision)
+        rowsAbove = TRodGeometry::RodRows(9) + 1;
+    return geometry_.RowTop(geometry_.HeaderTop(), rowsAbove + line);
+}
+
+I TDivisionPicture::ColumnLeft(int column) const {
+    return geometry_.IndexRodLeft() + I(column) * geometry_.Pitch();
+}
+
+int TDivisionPicture::lineCount() const {
+    if (division_.Long)
+        return 2 + 2 * int(division_.Long->Steps.size());
+    return 1;
+}
+
+std::int32_t TDivisionPicture::Width() const {
+    const I margin = geometry_.IndexRodLeft();
+    const int digits = int(division_.Number.size());
+    switch (division_.Method) {
+    case TDivision::TMethod::Rulers:
+        return (geometry_.Right(RemainderRulerLeft()) + margin).get();
+    case TDivision::TMethod::LongDivision: {
+        const int m = int(division_.Long->Divisor.size());
+        // Right of the rods "x k" and up to m + 1 digits; under them the divisor, the bracket,
+        // the dividend and a note as long as the divisor and four more characters.
+        const I rods = geometry_.Right(I(rods_->RodLeft(2 * m + 1))) + margin;
+        const I work = ColumnLeft(2 * m + digits + 6) + margin;
+        return std::max(rods, work).get();
+    }
+    case TDivision::TMethod::ByOne:
+        break;
+    }
+    return (ColumnLeft(int(division_.Quotient.size()) + 3) + margin).get();
+}
+
+std::int32_t TDivisionPicture::Height() const {
+    return (LineTop(lineCount()) + I(geometry_.UnitHeight()) / 2).get();
+}
+
+void TDivisionPicture::Draw(TCanvas &canvas) const {
+    canvas.SetFontSize(geometry_.SetFontSize(canvas.PixelsPerInch()));
+    switch (division_.Method) {
+    case TDivision::TMethod::Rulers:
+        drawRulers(canvas);
+        break;
+    case TDivision::TMethod::LongDivision:
+        drawLongDivision(canvas);
+        break;
+    case TDivision::TMethod::ByOne:
+        drawByOne(canvas);
+        break;
+    }
+    canvas.SetPenColor(clBlack);
+    canvas.SetBrushColor(clWhite);
+}
+
+void TDivisionPicture::drawRulers(TCanvas &canvas) const {
+    const TRulerReading &reading = *division_.Reading;
+    const I top = geometry_.HeaderTop(), boxTop = DivisorBoxTop();
+    const int d = reading.Divisor;
+    set_.DrawDivisorRuler(DivisorRulerLeft(), top, canvas);
+    for (int position = 0; position < int(reading.Steps.size()); ++position)
+        set_.DrawRuler(reading.Steps[position].Digit, RulerLeft(position), top, canvas);
+    set_.DrawRemainderRuler(RemainderRulerLeft(), top, canvas);
+
+    // The path: where it starts, each ruler's row and mark, where it ends.
+    const TRodArea start = geometry_.CarryCell(DivisorRulerLeft(), boxTop, 0);
+    TMultiplicationPicture::MarkCell(canvas, start, d, 0, PathColor);
+    DrawCentredText(canvas, IntToStr(0), start);
+    for (int position = 0; position < int(reading.Steps.size()); ++position) {
+        const TRulerStep &step = reading.Steps[position];
+        const I left = RulerLeft(position);
+        const TRodArea cell = set_.QuotientCell(left, boxTop, step.Row);
+        TMultiplicationPicture::MarkCell(canvas, cell, d, step.Row, PathColor);
+        DrawCentredText(canvas, IntToStr(step.Quotient), cell);
+        canvas.SetPenColor(clBlack);
+        canvas.SetBrushColor(PathColor);
+        canvas.Polygon(set_.Mark(left, boxTop, step.Row, step.TargetRow));
+    }
+    const TRodArea end =
+        geometry_.RowArea(RemainderRulerLeft(), geometry_.RowTop(boxTop, reading.Remainder));
+    TMultiplicationPicture::MarkCell(canvas, end, d, reading.Remainder, PathColor);
+    DrawCentredText(canvas, IntToStr(reading.Remainder), end);
+
+    // The answer under the rulers.
+    canvas.SetPenColor(clBlack);
+    canvas.SetBrushColor(clWhite);
+    const qsizetype leading = reading.QuotientDigits.size() - reading.Quotient.size();
+    for (qsizetype position = leading; position < reading.QuotientDigits.size(); ++position)
+        DrawCentredText(canvas, QString(reading.QuotientDigits[position]),
+                        geometry_.RowArea(RulerLeft(int(position)), LineTop(0)));
+    DrawCentredText(canvas, IntToStr(reading.Remainder),
+                    geometry_.RowArea(RemainderRulerLeft(), LineTop(0)));
+}
+
+void TDivisionPicture::writeDigits(TCanvas &canvas, const QString &digits, int lastColumn,
+                                   int line) const {
+    const int first = lastColumn - int(digits.size()) + 1;
+    for (int i = 0; i < digits.size(); ++i)
+        DrawCentredText(canvas, QString(digits[i]),
+                        geometry_.RowArea(ColumnLeft(first + i), LineTop(line)));
+}
+
+void TDivisionPicture::drawLongDivision(TCanvas &canvas) const {
+    const TLongDivision &work = *division_.Long;
+    const int m = int(work.Divisor.size()), n = int(work.Number.size());
+    rods_->DrawRods(canvas);
+
+    // Each multiple as read, level with its box, right of the rods.
+    canvas.SetPenColor(clBlack);
+    canvas.SetBrushColor(clWhite);
+    for (int k = 1; k <= 9; ++k) {
+        const I boxTop = rods_->BoxTop(k);
+        DrawCentredText(canvas, QStringLiteral("x %1").arg(k),
+                        geometry_.BoxArea(rods_->RodLeft(m), boxTop, k));
+        const QString &multiple = work.Multiples[k - 1].Product;
+        const int first = 2 * m + 2 - int(multiple.size());
+        for (int i = 0; i < multiple.size(); ++i)
+            DrawCentredText(canvas, QString(multiple[i]),
+                            geometry_.BoxArea(rods_->RodLeft(first + i), boxTop, k));
+    }
+
+    // The divisor, the bracket and the bar, the dividend, and the quotient above the bar.
+    auto dividendColumn = [m](int digit) { return m + 1 + digit; };
+    writeDigits(canvas, work.Divisor, m - 1, 1);
+    writeDigits(canvas, work.Number, dividendColumn(n - 1), 1);
+    const I bracketX = ColumnLeft(m) + I(geometry_.RodWidth()) / 2;
+    canvas.MoveTo(bracketX.get(), LineTop(2).get());
+    canvas.LineTo(bracketX.get(), LineTop(1).get());
+    canvas.LineTo(geometry_.Right(ColumnLeft(dividendColumn(n - 1))).get(), LineTop(1).get());
+    for (const TLongDivisionStep &step : work.Steps)
+        writeDigits(canvas, QString::number(step.Digit), dividendColumn(step.Last), 0);
+
+    // The steps.
+    const I noteLeft = ColumnLeft(dividendColumn(n - 1) + 2);
+    for (int s = 0; s < int(work.Steps.size()); ++s) {
+        const TLongDivisionStep &step = work.Steps[s];
+        const int multipleLine = 2 + 2 * s, differenceLine = multipleLine + 1;
+        const int last = dividendColumn(step.Last);
+        writeDigits(canvas, step.Multiple, last, multipleLine);
+        const QString note = QStringLiteral("%1 x %2").arg(step.Digit).arg(work.Divisor);
+        DrawCentredText(
+            canvas, note,
+            {noteLeft, LineTop(multipleLine), canvas.TextWidth(note), geometry_.UnitHeight()});
+        canvas.MoveTo(ColumnLeft(last - int(step.Multiple.size()) + 1).get(),
+                      LineTop(differenceLine).get());
+        canvas.LineTo(geometry_.Right(ColumnLeft(last)).get(), LineTop(differenceLine).get());
+        writeDigits(canvas, step.Difference, last, differenceLine);
+        if (step.BroughtDown) {
+            canvas.SetBrushColor(BroughtDownColor);
+            writeDigits(canvas, QString(*step.BroughtDown), last + 1, differenceLine);
+            canvas.SetBrushColor(clWhite);
+        }
+    }
+}
+
+void TDivisionPicture::drawByOne(TCanvas &canvas) const {
+    canvas.SetPenColor(clBlack);
+    canvas.SetBrushColor(clWhite);
+    const int digits = int(division_.Quotient.size());
+    writeDigits(canvas, division_.Quotient, digits - 1, 0);
+    DrawCentredText(canvas, QStringLiteral("Rem"),
+                    geometry_.RowArea(ColumnLeft(digits + 1), LineTop(0)));
+    writeDigits(canvas, division_.Remainder, digits + 2, 0);
+}
+
+TDivisionPicture DivisionPictureFor(const QString &number, const QString &divisor,
+                                    const TMultiplyMeasures &measures) {
+    TDivision division = Divide(number, divisor);
+    if (const QString error = measures.Error(); !error.isEmpty())
+        throw EInputError(error);
+    return TDivisionPicture(std::move(division), measures.Rods());
+}
+
+TDivisionPicture DivisionPictureFor(const QString &argument, const TMultiplyMeasures &measures) {
+    TDivision division = ParseDivision(argument);
+    if (const QString error = measures.Error(); !error.isEmpty())
+        throw EInputError(error);
+    return TDivisionPicture(std::move(division), measures.Rods());
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Division.h"
+#include "DivisionSet.h"
+#include "multiply/MultiplicationPicture.h"
+#include "multiply/MultiplyRender.h"
+#include "rods/RodSet.h"
+
+#include <cstdint>
+#include <optional>
+
+// The picture of a division, at the rod set's measures and the automatic font size, by the way
+// the division was worked (TDivision::TMethod):
+//
+//   Rulers        the divisor ruler, the rulers of the number's digits and the remainder ruler,
+//                 laid out as the dividing set is. In box d the path is marked in PathColor: row
+//                 0 of the divisor ruler, on every digit ruler the cell of the row entered with
+//                 its quotient digit and the mark followed, and the remainder reached on the
+//                 remainder ruler. Under the rulers, the quotient one digit per ruler, leading
+//                 zeros left out, and the remainder under the remainder ruler.
+//   LongDivision  the index rod and the multiplying rods of the divisor, the paths of the nine
+//                 multipliers marked, and level with box k, right of the rods, "x k" and the
+//                 multiple as read. Under the rods the long division as it is written: the
+//                 divisor and the dividend under a bar, the quotient digits above it; for each
+//                 step the multiple taken with a note of it (k x divisor), a rule, and the
+//                 difference with the next digit brought down on a pale tint. The last
+//                 difference is the remainder.
+//   ByOne         the quotient, the number itself, one digit per column, and after it "Rem" and
+//                 the remainder 0.
+//
+// Positions that leave the 32-bit range raise EIntOverflow.
+class TDivisionPicture {
+public:
+    static constexpr TColor PathColor = TMultiplicationPicture::PathColor;
+    static constexpr TColor BroughtDownColor = 0xFFD9B3; // a pale orange behind black digits
+
+    TDivisionPicture(TDivision division, const TRodSet &rods);
+
+    const TDivision &Division() const { return division_; }
+
+    // The size of the surface that holds the whole picture.
+    std::int32_t Width() const;
+    std::int32_t Height() const;
+
+    // Draws the picture from the surface's origin. Sets the font size as a full set does and
+    // leaves it so; leaves the pen black and the brush white.
+    void Draw(TCanvas &canvas) const;
+
+    // For the rulers: the left edges, and the top of box d on every ruler.
+    CheckedInt DivisorRulerLeft() const;
+    CheckedInt RulerLeft(int position) const; // the ruler of the number's digit at `position`
+    CheckedInt RemainderRulerLeft() const;
+    CheckedInt DivisorBoxTop() const;
+    // The top of written line `line` under the rulers or the rods.
+    CheckedInt LineTop(int line) const;
+    // For a long division: the rods, laid out as for a multiplication by one digit.
+    const std::optional<TMultiplicationPicture> &Rods() const { return rods_; }
+    // For a long division, the written work's column `column` (0 the divisor's first digit).
+    CheckedInt ColumnLeft(int column) const;
+
+private:
+    int lineCount() const;
+    void drawRulers(TCanvas &canvas) const;
+    void drawLongDivision(TCanvas &canvas) const;
+    void drawByOne(TCanvas &canvas) const;
+    // The digits right-aligned so that the last stands in `lastColumn` of line `line`.
+    void writeDigits(TCanvas &canvas, const QString &digits, int lastColumn, int line) const;
+
+    TDivision division_;
+    TRodGeometry geometry_;
+    TDivisionSet set_;
+    std::optional<TMultiplicationPicture> rods_;
+};
+
+// The picture of a division at the measures of the multiplication window and command line, its
+// size known before anything is drawn; the number and divisor as typed, or NUMBER/DIVISOR. Bad
+// input, or measures outside their ranges, raise EInputError with the message for the user.
+TDivisionPicture DivisionPictureFor(const QString &number, const QString &divisor,
+                                    const TMultiplyMeasures &measures);
+TDivisionPicture DivisionPictureFor(const QString &argument, const TMultiplyMeasures &measures);
