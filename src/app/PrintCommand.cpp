@@ -20,3 +20,10 @@ void PrintMultiplicationWithDialog(const TMultiplication &multiplication,
         return;
     PrintMultiplication(multiplication, view, measures, Printer());
 }
+
+void PrintDivisionSetWithDialog(QWidget *parent) {
+    TPrintDialog dialog(Printer());
+    if (!dialog.Execute(parent))
+        return;
+    PrintDivisionSet(Printer());
+}

@@ -19,3 +19,7 @@ void PrintRodSetWithDialog(TRodSet &rods, QWidget *parent);
 void PrintMultiplicationWithDialog(const TMultiplication &multiplication,
                                    const TMultiplicationView &view,
                                    const TMultiplyMeasures &measures, QWidget *parent);
+
+// The "Print division set..." command: the same dialog, then one page holding the dividing set
+// scaled to the printer's page by the same rule (PrintDivisionSet). Raises EPrinter as above.
+void PrintDivisionSetWithDialog(QWidget *parent);

@@ -1,11 +1,13 @@
 #include "U_Dorvelle.h"
 
 #include "U_DorvelleInfo.h"
+#include "app/DivideDialog.h"
 #include "app/MultiplyDialog.h"
 #include "app/PrintCommand.h"
 #include "canvas/Bitmap.h"
 #include "canvas/Conversion.h"
 #include "canvas/Errors.h"
+#include "division/DivisionSet.h"
 #include "output/PictureExport.h"
 #include "print/Printer.h"
 #include "print/RodPrinting.h"
@@ -137,6 +139,12 @@ void TForm1::createPictureMenu() {
                      QKeySequence(QStringLiteral("Ctrl+Shift+P")), &TForm1::PrintPreviewClick);
     addPictureAction(QStringLiteral("Multiply a number..."), QKeySequence(QStringLiteral("Ctrl+M")),
                      &TForm1::MultiplyClick);
+    addPictureAction(QStringLiteral("Draw division set"), QKeySequence(),
+                     &TForm1::DrawDivisionSetClick);
+    addPictureAction(QStringLiteral("Print division set..."), QKeySequence(),
+                     &TForm1::PrintDivisionSetClick);
+    addPictureAction(QStringLiteral("Divide a number..."), QKeySequence(QStringLiteral("Ctrl+D")),
+                     &TForm1::DivideClick);
     // The keyboard's menu keys open the picture's menu from any control of the window.
     auto *openMenu = new QAction(this);
     openMenu->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
@@ -246,7 +254,8 @@ void TForm1::SavePictureClick(QObject *) {
                           QStandardPaths::DocumentsLocation}});
     if (fileName.isEmpty())
         return;
-    SaveRodPicture(fileName, lastDrawing_->Rods, lastDrawing_->Choice);
+    SaveRodPicture(fileName, lastDrawing_->Rods, lastDrawing_->Choice, TPageSetup(),
+                   lastDrawing_->Set);
 }
 
 void TForm1::CopyPictureClick(QObject *) {
@@ -278,6 +287,41 @@ void TForm1::MultiplyClick(QObject *) {
     multiplyDialog_->show();
     multiplyDialog_->raise();
     multiplyDialog_->activateWindow();
+}
+
+void TForm1::DrawDivisionSetClick(QObject *) {
+    TBitmap bitmap;
+    bitmap.Canvas().SetBrushColor(clWhite);
+    RodSet->UnitHeight = BarHeightUpDn->Position();
+    RodSet->RodWidth = BarWidthUpDn->Position();
+    RodSet->FontSize = FontsizeUpDn->Position();
+    RodSet->RodGap = 5;
+    const TDivisionSet set(RodSet->Geometry());
+    bitmap.SetHeight(set.PictureHeight());
+    bitmap.SetWidth(set.PictureWidth());
+    set.DrawPicture(bitmap.Canvas());
+    Image1->SetHeight(bitmap.Height());
+    Image1->SetWidth(bitmap.Width());
+    Image1->Assign(bitmap);
+    Image1->setAccessibleDescription(
+        QStringLiteral("Full dividing set, rod width %1, unit height %2")
+            .arg(RodSet->RodWidth)
+            .arg(RodSet->UnitHeight));
+    lastDrawing_ = TDrawing{*RodSet, TRodChoice{}, TSetKind::Dividing};
+}
+
+void TForm1::PrintDivisionSetClick(QObject *) {
+    PrintDivisionSetWithDialog(this);
+}
+
+void TForm1::DivideClick(QObject *) {
+    if (!divideDialog_) {
+        divideDialog_ = new TDivideDialog(this);
+        divideDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    divideDialog_->show();
+    divideDialog_->raise();
+    divideDialog_->activateWindow();
 }
 
 void TForm1::BkgndBtnClick(QObject *) {

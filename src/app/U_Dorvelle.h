@@ -4,6 +4,7 @@
 #include "ui_U_Dorvelle.h"
 #include "widgets/Form.h"
 
+#include "output/PictureExport.h"
 #include "rods/RodChoice.h"
 
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class TDivideDialog;
 class TMultiplyDialog;
 
 // The main window: the rod settings, the picture area and the four commands.
@@ -39,6 +41,9 @@ public:
     void CopyPictureClick(QObject *sender);
     void PrintPreviewClick(QObject *sender);
     void MultiplyClick(QObject *sender);
+    void DrawDivisionSetClick(QObject *sender);
+    void PrintDivisionSetClick(QObject *sender);
+    void DivideClick(QObject *sender);
 
     // The lines of the usage texts above and below the sample.
     static const QStringList &UsageTextAbove();
@@ -52,6 +57,7 @@ private:
     struct TDrawing {
         TRodSet Rods;
         TRodChoice Choice;
+        TSetKind Set = TSetKind::Multiplying;
     };
 
     void bindHandlers();
@@ -62,6 +68,7 @@ private:
 
     std::optional<TDrawing> lastDrawing_;
     QPointer<TMultiplyDialog> multiplyDialog_;
+    QPointer<TDivideDialog> divideDialog_;
     bool sampleShown_ = false; // between a press of "Usage sample" and the button's exit
     void setTabOrder();
 };

@@ -2,10 +2,12 @@
 // multiplication window; none of them disturbs the usage sample.
 #include "MainWindowFixture.h"
 
+#include "app/DivideDialog.h"
 #include "app/MultiplyDialog.h"
 #include "app/U_DorvelleInfo.h"
 #include "canvas/Bitmap.h"
 #include "multiply/MultiplyRender.h"
+#include "division/DivisionSet.h"
 #include "widgets/Application.h"
 
 #include <QAction>
@@ -36,6 +38,8 @@ private slots:
     void opensOneMultiplicationWindow();
     void multiplicationWindowKeepsItsStateWhenClosed();
     void multiplicationWindowSavesItsOwnPicture();
+    void drawsAndSavesTheDivisionSet();
+    void opensOneDivisionWindow();
     void anotherWindowKeepsTheSample();
 
 private:
@@ -94,7 +98,10 @@ void TestPictureMenu::offersItsActions() {
     } expected[] = {{"Save picture as...", "Ctrl+S"},
                     {"Copy picture", "Ctrl+Shift+C"},
                     {"Print preview...", "Ctrl+Shift+P"},
-                    {"Multiply a number...", "Ctrl+M"}};
+                    {"Multiply a number...", "Ctrl+M"},
+                    {"Draw division set", ""},
+                    {"Print division set...", ""},
+                    {"Divide a number...", "Ctrl+D"}};
     for (const auto &e : expected) {
         QAction *a = action(QString::fromUtf8(e.text));
         QVERIFY2(a, e.text);
@@ -351,6 +358,45 @@ void TestPictureMenu::multiplicationWindowSavesItsOwnPicture() {
     QCOMPARE(QImage(step).convertToFormat(QImage::Format_RGB32),
              dialog->Picture().convertToFormat(QImage::Format_RGB32));
     QVERIFY(QImage(step) != QImage(whole));
+}
+
+// "Draw division set" draws at the window's measures; Save and Copy then work on that picture.
+void TestPictureMenu::drawsAndSavesTheDivisionSet() {
+    typeInto(form->BarWidthEdt, "52");
+    typeInto(form->BarHeightEdt, "30");
+    action("Draw division set")->trigger();
+    TBitmap expected;
+    const TDivisionSet set(TRodGeometry(52, 30, 5));
+    expected.SetSize(set.PictureWidth(), set.PictureHeight());
+    set.DrawPicture(expected.Canvas());
+    const QImage reference = expected.Image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(form->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32), reference);
+    QCOMPARE(form->Image1->size(), reference.size());
+
+    QTemporaryDir dir;
+    const QString png = dir.filePath("division.png");
+    answerFileDialog([&] { action("Save picture as...")->trigger(); }, "PNG", png);
+    QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), reference);
+
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QApplication::clipboard()->clear();
+    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), reference);
+
+    // "Draw it" draws the multiplying set again, and Save follows it.
+    form->DrawItBtn->click();
+    const QString rods = dir.filePath("rods.png");
+    answerFileDialog([&] { action("Save picture as...")->trigger(); }, "PNG", rods);
+    QCOMPARE(QImage(rods).size(), QSize((52 + 5) * 12, 30 * 47));
+}
+
+void TestPictureMenu::opensOneDivisionWindow() {
+    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+D")));
+    action("Divide a number...")->trigger();
+    const auto dialogs = form->findChildren<TDivideDialog *>();
+    QCOMPARE(dialogs.size(), 1);
+    QVERIFY(dialogs.first()->isVisible());
 }
 
 void TestPictureMenu::anotherWindowKeepsTheSample() {

@@ -108,7 +108,8 @@ void TestWindowAccess::menuKeysOpenThePictureMenu() {
         texts << action->text();
     }
     QCOMPARE(texts, (QStringList{"Save picture as...", "Copy picture", "Print preview...",
-                                 "Multiply a number..."}));
+                                 "Multiply a number...", "Draw division set",
+                                 "Print division set...", "Divide a number..."}));
 
     // Walked to with the arrow keys, the second command runs on Enter.
     QApplication::clipboard()->clear();

@@ -4,6 +4,8 @@
 #include "canvas/Bitmap.h"
 #include "cli/CommandLine.h"
 #include "cli/QtArguments.h"
+#include "division/DivisionPicture.h"
+#include "division/DivisionSet.h"
 #include "output/ExportError.h"
 #include "support/DrawnPicture.h"
 
@@ -32,6 +34,8 @@ private slots:
     void exportsAMultiplication();
     void printsTheWorkedLine_data();
     void printsTheWorkedLine();
+    void exportsTheDivisions_data();
+    void exportsTheDivisions();
     void helpAndVersion_data();
     void helpAndVersion();
     void noArgumentsLeaveItToTheWindow_data();
@@ -271,6 +275,63 @@ void TestCommandLine::printsTheWorkedLine() {
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }
 
+void TestCommandLine::exportsTheDivisions_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the dividing set, png") << QStringList{"--set", "dividing"} << "d.png";
+    QTest::newRow("the dividing set, svg, own measures")
+        << QStringList{"--set=dividing", "--rod-width", "61", "--unit-height", "33"} << "d.svg";
+    QTest::newRow("the multiplying set named") << QStringList{"--set", "multiplying"} << "m.png";
+    QTest::newRow("the dividing set's page")
+        << QStringList{"--set", "dividing", "--page", "Letter"} << "d.pdf";
+    QTest::newRow("a division on the rulers") << QStringList{"--divide", "8563/4"} << "q.png";
+    QTest::newRow("a long division, svg")
+        << QStringList{"--divide", "123456/47", "--rod-width", "50"} << "q.svg";
+}
+
+void TestCommandLine::exportsTheDivisions() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(name);
+
+    const Run run = runProgram(QStringList{"--export", file} + options);
+
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(entries(dir.path()), QStringList{name});
+    const TExportRequest request = TCommandLine(QStringList{"--export", file} + options).Request();
+    // What the window draws for the same request.
+    TBitmap expected;
+    expected.Canvas().SetBrushColor(clWhite);
+    if (!request.Division.isEmpty()) {
+        const TDivisionPicture picture =
+            DivisionPictureFor(request.Division, request.MultiplyMeasures);
+        expected.SetSize(picture.Width(), picture.Height());
+        picture.Draw(expected.Canvas());
+    } else if (request.Set == TSetKind::Dividing) {
+        const TDivisionSet set(request.Rods.Geometry());
+        expected.SetSize(set.PictureWidth(), set.PictureHeight());
+        set.DrawPicture(expected.Canvas());
+    } else {
+        DrawRodChoice(request.Rods, request.Choice, expected);
+    }
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray content = written.readAll();
+    if (name.endsWith(".png"))
+        QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32),
+                 expected.Image().convertToFormat(QImage::Format_RGB32));
+    else if (name.endsWith(".svg"))
+        QVERIFY(content.contains(QStringLiteral("<svg width=\"%1\" height=\"%2\"")
+                                     .arg(expected.Width())
+                                     .arg(expected.Height())
+                                     .toLatin1()));
+    else
+        QVERIFY(content.startsWith("%PDF-"));
+}
+
 void TestCommandLine::helpAndVersion_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("output");
@@ -418,6 +479,25 @@ void TestCommandLine::badArguments_data() {
     QTest::newRow("multiply by 0 without a file")
         << QStringList{"--multiply", "8563x0"}
         << "--multiply 8563x0: The multiplier is 0; it must be 1 or more.";
+    QTest::newRow("unknown set") << QStringList{"--export", "FILE.png", "--set", "adding"}
+                                 << "--set must be multiplying or dividing, not 'adding'";
+    QTest::newRow("a rod of the dividing set")
+        << QStringList{"--export", "FILE.png", "--set", "dividing", "--rod", "4"}
+        << "--rod does not apply to the dividing set: it is always drawn whole";
+    QTest::newRow("a set for a division")
+        << QStringList{"--divide", "12/5", "--export", "FILE.png", "--set", "dividing"}
+        << "--set does not apply to --divide";
+    QTest::newRow("a division as a pdf") << QStringList{"--divide", "12/5", "--export", "FILE.pdf"}
+                                         << "--divide writes a PNG or an SVG, not a PDF";
+    QTest::newRow("export a division by 0")
+        << QStringList{"--divide", "12/0", "--export", "FILE.png"}
+        << "--divide 12/0: The divisor is 0; no number can be divided by 0.";
+    QTest::newRow("export a division with rods too narrow")
+        << QStringList{"--divide", "12/5", "--export", "FILE.svg", "--rod-width", "9"}
+        << "--rod-width must be a whole number from 10 to 400, not '9'";
+    QTest::newRow("export a division and a multiplication")
+        << QStringList{"--divide", "12/5", "--multiply", "3x4", "--export", "FILE.png"}
+        << "--multiply and --divide cannot be worked together";
     QTest::newRow("page too small for the rods")
         << QStringList{"--export", "FILE.pdf", "--page", "50x50@600"}
         << "--page 50x50@600: the rods need a printable area of at least 78 x 47 dots";

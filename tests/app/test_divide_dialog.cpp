@@ -1,0 +1,182 @@
+// The division window: what it draws for what is typed, its result and its messages.
+#include "app/DivideDialog.h"
+#include "canvas/Bitmap.h"
+#include "division/DivisionPicture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QImage expectedPicture(const QString &number, const QString &divisor, int rodWidth = 40,
+                       int unitHeight = 24) {
+    const TDivisionPicture picture = DivisionPictureFor(number, divisor, {rodWidth, unitHeight});
+    TBitmap bitmap;
+    bitmap.SetSize(picture.Width(), picture.Height());
+    picture.Draw(bitmap.Canvas());
+    return bitmap.Image().copy();
+}
+
+} // namespace
+
+class TestDivideDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void opensWithAnExampleDrawn();
+    void drawsWhatIsTyped_data();
+    void drawsWhatIsTyped();
+    void measuresFromTheSpinBoxes();
+    void enterDrawsAndKeepsTheWindowOpen();
+    void badInputShowsItsMessage_data();
+    void badInputShowsItsMessage();
+
+private:
+    template <typename T> T *child(const char *name) {
+        T *widget = dialog->findChild<T *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    void type(const char *edit, const QString &text) {
+        QLineEdit *line = child<QLineEdit>(edit);
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Delete);
+        QTest::keyClicks(line, text);
+    }
+    void pressDraw() { QTest::mouseClick(child<QPushButton>("DrawBtn"), Qt::LeftButton); }
+    const QLabel *shownPicture() {
+        return qobject_cast<QLabel *>(child<QScrollArea>("PictureArea")->widget());
+    }
+
+    std::unique_ptr<QWidget> owner;
+    TDivideDialog *dialog = nullptr;
+};
+
+void TestDivideDialog::init() {
+    owner = std::make_unique<QWidget>();
+    dialog = new TDivideDialog(owner.get());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+}
+
+void TestDivideDialog::cleanup() {
+    owner.reset();
+    dialog = nullptr;
+}
+
+void TestDivideDialog::opensWithAnExampleDrawn() {
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Divide a number"));
+    QCOMPARE(child<QLineEdit>("NumberEdt")->text(), QStringLiteral("8563"));
+    QCOMPARE(child<QLineEdit>("DivisorEdt")->text(), QStringLiteral("4"));
+    QCOMPARE(dialog->Picture(), expectedPicture("8563", "4"));
+    QCOMPARE(child<QLabel>("ResultLbl")->text(), QStringLiteral("8563 / 4 = 2140 remainder 3"));
+    QCOMPARE(child<QLabel>("MessageLbl")->text(), QString());
+}
+
+void TestDivideDialog::drawsWhatIsTyped_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("divisor");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("rulers") << "1000"
+                            << "7"
+                            << "1000 / 7 = 142 remainder 6";
+    QTest::newRow("long division") << "123456"
+                                   << "47"
+                                   << "123456 / 47 = 2626 remainder 34";
+    QTest::newRow("forty digits by forty")
+        << QString(40, u'9') << "1" + QString(39, u'0')
+        << QString(40, u'9') + " / 1" + QString(39, u'0') + " = 9 remainder " + QString(39, u'9');
+    QTest::newRow("by one") << "0815"
+                            << "1"
+                            << "0815 / 1 = 815 remainder 0";
+}
+
+void TestDivideDialog::drawsWhatIsTyped() {
+    QFETCH(QString, number);
+    QFETCH(QString, divisor);
+    QFETCH(QString, result);
+    type("NumberEdt", number);
+    type("DivisorEdt", divisor);
+    pressDraw();
+    const QImage expected = expectedPicture(number, divisor);
+    QCOMPARE(dialog->Picture(), expected);
+    QCOMPARE(shownPicture()->pixmap().toImage().convertToFormat(expected.format()), expected);
+    QCOMPARE(shownPicture()->size(), expected.size());
+    QCOMPARE(child<QLabel>("ResultLbl")->text(), result);
+    QCOMPARE(child<QLabel>("MessageLbl")->text(), QString());
+}
+
+void TestDivideDialog::measuresFromTheSpinBoxes() {
+    QSpinBox *width = child<QSpinBox>("RodWidthSpin");
+    QSpinBox *height = child<QSpinBox>("UnitHeightSpin");
+    QCOMPARE(width->minimum(), TMultiplyMeasures::MinRodWidth);
+    QCOMPARE(height->maximum(), TMultiplyMeasures::MaxUnitHeight);
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("60"));
+    height->selectAll();
+    QTest::keyClicks(height, QStringLiteral("30"));
+    pressDraw();
+    QCOMPARE(dialog->Picture(), expectedPicture("8563", "4", 60, 30));
+}
+
+void TestDivideDialog::enterDrawsAndKeepsTheWindowOpen() {
+    type("DivisorEdt", QStringLiteral("9"));
+    QTest::keyClick(child<QLineEdit>("DivisorEdt"), Qt::Key_Return);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->Picture(), expectedPicture("8563", "9"));
+    QCOMPARE(child<QLabel>("ResultLbl")->text(), QStringLiteral("8563 / 9 = 951 remainder 4"));
+}
+
+void TestDivideDialog::badInputShowsItsMessage_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("divisor");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty number") << ""
+                                  << "4"
+                                  << "Type the number: 1 to 40 digits.";
+    QTest::newRow("divisor 0") << "8563"
+                               << "0"
+                               << "The divisor is 0; no number can be divided by 0.";
+    QTest::newRow("not digits") << "85x63"
+                                << "4"
+                                << "The number may only have the digits 0 to 9; 'x' is not a "
+                                   "digit.";
+    QTest::newRow("sign") << "8563"
+                          << "-4"
+                          << "The divisor has a sign '-'; type its digits only, as the rulers "
+                             "divide whole numbers without signs.";
+    QTest::newRow("too long") << QString(41, u'1') << "4"
+                              << "The number has 41 digits; at most 40 are taken.";
+}
+
+// The message stands beside the edits and nothing is drawn; corrected input draws again.
+void TestDivideDialog::badInputShowsItsMessage() {
+    QFETCH(QString, number);
+    QFETCH(QString, divisor);
+    QFETCH(QString, message);
+    type("NumberEdt", number);
+    type("DivisorEdt", divisor);
+    pressDraw();
+    QLabel *label = child<QLabel>("MessageLbl");
+    QCOMPARE(label->text(), message);
+    QVERIFY(label->isVisible());
+    QCOMPARE(child<QLabel>("ResultLbl")->text(), QString());
+    QVERIFY(dialog->Picture().isNull());
+    QVERIFY(shownPicture()->pixmap().isNull());
+
+    type("NumberEdt", QStringLiteral("8563"));
+    type("DivisorEdt", QStringLiteral("4"));
+    pressDraw();
+    QCOMPARE(label->text(), QString());
+    QCOMPARE(dialog->Picture(), expectedPicture("8563", "4"));
+}
+
+QTEST_MAIN(TestDivideDialog)
+#include "test_divide_dialog.moc"
