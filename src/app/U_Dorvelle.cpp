@@ -295,7 +295,7 @@ void TForm1::DrawDivisionSetClick(QObject *) {
     RodSet->UnitHeight = BarHeightUpDn->Position();
     RodSet->RodWidth = BarWidthUpDn->Position();
     RodSet->FontSize = FontsizeUpDn->Position();
-    RodSet->RodGap = 5;
+    RodSet->RodGap = RodSettings::DrawGap;
     const TDivisionSet set(RodSet->Geometry());
     bitmap.SetHeight(set.PictureHeight());
     bitmap.SetWidth(set.PictureWidth());
