@@ -114,6 +114,24 @@ export_case multiply-52749x47-10x10.svg --multiply 52749x47 --rod-width 10 --uni
 export_case multiply-40digits-x123-25x13.png \
     --multiply 1234567890098765432112345678900987654321x123 --rod-width 25 --unit-height 13
 
+# The dividing set as "Draw division set" draws it and as its page prints, and divisions worked on
+# the rulers, by long division with the rods, and by 1.
+export_case dividing-40x24.png --set dividing
+export_case dividing-40x24.svg --set dividing
+export_case dividing-41x25-font10.png --set dividing --rod-width 41 --unit-height 25 --font-size 10
+export_case dividing-100x100.svg --set dividing --rod-width 100 --unit-height 100
+page_case 300 dividing-page-4800x6600at600.pdf --set dividing --page 4800x6600@600
+page_case 300 dividing-page-A4-landscape.pdf --set dividing --page A4 --landscape
+export_case divide-8563by4.png --divide 8563/4
+export_case divide-8563by4.svg --divide 8563/4
+export_case divide-0042by5-61x31.png --divide 0042/5 --rod-width 61 --unit-height 31
+export_case divide-123456by47.png --divide 123456/47
+export_case divide-123456by47.svg --divide 123456/47
+export_case divide-40digits-by-20digits-25x13.png \
+    --divide 9999999999999999999999999999999999999999/12345678901234567890 --rod-width 25 \
+    --unit-height 13
+export_case divide-815by1.png --divide 0815/1
+
 wait
 declare -A digests
 failures=0
