@@ -110,6 +110,7 @@ private slots:
     void cancelLeavesEverythingAsItWas_data();
     void cancelLeavesEverythingAsItWas();
     void secondDialogOpensOnLastChoice();
+    void printsOnePageThroughTheSpooler_data();
     void printsOnePageThroughTheSpooler();
 
 private:
@@ -189,13 +190,16 @@ void TestPrintDialog::offersPrinterPropertiesAndCopiesOnly() {
 
 void TestPrintDialog::cancelLeavesEverythingAsItWas_data() {
     QTest::addColumn<int>("way");
-    QTest::newRow("Cancel button") << 0;
-    QTest::newRow("Escape key") << 1;
-    QTest::newRow("window closed") << 2;
+    QTest::addColumn<bool>("dividing");
+    QTest::newRow("Cancel button") << 0 << false;
+    QTest::newRow("Escape key") << 1 << false;
+    QTest::newRow("window closed") << 2 << false;
+    QTest::newRow("the dividing set, Cancel button") << 0 << true;
 }
 
 void TestPrintDialog::cancelLeavesEverythingAsItWas() {
     QFETCH(int, way);
+    QFETCH(bool, dividing);
     PrintDialogDriver driver([way](QPrintDialog *dialog) {
         if (way == 0)
             PrintDialogDriver::ClickCancel(dialog);
@@ -207,7 +211,10 @@ void TestPrintDialog::cancelLeavesEverythingAsItWas() {
     const int jobsBefore = jobCount();
     TRodSet rods = rodSet(40, 24, 12, 5);
 
-    PrintRodSetWithDialog(rods, window);
+    if (dividing)
+        PrintDivisionSetWithDialog(window);
+    else
+        PrintRodSetWithDialog(rods, window);
 
     QVERIFY(driver.Shown());
     QCOMPARE(rods.RodWidth, 40);
@@ -256,7 +263,14 @@ void TestPrintDialog::secondDialogOpensOnLastChoice() {
     QVERIFY(collate);
 }
 
+void TestPrintDialog::printsOnePageThroughTheSpooler_data() {
+    QTest::addColumn<bool>("dividing");
+    QTest::newRow("the multiplying set") << false;
+    QTest::newRow("the dividing set") << true;
+}
+
 void TestPrintDialog::printsOnePageThroughTheSpooler() {
+    QFETCH(bool, dividing);
     const QString folder = pdfOutputFolder();
     const QStringList before = pdfsIn(folder);
     auto newPdfs = [&] {
@@ -269,14 +283,19 @@ void TestPrintDialog::printsOnePageThroughTheSpooler() {
 
     PrintDialogDriver driver(&PrintDialogDriver::ClickPrint);
     TRodSet rods = rodSet(40, 24, 12, 5);
-    PrintRodSetWithDialog(rods, window);
+    if (dividing) {
+        PrintDivisionSetWithDialog(window);
+        // The window's rod set plays no part.
+        QCOMPARE(rods.RodWidth, 40);
+    } else {
+        PrintRodSetWithDialog(rods, window);
+        // The measures come from the chosen printer's page.
+        QCOMPARE(rods.UnitHeight, Printer().height() / 47);
+        QCOMPARE(rods.RodWidth, Printer().width() / 13 - 5);
+        QCOMPARE(rods.FontSize, 0);
+        QCOMPARE(rods.RodGap, 10);
+    }
     QVERIFY(driver.Shown());
-
-    // The measures come from the chosen printer's page.
-    QCOMPARE(rods.UnitHeight, Printer().height() / 47);
-    QCOMPARE(rods.RodWidth, Printer().width() / 13 - 5);
-    QCOMPARE(rods.FontSize, 0);
-    QCOMPARE(rods.RodGap, 10);
 
     QTRY_VERIFY_WITH_TIMEOUT(queueIsIdle(DefaultQueue) && !newPdfs().isEmpty(), 60000);
     const QStringList added = newPdfs();
