@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "QtArguments.h"
+#include "SheetArguments.h"
 #include "canvas/Conversion.h"
 #include "canvas/PainterCanvas.h"
 #include "division/Division.h"
@@ -296,6 +297,7 @@ QString TCommandLine::HelpText() {
                "Usage: dorvelle [--export FILE [OPTION...]]\n"
                "       dorvelle --multiply NUMBERxMULTIPLIER [--export FILE [OPTION...]]\n"
                "       dorvelle --divide NUMBER/DIVISOR [--export FILE [OPTION...]]\n"
+               "       dorvelle --sheets FILE.pdf|FILE.svg [OPTION...]\n"
                "Draws Dorvelle's multiplying rods. Without arguments, opens the main window.\n"
                "\n"
                "  --export FILE        write FILE without opening a window:\n"
@@ -344,6 +346,8 @@ QString TCommandLine::HelpText() {
                "                       with the multiplying rods for a longer one (each 1 to 40 "
                "digits)\n"
                "\n"
+               "%99"
+               "\n"
                "  -h, --help           show this text\n"
                "  --version            show the program's version\n"
                "\n"
@@ -366,7 +370,8 @@ QString TCommandLine::HelpText() {
         .arg(RodSettings::UnitHeight.Initial)
         .arg(RodSettings::FontSize.Min)
         .arg(RodSettings::FontSize.Max)
-        .arg(RodSettings::FontSize.Initial);
+        .arg(RodSettings::FontSize.Initial)
+        .arg(SheetArgumentsHelp());
 }
 
 QString TCommandLine::VersionText() {
@@ -417,8 +422,13 @@ std::optional<int> RunCommandLine(int argc, char *argv[]) {
     // Standard error carries the program's one line, not Qt's warnings.
     const TQuietQt quiet;
     try {
-        const TCommandLine commandLine(arguments);
-        switch (commandLine.Action()) {
+        std::optional<TSheetsRequest> sheets;
+        std::optional<TCommandLine> commandLine;
+        if (AsksForSheets(arguments))
+            sheets = ReadSheetArguments(arguments);
+        else
+            commandLine.emplace(arguments);
+        switch (sheets ? TCommandLine::TAction::Export : commandLine->Action()) {
         case TCommandLine::TAction::OpenWindow:
             return std::nullopt;
         case TCommandLine::TAction::ShowHelp:
@@ -428,7 +438,7 @@ std::optional<int> RunCommandLine(int argc, char *argv[]) {
             writeLine(stdout, TCommandLine::VersionText());
             return 0;
         case TCommandLine::TAction::PrintLine:
-            writeLine(stdout, commandLine.Line());
+            writeLine(stdout, commandLine->Line());
             return 0;
         case TCommandLine::TAction::Export:
             break;
@@ -442,7 +452,10 @@ std::optional<int> RunCommandLine(int argc, char *argv[]) {
         if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
             application = std::make_unique<QGuiApplication>(applicationArgc, applicationArgv);
         CheckFonts();
-        RunExport(commandLine.Request());
+        if (sheets)
+            WriteSheets(*sheets);
+        else
+            RunExport(commandLine->Request());
         return 0;
     } catch (const Exception &error) {
         writeLine(stderr, QStringLiteral("dorvelle: ") + error.Message());

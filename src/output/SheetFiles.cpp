@@ -1,0 +1,139 @@
+#include "SheetFiles.h"
+
+#include "AtomicFile.h"
+#include "ExportError.h"
+#include "SvgPathEngine.h"
+#include "sheets/SheetPainter.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr double MmPerInch = 25.4;
+
+QString number(double value) {
+    QString text = QString::number(value, 'f', 4);
+    while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0'))))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+QString escaped(const QString &text) {
+    return text.toHtmlEscaped();
+}
+
+} // namespace
+
+void WriteSheetsPdf(QIODevice &device, const TSheetLayout &layout) {
+    QPdfWriter pdf(&device);
+    pdf.setTitle(QStringLiteral("Dorvelle's Multiplying Rods: %1")
+                     .arg(SheetContentsText(layout.Settings())));
+    pdf.setCreator(QStringLiteral("Dorvelle's Multiplying Rods"));
+    pdf.setResolution(SheetsPdfDotsPerInch);
+    const QPageSize size(layout.SheetMm(), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    if (!pdf.setPageLayout(
+            QPageLayout(size, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter)))
+        throw EExportError(QStringLiteral("The PDF cannot take a page of this size"));
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        throw EExportError(QStringLiteral("The PDF cannot begin"));
+    const double dotsPerMm = SheetsPdfDotsPerInch / MmPerInch;
+    for (int i = 0; i < int(layout.Sheets().size()); ++i) {
+        if (i > 0 && !pdf.newPage())
+            throw EExportError(QStringLiteral("The PDF cannot take another page"));
+        PaintSheet(painter, layout, i, dotsPerMm);
+    }
+    painter.end();
+}
+
+void WriteSheetsPdf(const QString &fileName, const TSheetLayout &layout) {
+    TAtomicFile::CheckTarget(fileName);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    WriteSheetsPdf(pdf, layout);
+    TAtomicFile file(fileName);
+    file.Write(pdf.data());
+    file.Commit();
+}
+
+QStringList SheetSvgFileNames(const QString &fileName, int sheets) {
+    if (sheets <= 1)
+        return {fileName};
+    const QFileInfo info(fileName);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QString stem = fileName.left(fileName.size() - suffix.size());
+    QStringList names;
+    for (int i = 1; i <= sheets; ++i)
+        names << QStringLiteral("%1-%2%3").arg(stem).arg(i).arg(suffix);
+    return names;
+}
+
+QByteArray SheetSvg(const TSheetLayout &layout, int sheetIndex) {
+    const TSheet &sheet = layout.Sheets().at(sheetIndex);
+    const QSizeF size = layout.SheetMm();
+    const TSheetSettings &settings = layout.Settings();
+
+    // Everything the sheet shows, drawn as on a PDF page and taken down as outlines.
+    const double dotsPerMm = SheetsPdfDotsPerInch / MmPerInch;
+    TSvgPathDevice device(size, dotsPerMm);
+    {
+        QPainter painter(&device);
+        PaintSheet(painter, layout, sheetIndex, dotsPerMm);
+    }
+
+    QString svg;
+    svg += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" "
+                          "width=\"%1mm\" height=\"%2mm\" viewBox=\"0 0 %1 %2\">\n")
+               .arg(number(size.width()), number(size.height()));
+    svg += QStringLiteral("<title>%1</title>\n")
+               .arg(escaped(QStringLiteral("Dorvelle's Multiplying Rods: %1, %2")
+                                .arg(sheet.Contents, sheet.Number.toLower())));
+    svg += QStringLiteral("<g id=\"engrave\" fill=\"#000000\" stroke=\"none\">\n");
+    for (const TSvgPathDevice::TShape &shape : device.Shapes()) {
+        if (shape.Stroke > 0)
+            svg += QStringLiteral("<path d=\"%1\" fill=\"none\" stroke=\"#000000\" "
+                                  "stroke-width=\"%2\"/>\n")
+                       .arg(shape.Path, number(shape.Stroke));
+        else
+            svg += QStringLiteral("<path d=\"%1\"%2/>\n")
+                       .arg(shape.Path,
+                            shape.EvenOdd ? QStringLiteral(" fill-rule=\"evenodd\"") : QString());
+    }
+    svg += QStringLiteral("</g>\n");
+    const double grow = settings.KerfMm / 2;
+    svg += QStringLiteral("<g id=\"cut\" fill=\"none\" stroke=\"%1\" stroke-width=\"0.01\">\n")
+               .arg(TSheetSettings::ColourName(settings.CutColour));
+    for (const TStrip &strip : sheet.Strips) {
+        const QRectF r = strip.Mm.adjusted(-grow, -grow, grow, grow);
+        svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"/>\n")
+                   .arg(number(r.left()), number(r.top()), number(r.width()), number(r.height()));
+    }
+    svg += QStringLiteral("</g>\n</svg>\n");
+    return svg.toUtf8();
+}
+
+QStringList WriteSheetsSvg(const QString &fileName, const TSheetLayout &layout) {
+    const int sheets = int(layout.Sheets().size());
+    const QStringList names = SheetSvgFileNames(fileName, sheets);
+    for (const QString &name : names)
+        TAtomicFile::CheckTarget(name);
+    // Every sheet drawn and written beside its target before any target is replaced.
+    std::vector<std::unique_ptr<TAtomicFile>> files;
+    for (int i = 0; i < sheets; ++i) {
+        files.push_back(std::make_unique<TAtomicFile>(names[i]));
+        files.back()->Write(SheetSvg(layout, i));
+    }
+    for (const auto &file : files)
+        file->Commit();
+    return names;
+}

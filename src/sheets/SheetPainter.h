@@ -1,0 +1,33 @@
+#pragma once
+
+#include "SheetLayout.h"
+
+class QPainter;
+
+// The measures a strip's rod is drawn at on a surface of `pixelsPerInch`: the rod width and unit
+// height in whole device units, nearest to the millimetres, and the font: the size given, or the
+// one the program picks for the unit height as the picture on the screen shows it, so that the
+// digits have the same size in millimetres on every output.
+struct TStripMeasures {
+    int RodWidth = 0;
+    int UnitHeight = 0;
+    int FontSize = 0; // for TCanvas::SetFontSize
+};
+TStripMeasures StripMeasuresAt(const TSheetSettings &settings, int pixelsPerInch);
+
+// The resolution the rods of a sheet are drawn at: one unit, the width of their lines, is a tenth
+// of a millimetre, a line that prints clearly on card and shows at any resolution.
+inline constexpr int SheetRodPixelsPerInch = 254;
+
+// Draws one sheet of the layout with a painter already active on its device, at `dotsPerMm`
+// device units a millimetre; the device's origin is the sheet's top-left corner. Each strip is
+// drawn by its rods at StripMeasuresAt `rodPixelsPerInch` and then fitted exactly into its
+// rectangle, so that its width and height are the millimetres asked, whatever the rounding to
+// whole units. A picture for the screen draws the rods at its own resolution, so that each line
+// is one of its pixels. The rods' frames and digits, the marks or cut lines, the footer and the
+// scale bar are drawn in black and gray; nothing in the cut colour.
+//
+// The painter's device must take world transforms into its drawing: a vector device, a printer,
+// or a bitmap of a format other than 32 bits.
+void PaintSheet(QPainter &painter, const TSheetLayout &layout, int sheet, double dotsPerMm,
+                int rodPixelsPerInch = SheetRodPixelsPerInch);

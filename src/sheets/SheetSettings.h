@@ -1,0 +1,95 @@
+#pragma once
+
+#include "canvas/Errors.h"
+#include "canvas/Types.h"
+
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// What a set to cut out holds and how it is laid out, as the user gives it: in millimetres,
+// to the hundredth of a millimetre.
+enum class TSetKind { Multiplying, Dividing, Both };
+
+// The strips a set is made of: the multiplying set's index rod and digit rods, the dividing
+// set's divisor ruler, digit rulers and remainder ruler.
+enum class TStripKind { IndexRod, DigitRod, DivisorRuler, DigitRuler, RemainderRuler };
+
+struct TStripCount {
+    TStripKind Kind;
+    int Digit; // 0 to 9 for digit rods and rulers, -1 otherwise
+    int Count;
+    friend bool operator==(const TStripCount &, const TStripCount &) = default;
+};
+
+// A setting the sheets cannot be made with. Field names the setting, so that a window shows the
+// message beside it.
+class ESheetError : public Exception {
+public:
+    enum class TField {
+        Contents,
+        Numbers,
+        RodWidth,
+        UnitHeight,
+        FontSize,
+        Paper,
+        Margin,
+        Gutter,
+        CutColour,
+        Kerf
+    };
+    ESheetError(TField field, QString message) : Exception(std::move(message)), field_(field) {}
+    TField Field() const { return field_; }
+
+private:
+    TField field_;
+};
+
+struct TSheetSettings {
+    static constexpr int MaxSets = 30;
+    static constexpr int MaxNumbers = 100;
+    static constexpr int MaxDigits = 40;
+
+    TSetKind Set = TSetKind::Multiplying;
+    int Sets = 1;        // complete sets, 1 to MaxSets, when Numbers is empty
+    QStringList Numbers; // "rods for these numbers": each 1 to MaxDigits digits
+    bool ExtraCopy = false;
+
+    double RodWidthMm = 20;
+    double UnitHeightMm = 5.5;
+    int FontSize = 0; // points; 0 picks it from the unit height
+
+    QString PaperName = QStringLiteral("A4"); // "A4", "Letter", "Legal", "A3" or "WxHmm"
+    QSizeF PaperMm{210, 297};                 // portrait: width below height as named
+    bool Landscape = false;
+    double MarginMm = 10;
+    double GutterMm = 4;
+
+    bool CutLines = false; // thin lines round each strip instead of marks at its corners
+    TColor CutColour = 0xFF0000;
+    double KerfMm = 0;
+
+    // The paper by name (any case) or "WxHmm" (e.g. "100x150mm"); raises ESheetError (Paper).
+    void SetPaper(const QString &text);
+    // The sheet as laid out: the paper turned for landscape.
+    QSizeF SheetMm() const;
+
+    // The strips the contents need, in the order they are laid out: for each copy of each set
+    // its strips from left to right. Raises ESheetError for contents out of range.
+    std::vector<TStripCount> Strips() const;
+
+    // Every setting in its range (but the fit on the paper, which the layout checks); raises
+    // ESheetError naming the first that is not.
+    void Check() const;
+
+    // "#RRGGBB" (any case) to a colour; raises ESheetError (CutColour) otherwise.
+    static TColor ParseColour(const QString &text);
+    static QString ColourName(TColor colour);
+    // "8888, 123" or "8888 123" to the numbers; raises ESheetError (Numbers).
+    static QStringList ParseNumbers(const QString &text);
+};
+
+// Unit rows of each kind of strip: a header and its boxes.
+int StripRows(TStripKind kind);
+bool IsDividing(TStripKind kind);
