@@ -1,0 +1,423 @@
+// Sheets of rods to cut out, as layout data in millimetres: what they hold, where each strip
+// and mark sits, how many sheets, and the sizes refused with the largest that fits.
+#include "sheets/SheetLayout.h"
+
+#include <QtTest>
+#include <cmath>
+#include <map>
+
+Q_DECLARE_METATYPE(TSetKind)
+
+namespace {
+
+using TCounts = std::map<QString, int>; // strip name to copies
+
+TCounts countsOf(const TSheetLayout &layout) {
+    TCounts counts;
+    for (const TSheet &sheet : layout.Sheets())
+        for (const TStrip &strip : sheet.Strips)
+            ++counts[StripName(strip)];
+    return counts;
+}
+
+// The strips a set needs, by the counting rule, worked out here digit by digit.
+TCounts expectedCounts(TSetKind set, int sets, const QStringList &numbers, bool extra) {
+    int most[10] = {};
+    if (numbers.isEmpty()) {
+        std::fill(std::begin(most), std::end(most), sets);
+    } else {
+        for (const QString &number : numbers)
+            for (int d = 0; d < 10; ++d)
+                most[d] = std::max<int>(most[d], int(number.count(QChar('0' + d))));
+        sets = 1;
+    }
+    TCounts counts;
+    const int plus = extra ? 1 : 0;
+    if (set != TSetKind::Dividing) {
+        counts[QStringLiteral("Index")] = sets + plus;
+        for (int d = 0; d < 10; ++d)
+            if (most[d] > 0)
+                counts[QStringLiteral("Rod %1").arg(d)] = most[d] + plus;
+    }
+    if (set != TSetKind::Multiplying) {
+        counts[QStringLiteral("Divisor ruler")] = sets + plus;
+        counts[QStringLiteral("Remainder ruler")] = sets + plus;
+        for (int d = 0; d < 10; ++d)
+            if (most[d] > 0)
+                counts[QStringLiteral("Ruler %1").arg(d)] = most[d] + plus;
+    }
+    return counts;
+}
+
+bool overlap(const QRectF &a, const QRectF &b) {
+    return a.left() < b.right() - 1e-9 && b.left() < a.right() - 1e-9 &&
+           a.top() < b.bottom() - 1e-9 && b.top() < a.bottom() - 1e-9;
+}
+
+bool inside(const QRectF &outer, const QPointF &p) {
+    return p.x() >= outer.left() - 1e-9 && p.x() <= outer.right() + 1e-9 &&
+           p.y() >= outer.top() - 1e-9 && p.y() <= outer.bottom() + 1e-9;
+}
+
+// The least distance between two marks, each along an axis.
+double distance(const QLineF &a, const QLineF &b) {
+    auto span = [](double p, double q) { return std::pair(std::min(p, q), std::max(p, q)); };
+    const auto [ax1, ax2] = span(a.x1(), a.x2());
+    const auto [ay1, ay2] = span(a.y1(), a.y2());
+    const auto [bx1, bx2] = span(b.x1(), b.x2());
+    const auto [by1, by2] = span(b.y1(), b.y2());
+    const double dx = std::max({0.0, bx1 - ax2, ax1 - bx2});
+    const double dy = std::max({0.0, by1 - ay2, ay1 - by2});
+    return std::hypot(dx, dy);
+}
+
+TSheetSettings settings(const QString &paper, bool landscape, double width, double unit) {
+    TSheetSettings s;
+    s.SetPaper(paper);
+    s.Landscape = landscape;
+    s.RodWidthMm = width;
+    s.UnitHeightMm = unit;
+    return s;
+}
+
+} // namespace
+
+class TestSheetLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void holdsWhatWasAsked_data();
+    void holdsWhatWasAsked();
+    void stripsAtTrueSizeInsideThePrintableArea_data();
+    void stripsAtTrueSizeInsideThePrintableArea();
+    void everySheetButTheLastIsFull_data() { stripsAtTrueSizeInsideThePrintableArea_data(); }
+    void everySheetButTheLastIsFull();
+    void footerAndScaleBar();
+    void tooTallARodNamesTheLargestUnitHeight_data();
+    void tooTallARodNamesTheLargestUnitHeight();
+    void refusedSettings_data();
+    void refusedSettings();
+    void papers_data();
+    void papers();
+};
+
+void TestSheetLayout::holdsWhatWasAsked_data() {
+    QTest::addColumn<TSetKind>("set");
+    QTest::addColumn<int>("sets");
+    QTest::addColumn<QString>("numbers");
+    QTest::addColumn<bool>("extra");
+    QTest::newRow("one set") << TSetKind::Multiplying << 1 << "" << false;
+    QTest::newRow("three sets") << TSetKind::Multiplying << 3 << "" << false;
+    QTest::newRow("thirty sets") << TSetKind::Multiplying << 30 << "" << false;
+    QTest::newRow("two sets and a copy") << TSetKind::Multiplying << 2 << "" << true;
+    QTest::newRow("8888") << TSetKind::Multiplying << 1 << "8888" << false;
+    QTest::newRow("numbers, most of one")
+        << TSetKind::Multiplying << 1 << "8888, 52749 1001" << false;
+    QTest::newRow("numbers and a copy") << TSetKind::Multiplying << 1 << "120,33" << true;
+    QTest::newRow("dividing set") << TSetKind::Dividing << 2 << "" << false;
+    QTest::newRow("dividing for numbers") << TSetKind::Dividing << 1 << "8563 77" << true;
+    QTest::newRow("both") << TSetKind::Both << 1 << "" << true;
+    QTest::newRow("both for numbers") << TSetKind::Both << 1 << "9090909" << false;
+}
+
+void TestSheetLayout::holdsWhatWasAsked() {
+    QFETCH(TSetKind, set);
+    QFETCH(int, sets);
+    QFETCH(QString, numbers);
+    QFETCH(bool, extra);
+    TSheetSettings s;
+    s.Set = set;
+    s.Sets = sets;
+    if (!numbers.isEmpty())
+        s.Numbers = TSheetSettings::ParseNumbers(numbers);
+    s.ExtraCopy = extra;
+    const TSheetLayout layout(s);
+    const TCounts expected = expectedCounts(set, sets, s.Numbers, extra);
+    QCOMPARE(countsOf(layout), expected);
+}
+
+void TestSheetLayout::stripsAtTrueSizeInsideThePrintableArea_data() {
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("unit");
+    QTest::addColumn<double>("gutter");
+    QTest::addColumn<bool>("cutLines");
+    QTest::addColumn<int>("sets");
+    QTest::addColumn<TSetKind>("set");
+    QTest::newRow("A4, 20 x 5.5") << "A4" << false << 20.0 << 5.5 << 4.0 << false << 3
+                                  << TSetKind::Multiplying;
+    QTest::newRow("A4 landscape, 15 x 3.5")
+        << "A4" << true << 15.0 << 3.5 << 4.0 << false << 5 << TSetKind::Multiplying;
+    QTest::newRow("Letter, narrow gutter, lines")
+        << "Letter" << false << 17.5 << 2.75 << 0.75 << true << 7 << TSetKind::Both;
+    QTest::newRow("Legal, wide gutter")
+        << "legal" << false << 25.0 << 6.0 << 12.0 << false << 2 << TSetKind::Dividing;
+    QTest::newRow("A3, both") << "A3" << true << 20.0 << 3.0 << 2.5 << false << 10
+                              << TSetKind::Both;
+    QTest::newRow("custom card") << "100x150mm" << false << 10.0 << 2.5 << 3.0 << false << 1
+                                 << TSetKind::Multiplying;
+}
+
+void TestSheetLayout::stripsAtTrueSizeInsideThePrintableArea() {
+    QFETCH(QString, paper);
+    QFETCH(bool, landscape);
+    QFETCH(double, width);
+    QFETCH(double, unit);
+    QFETCH(double, gutter);
+    QFETCH(bool, cutLines);
+    QFETCH(int, sets);
+    QFETCH(TSetKind, set);
+    TSheetSettings s = settings(paper, landscape, width, unit);
+    s.GutterMm = gutter;
+    s.CutLines = cutLines;
+    s.Sets = sets;
+    s.Set = set;
+    const TSheetLayout layout(s);
+    const QRectF printable = layout.PrintableMm();
+    for (const TSheet &sheet : layout.Sheets()) {
+        QVERIFY(!sheet.Strips.empty());
+        for (std::size_t i = 0; i < sheet.Strips.size(); ++i) {
+            const TStrip &strip = sheet.Strips[i];
+            QCOMPARE(strip.Mm.width(), width);
+            QVERIFY(std::abs(strip.Mm.height() - (IsDividing(strip.Kind) ? 45 : 46) * unit) < 1e-9);
+            QVERIFY(printable.contains(strip.Mm));
+            QVERIFY(!overlap(strip.Mm, sheet.Footer));
+            for (std::size_t j = i + 1; j < sheet.Strips.size(); ++j)
+                QVERIFY2(!overlap(strip.Mm, sheet.Strips[j].Mm),
+                         qPrintable(StripName(strip) + " and " + StripName(sheet.Strips[j])));
+        }
+        for (const QRectF &line : sheet.CutLines) {
+            QVERIFY(printable.contains(line));
+            QVERIFY(!overlap(line, sheet.Footer));
+        }
+        QCOMPARE(sheet.CutLines.size(), cutLines ? sheet.Strips.size() : 0);
+        QCOMPARE(sheet.CutMarks.size(), cutLines ? 0 : 8 * sheet.Strips.size());
+        for (std::size_t i = 0; i < sheet.CutMarks.size(); ++i) {
+            const QLineF &mark = sheet.CutMarks[i];
+            QVERIFY(inside(printable, mark.p1()) && inside(printable, mark.p2()));
+            QVERIFY(mark.length() > 0.4);
+            for (const TStrip &strip : sheet.Strips)
+                QVERIFY(!strip.Mm.adjusted(-0.1, -0.1, 0.1, 0.1)
+                             .intersects(QRectF(mark.p1(), mark.p2())
+                                             .normalized()
+                                             .adjusted(-1e-6, -1e-6, 1e-6, 1e-6)));
+            for (std::size_t j = i + 1; j < sheet.CutMarks.size(); ++j)
+                QVERIFY2(distance(mark, sheet.CutMarks[j]) >= TSheetLayout::MarkClearMm - 1e-9,
+                         qPrintable(QStringLiteral("marks %1 and %2").arg(i).arg(j)));
+        }
+    }
+}
+
+void TestSheetLayout::everySheetButTheLastIsFull() {
+    QFETCH(QString, paper);
+    QFETCH(bool, landscape);
+    QFETCH(double, width);
+    QFETCH(double, unit);
+    QFETCH(double, gutter);
+    QFETCH(bool, cutLines);
+    QFETCH(int, sets);
+    QFETCH(TSetKind, set);
+    TSheetSettings s = settings(paper, landscape, width, unit);
+    s.GutterMm = gutter;
+    s.CutLines = cutLines;
+    s.Sets = sets;
+    s.Set = set;
+    const TSheetLayout layout(s);
+    // A sheet holds its strips in rows: the room for one more is right of its last strip or
+    // at the left under its lowest row. Neither may fit on a sheet that has a next one, so that
+    // no layout with fewer sheets exists for strips placed in rows.
+    const QRectF printable = layout.PrintableMm();
+    const double reach = layout.MarkReachMm();
+    const QRectF room = printable.adjusted(reach, reach, -reach, -reach - TSheetLayout::FooterMm);
+    const auto &sheets = layout.Sheets();
+    for (std::size_t i = 0; i + 1 < sheets.size(); ++i) {
+        const TStrip &next = sheets[i + 1].Strips.front();
+        const double h = next.Mm.height();
+        const QRectF last = sheets[i].Strips.back().Mm;
+        double lowest = 0;
+        for (const TStrip &strip : sheets[i].Strips)
+            lowest = std::max(lowest, strip.Mm.bottom());
+        const QRectF beside(last.right() + gutter, last.top(), width, h);
+        const QRectF below(room.left(), lowest + gutter, width, h);
+        QVERIFY2(!room.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(beside),
+                 qPrintable(QStringLiteral("sheet %1 has room beside").arg(i + 1)));
+        QVERIFY2(!room.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(below),
+                 qPrintable(QStringLiteral("sheet %1 has room below").arg(i + 1)));
+    }
+    // Strips of one height fill every sheet alike.
+    if (set != TSetKind::Both) {
+        std::size_t total = 0;
+        for (const TSheet &sheet : sheets)
+            total += sheet.Strips.size();
+        const std::size_t perSheet = sheets.front().Strips.size();
+        QCOMPARE(sheets.size(), (total + perSheet - 1) / perSheet);
+    }
+}
+
+void TestSheetLayout::footerAndScaleBar() {
+    TSheetSettings s;
+    s.Sets = 3;
+    const TSheetLayout layout(s);
+    QCOMPARE(layout.Sheets().size(), std::size_t(5)); // 33 strips, 7 across A4, one row
+    for (std::size_t i = 0; i < layout.Sheets().size(); ++i) {
+        const TSheet &sheet = layout.Sheets()[i];
+        QCOMPARE(sheet.Contents, QStringLiteral("Multiplying set, 3 copies"));
+        QCOMPARE(sheet.Number, QStringLiteral("Sheet %1 of 5").arg(i + 1));
+        QCOMPARE(sheet.ScaleBar.width(), 50.0);
+        QVERIFY(sheet.Footer.contains(sheet.ScaleBar));
+        QVERIFY(layout.PrintableMm().contains(sheet.Footer));
+    }
+    s.Sets = 1;
+    s.Set = TSetKind::Both;
+    s.ExtraCopy = true;
+    QCOMPARE(TSheetLayout(s).Sheets().front().Contents,
+             QStringLiteral("Multiplying and dividing sets, 1 copy, one extra copy"));
+    s.Numbers = QStringList{QStringLiteral("8888"), QStringLiteral("47")};
+    s.Set = TSetKind::Dividing;
+    QCOMPARE(TSheetLayout(s).Sheets().front().Contents,
+             QStringLiteral("Dividing set for 8888, 47, one extra copy"));
+}
+
+void TestSheetLayout::tooTallARodNamesTheLargestUnitHeight_data() {
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<double>("margin");
+    QTest::addColumn<TSetKind>("set");
+    QTest::newRow("A4 landscape") << "A4" << true << 10.0 << TSetKind::Multiplying;
+    QTest::newRow("A4, wide margins") << "A4" << false << 40.0 << TSetKind::Multiplying;
+    QTest::newRow("Letter landscape, dividing") << "Letter" << true << 10.0 << TSetKind::Dividing;
+    QTest::newRow("small card, both") << "90x120mm" << false << 5.0 << TSetKind::Both;
+}
+
+void TestSheetLayout::tooTallARodNamesTheLargestUnitHeight() {
+    QFETCH(QString, paper);
+    QFETCH(bool, landscape);
+    QFETCH(double, margin);
+    QFETCH(TSetKind, set);
+    TSheetSettings s = settings(paper, landscape, 10, 8);
+    s.MarginMm = margin;
+    s.Set = set;
+    QString message;
+    try {
+        TSheetLayout layout(s);
+        QFAIL("a rod 46 x 8 mm high was laid out");
+    } catch (const ESheetError &error) {
+        QCOMPARE(error.Field(), ESheetError::TField::UnitHeight);
+        message = error.Message();
+    }
+    static const QRegularExpression largest(
+        QStringLiteral("largest unit height that fits is ([0-9.]+) mm$"));
+    const QRegularExpressionMatch match = largest.match(message);
+    QVERIFY2(match.hasMatch(), qPrintable(message));
+    const double fits = match.captured(1).toDouble();
+    s.UnitHeightMm = fits;
+    QVERIFY(!TSheetLayout(s).Sheets().empty());
+    s.UnitHeightMm = fits + 0.01;
+    QVERIFY_THROWS_EXCEPTION(ESheetError, TSheetLayout{s});
+}
+
+void TestSheetLayout::refusedSettings_data() {
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("field");
+    using F = ESheetError::TField;
+    QTest::newRow("no sets") << "sets"
+                             << "0" << int(F::Contents);
+    QTest::newRow("31 sets") << "sets"
+                             << "31" << int(F::Contents);
+    QTest::newRow("a sign") << "numbers"
+                            << "12,-3" << int(F::Numbers);
+    QTest::newRow("a letter") << "numbers"
+                              << "12a" << int(F::Numbers);
+    QTest::newRow("no number") << "numbers"
+                               << " , " << int(F::Numbers);
+    QTest::newRow("41 digits") << "numbers" << QString(41, '7') << int(F::Numbers);
+    QTest::newRow("rod wider than the paper") << "width"
+                                              << "195" << int(F::RodWidth);
+    QTest::newRow("rod too narrow") << "width"
+                                    << "2" << int(F::RodWidth);
+    QTest::newRow("unit height 0") << "unit"
+                                   << "0" << int(F::UnitHeight);
+    QTest::newRow("gutter too narrow for marks") << "gutter"
+                                                 << "2" << int(F::Gutter);
+    QTest::newRow("negative gutter") << "gutter"
+                                     << "-1" << int(F::Gutter);
+    QTest::newRow("negative margin") << "margin"
+                                     << "-1" << int(F::Margin);
+    QTest::newRow("margins fill the sheet") << "margin"
+                                            << "99" << int(F::Margin);
+    QTest::newRow("kerf") << "kerf"
+                          << "6" << int(F::Kerf);
+    QTest::newRow("font") << "font"
+                          << "73" << int(F::FontSize);
+    QTest::newRow("paper name") << "paper"
+                                << "A5" << int(F::Paper);
+    QTest::newRow("paper of no size") << "paper"
+                                      << "0x100mm" << int(F::Paper);
+    QTest::newRow("paper without unit") << "paper"
+                                        << "100x100" << int(F::Paper);
+    QTest::newRow("colour") << "colour"
+                            << "red" << int(F::CutColour);
+    QTest::newRow("colour too short") << "colour"
+                                      << "#ff00" << int(F::CutColour);
+}
+
+void TestSheetLayout::refusedSettings() {
+    QFETCH(QString, setting);
+    QFETCH(QString, value);
+    QFETCH(int, field);
+    TSheetSettings s;
+    try {
+        if (setting == "sets")
+            s.Sets = value.toInt();
+        else if (setting == "numbers")
+            s.Numbers = TSheetSettings::ParseNumbers(value);
+        else if (setting == "width")
+            s.RodWidthMm = value.toDouble();
+        else if (setting == "unit")
+            s.UnitHeightMm = value.toDouble();
+        else if (setting == "gutter")
+            s.GutterMm = value.toDouble();
+        else if (setting == "margin")
+            s.MarginMm = value.toDouble();
+        else if (setting == "kerf")
+            s.KerfMm = value.toDouble();
+        else if (setting == "font")
+            s.FontSize = value.toInt();
+        else if (setting == "paper")
+            s.SetPaper(value);
+        else if (setting == "colour")
+            s.CutColour = TSheetSettings::ParseColour(value);
+        TSheetLayout layout(s);
+        QFAIL("laid out");
+    } catch (const ESheetError &error) {
+        QCOMPARE(int(error.Field()), field);
+        QVERIFY(!error.Message().isEmpty());
+    }
+}
+
+void TestSheetLayout::papers_data() {
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::newRow("A4") << "a4" << 210.0 << 297.0;
+    QTest::newRow("Letter") << "LETTER" << 215.9 << 279.4;
+    QTest::newRow("Legal") << "Legal" << 215.9 << 355.6;
+    QTest::newRow("A3") << "A3" << 297.0 << 420.0;
+    QTest::newRow("custom") << "320.5x450mm" << 320.5 << 450.0;
+}
+
+void TestSheetLayout::papers() {
+    QFETCH(QString, paper);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    TSheetSettings s;
+    s.SetPaper(paper);
+    QCOMPARE(s.SheetMm(), QSizeF(width, height));
+    s.Landscape = true;
+    QCOMPARE(s.SheetMm(), QSizeF(height, width));
+    QCOMPARE(TSheetSettings::ParseColour("#00FF7f"), TColor(0x00ff7f));
+}
+
+QTEST_GUILESS_MAIN(TestSheetLayout)
+#include "test_sheet_layout.moc"

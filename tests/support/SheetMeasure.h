@@ -1,0 +1,106 @@
+#pragma once
+
+// Measuring sheets of rods in a PDF as printed: the pages' sizes and the edges of what is drawn,
+// found on pages rendered by pdftoppm (poppler-utils) at a known resolution.
+#include <QImage>
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QSizeF>
+#include <QStandardPaths>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVector>
+#include <optional>
+
+namespace sheetmeasure {
+
+inline constexpr double MmPerInch = 25.4;
+inline constexpr double PointsPerMm = 72 / MmPerInch;
+
+inline QString run(const QString &tool, const QStringList &arguments, bool *ok = nullptr) {
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(tool), arguments);
+    const bool done = process.waitForFinished(120000) &&
+                      process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (ok)
+        *ok = done;
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+inline bool haveTools() {
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+
+// Every page's size in millimetres.
+inline QVector<QSizeF> pageSizesMm(const QString &pdf) {
+    const QString info = run(QStringLiteral("pdfinfo"), {"-f", "1", "-l", "9999", pdf});
+    static const QRegularExpression size(
+        QStringLiteral("^Page\\s+\\d+ size:\\s+([0-9.]+) x ([0-9.]+) pts"),
+        QRegularExpression::MultilineOption);
+    QVector<QSizeF> sizes;
+    auto matches = size.globalMatch(info);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch m = matches.next();
+        sizes << QSizeF(m.captured(1).toDouble() / PointsPerMm,
+                        m.captured(2).toDouble() / PointsPerMm);
+    }
+    return sizes;
+}
+
+// The part of a page from `areaMm`, rendered in grays at `dpi`.
+inline QImage render(const QString &pdf, int page, int dpi, const QRectF &areaMm) {
+    QTemporaryDir dir;
+    const double dotsPerMm = dpi / MmPerInch;
+    const QString prefix = dir.filePath(QStringLiteral("band"));
+    const int x = int(std::floor(areaMm.left() * dotsPerMm)),
+              y = int(std::floor(areaMm.top() * dotsPerMm));
+    const int w = std::max(1, int(std::ceil(areaMm.width() * dotsPerMm))),
+              h = std::max(1, int(std::ceil(areaMm.height() * dotsPerMm)));
+    run(QStringLiteral("pdftoppm"),
+        {"-gray", "-r", QString::number(dpi), "-f", QString::number(page), "-l",
+         QString::number(page), "-x", QString::number(x), "-y", QString::number(y), "-W",
+         QString::number(w), "-H", QString::number(h), "-singlefile", pdf, prefix});
+    return QImage(prefix + QStringLiteral(".pgm"));
+}
+
+inline bool dark(const QImage &image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 128;
+}
+
+// The outermost ink along a line across `expected`, searched from `search` millimetres outside
+// its edges inwards: the left and right edges through its middle row, the top and bottom edges
+// through its middle column. Millimetres on the page, the outer side of each edge's pixels.
+inline std::optional<QRectF> measure(const QString &pdf, int page, const QRectF &expected,
+                                     double search, int dpi = 1200) {
+    const double dotsPerMm = dpi / MmPerInch;
+    const QRectF across(expected.left() - search, expected.center().y(),
+                        expected.width() + 2 * search, 1 / dotsPerMm);
+    const QRectF down(expected.center().x(), expected.top() - search, 1 / dotsPerMm,
+                      expected.height() + 2 * search);
+    const QImage row = render(pdf, page, dpi, across), column = render(pdf, page, dpi, down);
+    if (row.isNull() || column.isNull())
+        return std::nullopt;
+    const double x0 = std::floor(across.left() * dotsPerMm),
+                 y0 = std::floor(down.top() * dotsPerMm);
+    int left = -1, right = -1, top = -1, bottom = -1;
+    for (int x = 0; x < row.width() && left < 0; ++x)
+        if (dark(row, x, 0))
+            left = x;
+    for (int x = row.width() - 1; x >= 0 && right < 0; --x)
+        if (dark(row, x, 0))
+            right = x;
+    for (int y = 0; y < column.height() && top < 0; ++y)
+        if (dark(column, 0, y))
+            top = y;
+    for (int y = column.height() - 1; y >= 0 && bottom < 0; --y)
+        if (dark(column, 0, y))
+            bottom = y;
+    if (left < 0 || top < 0)
+        return std::nullopt;
+    return QRectF(QPointF((x0 + left) / dotsPerMm, (y0 + top) / dotsPerMm),
+                  QPointF((x0 + right + 1) / dotsPerMm, (y0 + bottom + 1) / dotsPerMm));
+}
+
+} // namespace sheetmeasure
