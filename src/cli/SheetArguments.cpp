@@ -142,11 +142,11 @@ TSheetsRequest ReadSheetArguments(const QStringList &arguments) {
         if (parser.isSet(setOption)) {
             const QString set = parser.value(setOption);
             if (set == QLatin1String("multiplying"))
-                s.Set = TSetKind::Multiplying;
+                s.Set = TSheetSet::Multiplying;
             else if (set == QLatin1String("dividing"))
-                s.Set = TSetKind::Dividing;
+                s.Set = TSheetSet::Dividing;
             else if (set == QLatin1String("both"))
-                s.Set = TSetKind::Both;
+                s.Set = TSheetSet::Both;
             else
                 throw EExportError(QStringLiteral("--set must be multiplying, dividing or both, "
                                                   "not '%1'")

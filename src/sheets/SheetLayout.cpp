@@ -37,13 +37,13 @@ std::vector<TStrip> expand(const std::vector<TStripCount> &counts) {
 QString SheetContentsText(const TSheetSettings &settings) {
     QString set;
     switch (settings.Set) {
-    case TSetKind::Multiplying:
+    case TSheetSet::Multiplying:
         set = QStringLiteral("Multiplying set");
         break;
-    case TSetKind::Dividing:
+    case TSheetSet::Dividing:
         set = QStringLiteral("Dividing set");
         break;
-    case TSetKind::Both:
+    case TSheetSet::Both:
         set = QStringLiteral("Multiplying and dividing sets");
         break;
     }

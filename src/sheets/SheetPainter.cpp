@@ -3,10 +3,7 @@
 #include "canvas/PainterCanvas.h"
 #include "rods/RodParts.h"
 
-#if __has_include("division/DivisionSet.h")
 #include "division/DivisionSet.h"
-#define DORVELLE_HAS_DIVISION_SET 1
-#endif
 
 #include <QFont>
 #include <QPainter>
@@ -34,9 +31,7 @@ void drawRod(const TStrip &strip, const TRodGeometry &geometry, TCanvas &canvas)
         return;
     case TStripKind::DivisorRuler:
     case TStripKind::DigitRuler:
-    case TStripKind::RemainderRuler:
-#ifdef DORVELLE_HAS_DIVISION_SET
-    {
+    case TStripKind::RemainderRuler: {
         const TDivisionSet rulers(geometry);
         if (strip.Kind == TStripKind::DivisorRuler)
             rulers.DrawDivisorRuler(0, 0, canvas);
@@ -44,16 +39,8 @@ void drawRod(const TStrip &strip, const TRodGeometry &geometry, TCanvas &canvas)
             rulers.DrawRemainderRuler(0, 0, canvas);
         else
             rulers.DrawRuler(strip.Digit, 0, 0, canvas);
-    }
-#else
-        // The dividing rulers' drawing is not part of this build: their frames and names.
-        canvas.SetPenColor(clBlack);
-        canvas.SetBrushColor(clWhite);
-        canvas.Rectangle(0, 0, geometry.RodWidth(),
-                         geometry.RowTop(0, StripRows(strip.Kind)).get());
-        DrawCentredText(canvas, StripName(strip), geometry.RowArea(0, 0));
-#endif
         return;
+    }
     }
 }
 

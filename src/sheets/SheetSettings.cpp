@@ -1,5 +1,6 @@
 #include "SheetSettings.h"
 
+#include "division/DivisionSet.h"
 #include "rods/RodGeometry.h"
 
 #include <QRegularExpression>
@@ -49,8 +50,7 @@ std::array<int, 10> digitsNeeded(const QStringList &numbers) {
 } // namespace
 
 int StripRows(TStripKind kind) {
-    // The multiplying rods carry the boxes 1 to 9, the dividing rulers the boxes 2 to 9.
-    return IsDividing(kind) ? TRodGeometry::RodRows(9, 2).get() : TRodGeometry::RodRows(9).get();
+    return IsDividing(kind) ? TDivisionSet::RulerRows().get() : TRodGeometry::RodRows(9).get();
 }
 
 bool IsDividing(TStripKind kind) {
@@ -159,12 +159,12 @@ std::vector<TStripCount> TSheetSettings::Strips() const {
         if (count > 0)
             strips.push_back({kind, digit, count + extra});
     };
-    if (Set != TSetKind::Dividing) {
+    if (Set != TSheetSet::Dividing) {
         add(TStripKind::IndexRod, -1, sets);
         for (int d = 0; d < 10; ++d)
             add(TStripKind::DigitRod, d, digits[d]);
     }
-    if (Set != TSetKind::Multiplying) {
+    if (Set != TSheetSet::Multiplying) {
         add(TStripKind::DivisorRuler, -1, sets);
         for (int d = 0; d < 10; ++d)
             add(TStripKind::DigitRuler, d, digits[d]);

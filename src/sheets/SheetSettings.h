@@ -10,7 +10,7 @@
 
 // What a set to cut out holds and how it is laid out, as the user gives it: in millimetres,
 // to the hundredth of a millimetre.
-enum class TSetKind { Multiplying, Dividing, Both };
+enum class TSheetSet { Multiplying, Dividing, Both };
 
 // The strips a set is made of: the multiplying set's index rod and digit rods, the dividing
 // set's divisor ruler, digit rulers and remainder ruler.
@@ -51,7 +51,7 @@ struct TSheetSettings {
     static constexpr int MaxNumbers = 100;
     static constexpr int MaxDigits = 40;
 
-    TSetKind Set = TSetKind::Multiplying;
+    TSheetSet Set = TSheetSet::Multiplying;
     int Sets = 1;        // complete sets, 1 to MaxSets, when Numbers is empty
     QStringList Numbers; // "rods for these numbers": each 1 to MaxDigits digits
     bool ExtraCopy = false;

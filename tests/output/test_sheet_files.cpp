@@ -276,7 +276,7 @@ void TestSheetFiles::svgForLaserCutters() {
 
 void TestSheetFiles::engraveGroupShowsThePdfPage() {
     TSheetSettings s;
-    s.Set = TSetKind::Multiplying;
+    s.Set = TSheetSet::Multiplying;
     s.Numbers = QStringList{QStringLiteral("805")};
     const TSheetLayout layout(s);
     const QString pdf = dir_.filePath(QStringLiteral("compare.pdf")),

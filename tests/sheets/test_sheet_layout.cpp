@@ -6,7 +6,7 @@
 #include <cmath>
 #include <map>
 
-Q_DECLARE_METATYPE(TSetKind)
+Q_DECLARE_METATYPE(TSheetSet)
 
 namespace {
 
@@ -21,7 +21,7 @@ TCounts countsOf(const TSheetLayout &layout) {
 }
 
 // The strips a set needs, by the counting rule, worked out here digit by digit.
-TCounts expectedCounts(TSetKind set, int sets, const QStringList &numbers, bool extra) {
+TCounts expectedCounts(TSheetSet set, int sets, const QStringList &numbers, bool extra) {
     int most[10] = {};
     if (numbers.isEmpty()) {
         std::fill(std::begin(most), std::end(most), sets);
@@ -33,13 +33,13 @@ TCounts expectedCounts(TSetKind set, int sets, const QStringList &numbers, bool 
     }
     TCounts counts;
     const int plus = extra ? 1 : 0;
-    if (set != TSetKind::Dividing) {
+    if (set != TSheetSet::Dividing) {
         counts[QStringLiteral("Index")] = sets + plus;
         for (int d = 0; d < 10; ++d)
             if (most[d] > 0)
                 counts[QStringLiteral("Rod %1").arg(d)] = most[d] + plus;
     }
-    if (set != TSetKind::Multiplying) {
+    if (set != TSheetSet::Multiplying) {
         counts[QStringLiteral("Divisor ruler")] = sets + plus;
         counts[QStringLiteral("Remainder ruler")] = sets + plus;
         for (int d = 0; d < 10; ++d)
@@ -101,26 +101,26 @@ private slots:
 };
 
 void TestSheetLayout::holdsWhatWasAsked_data() {
-    QTest::addColumn<TSetKind>("set");
+    QTest::addColumn<TSheetSet>("set");
     QTest::addColumn<int>("sets");
     QTest::addColumn<QString>("numbers");
     QTest::addColumn<bool>("extra");
-    QTest::newRow("one set") << TSetKind::Multiplying << 1 << "" << false;
-    QTest::newRow("three sets") << TSetKind::Multiplying << 3 << "" << false;
-    QTest::newRow("thirty sets") << TSetKind::Multiplying << 30 << "" << false;
-    QTest::newRow("two sets and a copy") << TSetKind::Multiplying << 2 << "" << true;
-    QTest::newRow("8888") << TSetKind::Multiplying << 1 << "8888" << false;
+    QTest::newRow("one set") << TSheetSet::Multiplying << 1 << "" << false;
+    QTest::newRow("three sets") << TSheetSet::Multiplying << 3 << "" << false;
+    QTest::newRow("thirty sets") << TSheetSet::Multiplying << 30 << "" << false;
+    QTest::newRow("two sets and a copy") << TSheetSet::Multiplying << 2 << "" << true;
+    QTest::newRow("8888") << TSheetSet::Multiplying << 1 << "8888" << false;
     QTest::newRow("numbers, most of one")
-        << TSetKind::Multiplying << 1 << "8888, 52749 1001" << false;
-    QTest::newRow("numbers and a copy") << TSetKind::Multiplying << 1 << "120,33" << true;
-    QTest::newRow("dividing set") << TSetKind::Dividing << 2 << "" << false;
-    QTest::newRow("dividing for numbers") << TSetKind::Dividing << 1 << "8563 77" << true;
-    QTest::newRow("both") << TSetKind::Both << 1 << "" << true;
-    QTest::newRow("both for numbers") << TSetKind::Both << 1 << "9090909" << false;
+        << TSheetSet::Multiplying << 1 << "8888, 52749 1001" << false;
+    QTest::newRow("numbers and a copy") << TSheetSet::Multiplying << 1 << "120,33" << true;
+    QTest::newRow("dividing set") << TSheetSet::Dividing << 2 << "" << false;
+    QTest::newRow("dividing for numbers") << TSheetSet::Dividing << 1 << "8563 77" << true;
+    QTest::newRow("both") << TSheetSet::Both << 1 << "" << true;
+    QTest::newRow("both for numbers") << TSheetSet::Both << 1 << "9090909" << false;
 }
 
 void TestSheetLayout::holdsWhatWasAsked() {
-    QFETCH(TSetKind, set);
+    QFETCH(TSheetSet, set);
     QFETCH(int, sets);
     QFETCH(QString, numbers);
     QFETCH(bool, extra);
@@ -143,19 +143,19 @@ void TestSheetLayout::stripsAtTrueSizeInsideThePrintableArea_data() {
     QTest::addColumn<double>("gutter");
     QTest::addColumn<bool>("cutLines");
     QTest::addColumn<int>("sets");
-    QTest::addColumn<TSetKind>("set");
+    QTest::addColumn<TSheetSet>("set");
     QTest::newRow("A4, 20 x 5.5") << "A4" << false << 20.0 << 5.5 << 4.0 << false << 3
-                                  << TSetKind::Multiplying;
+                                  << TSheetSet::Multiplying;
     QTest::newRow("A4 landscape, 15 x 3.5")
-        << "A4" << true << 15.0 << 3.5 << 4.0 << false << 5 << TSetKind::Multiplying;
+        << "A4" << true << 15.0 << 3.5 << 4.0 << false << 5 << TSheetSet::Multiplying;
     QTest::newRow("Letter, narrow gutter, lines")
-        << "Letter" << false << 17.5 << 2.75 << 0.75 << true << 7 << TSetKind::Both;
+        << "Letter" << false << 17.5 << 2.75 << 0.75 << true << 7 << TSheetSet::Both;
     QTest::newRow("Legal, wide gutter")
-        << "legal" << false << 25.0 << 6.0 << 12.0 << false << 2 << TSetKind::Dividing;
+        << "legal" << false << 25.0 << 6.0 << 12.0 << false << 2 << TSheetSet::Dividing;
     QTest::newRow("A3, both") << "A3" << true << 20.0 << 3.0 << 2.5 << false << 10
-                              << TSetKind::Both;
+                              << TSheetSet::Both;
     QTest::newRow("custom card") << "100x150mm" << false << 10.0 << 2.5 << 3.0 << false << 1
-                                 << TSetKind::Multiplying;
+                                 << TSheetSet::Multiplying;
 }
 
 void TestSheetLayout::stripsAtTrueSizeInsideThePrintableArea() {
@@ -166,7 +166,7 @@ void TestSheetLayout::stripsAtTrueSizeInsideThePrintableArea() {
     QFETCH(double, gutter);
     QFETCH(bool, cutLines);
     QFETCH(int, sets);
-    QFETCH(TSetKind, set);
+    QFETCH(TSheetSet, set);
     TSheetSettings s = settings(paper, landscape, width, unit);
     s.GutterMm = gutter;
     s.CutLines = cutLines;
@@ -216,7 +216,7 @@ void TestSheetLayout::everySheetButTheLastIsFull() {
     QFETCH(double, gutter);
     QFETCH(bool, cutLines);
     QFETCH(int, sets);
-    QFETCH(TSetKind, set);
+    QFETCH(TSheetSet, set);
     TSheetSettings s = settings(paper, landscape, width, unit);
     s.GutterMm = gutter;
     s.CutLines = cutLines;
@@ -245,7 +245,7 @@ void TestSheetLayout::everySheetButTheLastIsFull() {
                  qPrintable(QStringLiteral("sheet %1 has room below").arg(i + 1)));
     }
     // Strips of one height fill every sheet alike.
-    if (set != TSetKind::Both) {
+    if (set != TSheetSet::Both) {
         std::size_t total = 0;
         for (const TSheet &sheet : sheets)
             total += sheet.Strips.size();
@@ -268,12 +268,12 @@ void TestSheetLayout::footerAndScaleBar() {
         QVERIFY(layout.PrintableMm().contains(sheet.Footer));
     }
     s.Sets = 1;
-    s.Set = TSetKind::Both;
+    s.Set = TSheetSet::Both;
     s.ExtraCopy = true;
     QCOMPARE(TSheetLayout(s).Sheets().front().Contents,
              QStringLiteral("Multiplying and dividing sets, 1 copy, one extra copy"));
     s.Numbers = QStringList{QStringLiteral("8888"), QStringLiteral("47")};
-    s.Set = TSetKind::Dividing;
+    s.Set = TSheetSet::Dividing;
     QCOMPARE(TSheetLayout(s).Sheets().front().Contents,
              QStringLiteral("Dividing set for 8888, 47, one extra copy"));
 }
@@ -282,18 +282,18 @@ void TestSheetLayout::tooTallARodNamesTheLargestUnitHeight_data() {
     QTest::addColumn<QString>("paper");
     QTest::addColumn<bool>("landscape");
     QTest::addColumn<double>("margin");
-    QTest::addColumn<TSetKind>("set");
-    QTest::newRow("A4 landscape") << "A4" << true << 10.0 << TSetKind::Multiplying;
-    QTest::newRow("A4, wide margins") << "A4" << false << 40.0 << TSetKind::Multiplying;
-    QTest::newRow("Letter landscape, dividing") << "Letter" << true << 10.0 << TSetKind::Dividing;
-    QTest::newRow("small card, both") << "90x120mm" << false << 5.0 << TSetKind::Both;
+    QTest::addColumn<TSheetSet>("set");
+    QTest::newRow("A4 landscape") << "A4" << true << 10.0 << TSheetSet::Multiplying;
+    QTest::newRow("A4, wide margins") << "A4" << false << 40.0 << TSheetSet::Multiplying;
+    QTest::newRow("Letter landscape, dividing") << "Letter" << true << 10.0 << TSheetSet::Dividing;
+    QTest::newRow("small card, both") << "90x120mm" << false << 5.0 << TSheetSet::Both;
 }
 
 void TestSheetLayout::tooTallARodNamesTheLargestUnitHeight() {
     QFETCH(QString, paper);
     QFETCH(bool, landscape);
     QFETCH(double, margin);
-    QFETCH(TSetKind, set);
+    QFETCH(TSheetSet, set);
     TSheetSettings s = settings(paper, landscape, 10, 8);
     s.MarginMm = margin;
     s.Set = set;
