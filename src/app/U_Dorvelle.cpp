@@ -85,6 +85,7 @@ const QStringList &TForm1::UsageTextBelow() {
 
 TForm1::TForm1(QWidget *parent) : TForm(10, parent) {
     setupUi(this);
+    ScaleToScreen(Client);
     move(-4, -4); // the restored place; the window starts maximised
     SetOuterSize(size());
     SetClientColour(Client);

@@ -4,6 +4,7 @@ TInfoForm *InfoForm = nullptr;
 
 TInfoForm::TInfoForm(QWidget *parent) : TForm(11, parent) {
     setupUi(this);
+    ScaleToScreen(Client);
     move(223, 72); // the form's designed place; its size comes with the form
     SetOuterSize(size());
     setAttribute(Qt::WA_QuitOnClose, false);

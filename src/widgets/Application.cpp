@@ -6,7 +6,20 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
+namespace {
+
+// Qt scales the windows by whole factors only, which keeps every device pixel of a picture on
+// one of the screen's; a density in between (120 or 144 pixels per inch) is left to the forms'
+// own scaling (TForm). To be set before the application object exists.
+int &scaleByWholeFactors(int &argc) {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+    return argc;
+}
+
+} // namespace
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(scaleByWholeFactors(argc), argv) {
     setApplicationDisplayName(QString());
     installEventFilter(new TEnterPressesButtons(this));
 }

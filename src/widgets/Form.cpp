@@ -4,8 +4,13 @@
 #include "canvas/PainterCanvas.h"
 
 #include <QEvent>
-#include <QWindow>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
+#include <cmath>
+#include <cstdint>
 
 QPointer<TForm> TForm::lastActive_;
 
@@ -13,7 +18,41 @@ TForm::TForm(int fontPixelHeight, QWidget *parent) : QMainWindow(parent) {
     QFont style = font();
     style.setFamily(TPainterCanvas::StandInFamily());
     style.setPixelSize(fontPixelHeight);
+    designedTextHeight_ = QFontMetrics(style).height();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int pixelsPerInch = screen ? int(std::lround(screen->logicalDotsPerInchY())) : 96;
+    style.setPixelSize(std::max(1, MulDiv(fontPixelHeight, pixelsPerInch, 96)));
+    textHeight_ = QFontMetrics(style).height();
     setFont(style);
+}
+
+int TForm::MulDiv(int a, int b, int c) {
+    const std::int64_t product = std::int64_t(a) * b;
+    const std::int64_t half = std::abs(c) / 2;
+    const std::int64_t rounded = (product < 0) == (c < 0) ? product + half : product - half;
+    return int(rounded / c);
+}
+
+void TForm::ScaleToScreen(QWidget *client) {
+    if (textHeight_ == designedTextHeight_ || designedTextHeight_ <= 0)
+        return;
+    auto scaled = [this](int value) { return MulDiv(value, textHeight_, designedTextHeight_); };
+    auto scaleChildren = [&](QWidget *parent, auto &self) -> void {
+        for (QObject *child : parent->children()) {
+            auto *control = qobject_cast<QWidget *>(child);
+            if (!control || control->isWindow())
+                continue;
+            // Edges scaled, not extents, so controls that touch go on touching.
+            const QRect r = control->geometry();
+            const int left = scaled(r.x()), top = scaled(r.y());
+            control->setGeometry(left, top, scaled(r.x() + r.width()) - left,
+                                 scaled(r.y() + r.height()) - top);
+            if (qobject_cast<QGroupBox *>(control))
+                self(control, self);
+        }
+    };
+    scaleChildren(client, scaleChildren);
+    resize(scaled(width()), scaled(height()));
 }
 
 void TForm::SetClientColour(QWidget *client) {

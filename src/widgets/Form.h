@@ -13,8 +13,16 @@ class TForm : public QMainWindow {
     Q_OBJECT
 public:
     // The form's font: the stand-in for the platform's sans-serif typeface, its character
-    // height in pixels. Set before the controls exist, which take it as they are made.
+    // height in pixels at 96 pixels per inch, scaled by the screen's pixels per inch over 96.
+    // Set before the controls exist, which take it as they are made.
     explicit TForm(int fontPixelHeight, QWidget *parent = nullptr);
+
+    // a * b / c rounded half away from zero, in 64 bits between.
+    static int MulDiv(int a, int b, int c);
+    // The text height of the form's font as laid out (at 96 pixels per inch) and on this
+    // screen; positions and sizes scale by the second over the first.
+    int DesignedTextHeight() const { return designedTextHeight_; }
+    int TextHeight() const { return textHeight_; }
 
     // The window's designed size with its frame and title bar. Its client size stays as it was
     // set until the window manager tells the frame's size while the window is in its normal
@@ -23,6 +31,12 @@ public:
     void SetOuterSize(QSize outer);
 
 protected:
+    // Scales what the form description laid out for 96 pixels per inch to this screen when the
+    // text height differs: the window's size and the place and size of every control on
+    // `client` and in its group boxes. Pictures drawn later keep their own sizes. Call once the
+    // controls exist.
+    void ScaleToScreen(QWidget *client);
+
     // The client area in the button-face colour.
     static void SetClientColour(QWidget *client);
 
@@ -33,6 +47,8 @@ protected:
 private:
     void fitOuterSize();
 
+    int designedTextHeight_ = 0;
+    int textHeight_ = 0;
     std::optional<QSize> outerSize_;
     QMargins fittedFrame_;              // the frame the client size was last fitted to
     static QPointer<TForm> lastActive_; // cleared when that form is destroyed

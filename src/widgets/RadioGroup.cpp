@@ -57,7 +57,8 @@ void TRadioGroup::layoutItems() {
     // The items share the space below the caption evenly, one row each.
     if (buttons_.isEmpty())
         return;
-    const int top = 14, bottom = height() - 4;
+    // Below the caption, whose height grows with the font on a denser screen.
+    const int top = std::max(14, fontMetrics().height() + 3), bottom = height() - 4;
     const int rowHeight = std::max(1, (bottom - top) / int(buttons_.size()));
     for (int i = 0; i < buttons_.size(); ++i)
         buttons_[i]->setGeometry(8, top + i * rowHeight, width() - 16, rowHeight);
