@@ -1,15 +1,18 @@
 #include "PrintCommand.h"
 
 #include "print/MultiplicationPrinting.h"
-#include "print/Printer.h"
+#include "print/PrintJob.h"
 #include "print/RodPrinting.h"
 #include "widgets/PrintDialog.h"
+#include "widgets/Printer.h"
+
+#include <QPagedPaintDevice>
 
 void PrintRodSetWithDialog(TRodSet &rods, QWidget *parent) {
     TPrintDialog dialog(Printer());
     if (!dialog.Execute(parent))
         return;
-    PrintFullRodSet(rods, Printer());
+    PrintFullRodSet(rods, PrintJobFor(Printer(), FullSetTitle));
 }
 
 void PrintMultiplicationWithDialog(const TMultiplication &multiplication,
@@ -18,12 +21,17 @@ void PrintMultiplicationWithDialog(const TMultiplication &multiplication,
     TPrintDialog dialog(Printer());
     if (!dialog.Execute(parent))
         return;
-    PrintMultiplication(multiplication, view, measures, Printer());
+    const QString title = QStringLiteral("Dorvelle's Multiplying Rods - %1 x %2")
+                              .arg(multiplication.Number, multiplication.Multiplier);
+    PrintOnePage(PrintJobFor(Printer(), title), [&](QPagedPaintDevice &page) {
+        PrintMultiplication(multiplication, view, measures, page);
+    });
 }
 
 void PrintDivisionSetWithDialog(QWidget *parent) {
     TPrintDialog dialog(Printer());
     if (!dialog.Execute(parent))
         return;
-    PrintDivisionSet(Printer());
+    PrintOnePage(PrintJobFor(Printer(), DividingSetTitle),
+                 [](QPagedPaintDevice &page) { PrintDivisionSet(page); });
 }

@@ -9,7 +9,6 @@
 #include "canvas/Errors.h"
 #include "division/DivisionSet.h"
 #include "output/PictureExport.h"
-#include "print/Printer.h"
 #include "print/RodPrinting.h"
 #include "rods/RodChoice.h"
 #include "rods/RodSettings.h"
@@ -17,6 +16,7 @@
 #include "widgets/Application.h"
 #include "widgets/ExitEvent.h"
 #include "widgets/Image.h"
+#include "widgets/Printer.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SaveDialog.h"
 #include "widgets/UpDown.h"
@@ -255,8 +255,13 @@ void TForm1::SavePictureClick(QObject *) {
                           QStandardPaths::DocumentsLocation}});
     if (fileName.isEmpty())
         return;
-    SaveRodPicture(fileName, lastDrawing_->Rods, lastDrawing_->Choice, TPageSetup(),
-                   lastDrawing_->Set);
+    // A PDF is the printed page, on the paper and in the orientation of the page set-up.
+    const QPageLayout layout = Printer().pageLayout();
+    TPageSetup page;
+    if (layout.pageSize().id() != QPageSize::Custom)
+        page.Paper = layout.pageSize().id();
+    page.Landscape = layout.orientation() == QPageLayout::Landscape;
+    SaveRodPicture(fileName, lastDrawing_->Rods, lastDrawing_->Choice, page, lastDrawing_->Set);
 }
 
 void TForm1::CopyPictureClick(QObject *) {
@@ -277,7 +282,22 @@ void TForm1::PrintPreviewClick(QObject *) {
             PrintFullRodSet(rods, *printer);
         });
     });
+    // Printing from the preview is the print command, on the page set up there, so that its
+    // job is checked as every other.
+    bool print = false;
+    for (QAction *action : preview.findChildren<QAction *>())
+        if (action->text() == QLatin1String("Print")) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, &preview, [&] {
+                print = true;
+                preview.accept();
+            });
+        }
     preview.exec();
+    if (print) {
+        TRodSet rods;
+        PrintRodSetWithDialog(rods, this);
+    }
 }
 
 void TForm1::MultiplyClick(QObject *) {

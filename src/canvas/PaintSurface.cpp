@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPaintDevice>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
@@ -225,6 +226,9 @@ std::unique_ptr<TPaintSurface> TPaintSurface::For(QPainter *painter) {
     case QInternal::Printer:
         return std::make_unique<PrintedPage>(painter);
     default:
+        // A PDF writer's page is printed as a printer's is.
+        if (dynamic_cast<QPagedPaintDevice *>(device))
+            return std::make_unique<PrintedPage>(painter);
         return std::make_unique<Vector>(painter);
     }
 }

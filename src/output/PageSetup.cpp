@@ -4,8 +4,9 @@
 
 #include <QMarginsF>
 #include <QPageLayout>
-#include <QPrinter>
+#include <QRect>
 #include <QRegularExpression>
+#include <QSize>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -90,25 +91,25 @@ TPageSetup TPageSetup::Parse(const QString &text) {
     return page;
 }
 
-void TPageSetup::SetUp(QPrinter &printer, const QString &fileName) const {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
+TPdfPage TPageSetup::Page() const {
     const QPageLayout::Orientation orientation =
         Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    QPageLayout layout;
+    TPdfPage page;
+    page.Title = FullSetTitle;
     if (Exact) {
-        printer.setResolution(DotsPerInch);
+        page.DotsPerInch = DotsPerInch;
         const QSize points(*pointsForDots(Width, DotsPerInch), *pointsForDots(Height, DotsPerInch));
-        layout = QPageLayout(QPageSize(points, QString(), QPageSize::ExactMatch), orientation,
-                             QMarginsF(), QPageLayout::Point);
+        page.Layout = QPageLayout(QPageSize(points, QString(), QPageSize::ExactMatch), orientation,
+                                  QMarginsF(), QPageLayout::Point);
     } else {
-        printer.setResolution(PaperDotsPerInch);
-        layout = QPageLayout(QPageSize(Paper), orientation, QMarginsF(0.25, 0.25, 0.25, 0.25),
-                             QPageLayout::Inch);
+        page.DotsPerInch = PaperDotsPerInch;
+        page.Layout = QPageLayout(QPageSize(Paper), orientation, QMarginsF(0.25, 0.25, 0.25, 0.25),
+                                  QPageLayout::Inch);
     }
-    // The printer itself checks the result: the printable area is what printing measures.
+    // The printable area is what printing measures: an exact page must have it to the dot.
     const QSize expected = Landscape ? QSize(Height, Width) : QSize(Width, Height);
-    if (!printer.setPageLayout(layout) ||
-        (Exact && QSize(printer.width(), printer.height()) != expected))
+    if (!page.Layout.isValid() ||
+        (Exact && page.Layout.paintRectPixels(page.DotsPerInch).size() != expected))
         throw EExportError(QStringLiteral("The PDF page cannot be set up"));
+    return page;
 }

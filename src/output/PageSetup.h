@@ -1,9 +1,9 @@
 #pragma once
 
+#include "print/PdfPage.h"
+
 #include <QPageSize>
 #include <QString>
-
-class QPrinter;
 
 // The page a PDF export prints on: a named paper with margins of 0.25 in on each side, or a
 // page whose printable area is exactly Width x Height dots at DotsPerInch, without margins.
@@ -19,9 +19,9 @@ struct TPageSetup {
     // anything else.
     static TPageSetup Parse(const QString &text);
 
-    // Makes the printer a PDF printer writing fileName on this page. Raises EExportError when no
-    // PDF page has this printable area.
-    void SetUp(QPrinter &printer, const QString &fileName) const;
+    // The PDF page: its layout, resolution and title. Raises EExportError when no PDF page has
+    // this printable area.
+    TPdfPage Page() const;
 
     // The resolution of a named paper's page.
     static constexpr int PaperDotsPerInch = 1200;

@@ -4,10 +4,10 @@
 #include "ExportError.h"
 #include "FileName.h"
 #include "PaletteImage.h"
-#include "SignalCleanup.h"
 #include "canvas/Bitmap.h"
 #include "canvas/PainterCanvas.h"
 #include "division/DivisionSet.h"
+#include "print/PdfPage.h"
 #include "print/RodPrinting.h"
 
 #include <QBuffer>
@@ -16,10 +16,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
-#include <QTemporaryFile>
 #include <functional>
 
 namespace {
@@ -174,30 +172,19 @@ void WriteDivisionSetSvg(const QString &fileName, const TRodSet &rods) {
 }
 
 void WritePdf(const QString &fileName, const TPageSetup &page, TSetKind set) {
+    TPdfPage pdf = page.Page();
+    if (set == TSetKind::Dividing)
+        pdf.Title = DividingSetTitle;
     TAtomicFile file(fileName);
-    // The printer writes only to a file of its own; its page is then copied into place.
-    QTemporaryFile printed(QDir::temp().filePath(QStringLiteral("dorvelle-XXXXXX.pdf")));
-    if (!printed.open())
-        throw EExportError(
-            QStringLiteral("Cannot write a temporary file: %1").arg(printed.errorString()));
-    const TRemovedOnSignal removedOnSignal(QFile::encodeName(printed.fileName()));
-    printed.close();
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        page.SetUp(printer, printed.fileName());
+    // Written in memory and checked whole before any of it reaches the target.
+    file.Write(OnePagePdf(pdf, [set](QPagedPaintDevice &device) {
         if (set == TSetKind::Dividing) {
-            PrintDivisionSet(printer);
+            PrintDivisionSet(device);
         } else {
             TRodSet rods;
-            PrintFullRodSet(rods, printer);
+            PrintFullRodSet(rods, device);
         }
-    }
-    if (!printed.open())
-        throw cannotWrite(fileName, printed.errorString());
-    const QByteArray contents = printed.readAll();
-    if (contents.size() != printed.size())
-        throw cannotWrite(fileName, printed.errorString());
-    file.Write(contents);
+    }));
     file.Commit();
 }
 

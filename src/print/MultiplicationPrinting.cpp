@@ -25,10 +25,10 @@ TRodSet MultiplicationRodsForPage(const TMultiplication &multiplication,
 }
 
 void PrintMultiplication(const TMultiplication &multiplication, const TMultiplicationView &view,
-                         const TMultiplyMeasures &measures, QPrinter &printer) {
-    PrintOnePage(printer, [&](TCanvas &canvas, QSize page) {
+                         const TMultiplyMeasures &measures, QPagedPaintDevice &page) {
+    PrintOnePage(page, [&](TCanvas &canvas, QSize printable) {
         const TMultiplicationPicture picture(
-            multiplication, MultiplicationRodsForPage(multiplication, measures, page));
+            multiplication, MultiplicationRodsForPage(multiplication, measures, printable));
         picture.Draw(canvas, view);
     });
 }

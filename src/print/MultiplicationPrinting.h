@@ -5,7 +5,7 @@
 
 #include <QSize>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 // The rod set a multiplication's picture is drawn with to fill `page` (device dots) as far as
 // it can: the measures' rod width, unit height and gap scaled alike, the picture no larger than
@@ -13,8 +13,8 @@ class QPrinter;
 TRodSet MultiplicationRodsForPage(const TMultiplication &multiplication,
                                   const TMultiplyMeasures &measures, QSize page);
 
-// Prints one page (PrintOnePage) with the multiplication as the view shows it, from the
-// printable area's top-left corner, drawn anew at the printer's resolution with the rods of
+// Draws one page (PrintOnePage) with the multiplication as the view shows it, from the
+// printable area's top-left corner, drawn anew at the device's resolution with the rods of
 // MultiplicationRodsForPage.
 void PrintMultiplication(const TMultiplication &multiplication, const TMultiplicationView &view,
-                         const TMultiplyMeasures &measures, QPrinter &printer);
+                         const TMultiplyMeasures &measures, QPagedPaintDevice &page);

@@ -14,7 +14,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -200,12 +200,15 @@ void TestExportFiles::printablePage() {
 
     TPageSetup setup = TPageSetup::Parse(page);
     setup.Landscape = landscape;
-    QPrinter printer(QPrinter::HighResolution);
-    setup.SetUp(printer, dir.filePath(QStringLiteral("page.pdf")));
-    QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
-    QCOMPARE(printer.resolution(), resolution);
-    QCOMPARE(QSize(printer.width(), printer.height()), printableArea);
-    QCOMPARE(printer.pageLayout().fullRectPixels(resolution).size(), paper);
+    const TPdfPage pdf = setup.Page();
+    QCOMPARE(pdf.DotsPerInch, resolution);
+    QCOMPARE(pdf.Layout.paintRectPixels(resolution).size(), printableArea);
+    QCOMPARE(pdf.Layout.fullRectPixels(resolution).size(), paper);
+    // A PDF writer on that page measures the same printable area.
+    QPdfWriter writer(dir.filePath(QStringLiteral("page.pdf")));
+    writer.setResolution(pdf.DotsPerInch);
+    QVERIFY(writer.setPageLayout(pdf.Layout));
+    QCOMPARE(QSize(writer.width(), writer.height()), printableArea);
 }
 
 void TestExportFiles::refusedPage_data() {

@@ -5,15 +5,16 @@
 
 #include "app/PrintCommand.h"
 #include "canvas/Errors.h"
-#include "print/Printer.h"
 #include "rods/RodSet.h"
 #include "widgets/PrintDialog.h"
+#include "widgets/Printer.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -281,7 +282,13 @@ void TestPrintDialog::printsOnePageThroughTheSpooler() {
         return added;
     };
 
-    PrintDialogDriver driver(&PrintDialogDriver::ClickPrint);
+    // Three copies, as chosen in the dialog, on the paper of the printer's properties.
+    PrintDialogDriver driver([](QPrintDialog *dialog) {
+        const DialogControls controls(dialog);
+        QVERIFY(controls.Found());
+        controls.copies->setValue(3);
+        PrintDialogDriver::ClickPrint(dialog);
+    });
     TRodSet rods = rodSet(40, 24, 12, 5);
     if (dividing) {
         PrintDivisionSetWithDialog(window);
@@ -306,11 +313,24 @@ void TestPrintDialog::printsOnePageThroughTheSpooler() {
     QCOMPARE(added.size(), 1);
     const QString pdf = QDir(folder).filePath(added.first());
 
+    // The job took the copies and the paper to the printer, the page drawn once.
+    QFile job(QDir(folder).filePath(QFileInfo(pdf).completeBaseName() + QStringLiteral(".args")));
+    QVERIFY(job.open(QIODevice::ReadOnly));
+    const QString asked = QString::fromUtf8(job.readAll());
+    QVERIFY2(asked.contains(QStringLiteral("copies=3\n")), qPrintable(asked));
+    const QString paper = Printer().pageLayout().pageSize().key();
+    QVERIFY2(asked.contains(QStringLiteral("PageSize=") + paper), qPrintable(asked));
+    QVERIFY2(asked.contains(QStringLiteral("title=Dorvelle's Multiplying Rods - full set\n")),
+             qPrintable(asked));
+
     const QStringList info = outputOf(QStringLiteral("pdfinfo"), {pdf});
     if (info.isEmpty())
         QSKIP("pdfinfo is not installed: the printed pages cannot be counted");
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Pages:\\s+1$"))),
              qPrintable(info.join('\n')));
+    QVERIFY2(
+        info.contains(QStringLiteral("Title:           Dorvelle's Multiplying Rods - full set")),
+        qPrintable(info.join('\n')));
 
     // The page is not blank.
     QTemporaryDir dir;

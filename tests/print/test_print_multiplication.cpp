@@ -5,7 +5,7 @@
 #include "print/MultiplicationPrinting.h"
 
 #include <QImage>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -61,9 +61,7 @@ void TestPrintMultiplication::printsWhatTheViewShows() {
     const TMultiplicationSteps steps(multiplication);
     auto colorsOnPage = [&](const TMultiplicationView &view, const QString &name) {
         const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
+        QPdfWriter printer(pdf);
         printer.setResolution(600);
         printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                           QMarginsF(0.25, 0, 0.25, 0), QPageLayout::Inch));
@@ -93,9 +91,7 @@ void TestPrintMultiplication::printsWhatTheViewShows() {
 void TestPrintMultiplication::printerThatCannotBeginSaysSo() {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("no such folder/page.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+    QPdfWriter printer(pdf);
     QString message;
     try {
         PrintMultiplication(MultiplyWithRods("8563", "4"), {}, {40, 24}, printer);

@@ -10,7 +10,7 @@
 #include <QImageReader>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -75,21 +75,19 @@ private slots:
     void printerThatCannotBeginLeavesRodSetAlone();
 
 private:
-    void setUpPrinter(QPrinter &printer, const QString &file);
+    void setUpPage(QPdfWriter &page);
     QImage renderPage(const QString &pdftoppm, const QString &pdf, int resolution);
     QTemporaryDir dir;
 };
 
-void TestPrintPage::setUpPrinter(QPrinter &printer, const QString &file) {
+void TestPrintPage::setUpPage(QPdfWriter &page) {
     QFETCH(QPageSize::PageSizeId, paper);
     QFETCH(QPageLayout::Orientation, orientation);
     QFETCH(QMarginsF, marginsInInches);
     QFETCH(int, resolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    printer.setResolution(resolution);
-    printer.setPageLayout(
-        QPageLayout(QPageSize(paper), orientation, marginsInInches, QPageLayout::Inch));
+    page.setResolution(resolution);
+    QVERIFY(page.setPageLayout(
+        QPageLayout(QPageSize(paper), orientation, marginsInInches, QPageLayout::Inch)));
 }
 
 QImage TestPrintPage::renderPage(const QString &pdftoppm, const QString &pdf, int resolution) {
@@ -136,8 +134,8 @@ void TestPrintPage::fullSetOnPage() {
     QFETCH(PageGeometry, geometry);
 
     const QString pdf = dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    setUpPrinter(printer, pdf);
+    QPdfWriter printer(pdf);
+    setUpPage(printer);
     QCOMPARE(QSize(printer.width(), printer.height()), printableArea);
 
     TRodSet rods{.RodWidth = 40, .UnitHeight = 24, .FontSize = 12, .RodGap = 5};
@@ -150,8 +148,8 @@ void TestPrintPage::fullSetOnPage() {
 
     // The font at that size on a printer page has the cell the rule asks for, in dots.
     {
-        QPrinter probe(QPrinter::HighResolution);
-        setUpPrinter(probe, dir.filePath(QStringLiteral("probe.pdf")));
+        QPdfWriter probe(dir.filePath(QStringLiteral("probe.pdf")));
+        setUpPage(probe);
         QPainter painter(&probe);
         TPainterCanvas canvas(&painter, probe.resolution());
         canvas.SetFontSize(fontSize);
@@ -237,9 +235,7 @@ void TestPrintPage::fullSetOnPage() {
 
 void TestPrintPage::printerThatCannotBeginLeavesRodSetAlone() {
     const QString pdf = dir.filePath(QStringLiteral("no such folder/page.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+    QPdfWriter printer(pdf);
 
     TRodSet rods{.RodWidth = 40, .UnitHeight = 24, .FontSize = 12, .RodGap = 5};
     QString message;

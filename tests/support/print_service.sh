@@ -3,7 +3,8 @@
 # reached only through CUPS_SERVER=<socket>, so the machine's own print service and its printers
 # are never touched. Two queues, "PDF" (the service's default) and "PDF2", print through the real
 # filter chain into a backend of ours that keeps each job's document in <folder>/out as
-# job-<id>.pdf, with what the job asked for (copies, options) in job-<id>.args.
+# job-<id>.pdf, with what the job asked for (copies, options) in job-<id>.args. Run by root, the
+# service runs its filters as the user lp, who must be able to reach FOLDER.
 #   print_service.sh start FOLDER SOCKET    starts the service, replacing anything in FOLDER
 #   print_service.sh stop FOLDER            stops it by its process id and removes FOLDER
 set -uo pipefail
