@@ -8,18 +8,18 @@
 # The options may be combined.
 set -euo pipefail
 
-# The compiler and CMake; Qt with its SVG module and platform plugins; the font the drawings
-# are measured in.
+# The compiler and CMake; Qt with its SVG module and platform plugins; the print service's
+# library; the font the drawings are measured in.
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-          qt6-qpa-plugins fonts-liberation2)
+          qt6-qpa-plugins libcups2-dev fonts-liberation2)
 x_server=(xvfb xauth)
 for option in "$@"; do
     case $option in
     --tests)
-        # The real program's window on a virtual X server; printing through the print service
-        # to PDF and looking at the pages; the installed tree's validators, the man page, the
-        # Debian package; a light window manager for the windows' outer sizes.
-        packages+=("${x_server[@]}" libx11-dev cups printer-driver-cups-pdf poppler-utils
+        # The real program's window on a virtual X server; printing through a print service of
+        # the tests' own and looking at the pages; the installed tree's validators, the man page,
+        # the Debian package; a light window manager for the windows' outer sizes.
+        packages+=("${x_server[@]}" libx11-dev cups poppler-utils
                    appstream desktop-file-utils man-db dpkg-dev openbox)
         ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
