@@ -3,8 +3,8 @@
 #include "TextCells.h"
 
 #include <QImage>
-#include <QPaintDevice>
 #include <QPagedPaintDevice>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
