@@ -266,12 +266,12 @@ void TestExportTargets::interruptedExport() {
     process.start(QStringLiteral(COMMAND_LINE_PROBE),
                   QStringList{"--export", dir.filePath(name)} + options);
     QVERIFY(process.waitForStarted());
-    // Interrupted once its temporary files are there: beside the target, and for a PDF the
-    // printer's own.
+    // Interrupted once its temporary file is there, beside the target (a PDF is drawn in
+    // memory, with no file in the temporary folder).
     const auto temporaryFiles = [&] {
         return entries(dir.path()).size() + entries(programTemp().path()).size();
     };
-    const qsizetype expected = name.endsWith(".pdf") ? 2 : 1;
+    const qsizetype expected = 1;
     QElapsedTimer waited;
     waited.start();
     while (temporaryFiles() < expected && process.state() == QProcess::Running &&
