@@ -266,12 +266,14 @@ void TestPrintDialog::secondDialogOpensOnLastChoice() {
 
 void TestPrintDialog::printsOnePageThroughTheSpooler_data() {
     QTest::addColumn<bool>("dividing");
-    QTest::newRow("the multiplying set") << false;
-    QTest::newRow("the dividing set") << true;
+    QTest::addColumn<QString>("title");
+    QTest::newRow("the multiplying set") << false << "Dorvelle's Multiplying Rods - full set";
+    QTest::newRow("the dividing set") << true << "Dorvelle's Multiplying Rods - dividing set";
 }
 
 void TestPrintDialog::printsOnePageThroughTheSpooler() {
     QFETCH(bool, dividing);
+    QFETCH(QString, title);
     const QString folder = pdfOutputFolder();
     const QStringList before = pdfsIn(folder);
     auto newPdfs = [&] {
@@ -320,17 +322,15 @@ void TestPrintDialog::printsOnePageThroughTheSpooler() {
     QVERIFY2(asked.contains(QStringLiteral("copies=3\n")), qPrintable(asked));
     const QString paper = Printer().pageLayout().pageSize().key();
     QVERIFY2(asked.contains(QStringLiteral("PageSize=") + paper), qPrintable(asked));
-    QVERIFY2(asked.contains(QStringLiteral("title=Dorvelle's Multiplying Rods - full set\n")),
-             qPrintable(asked));
+    QVERIFY2(asked.contains(QStringLiteral("title=%1\n").arg(title)), qPrintable(asked));
 
     const QStringList info = outputOf(QStringLiteral("pdfinfo"), {pdf});
     if (info.isEmpty())
         QSKIP("pdfinfo is not installed: the printed pages cannot be counted");
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Pages:\\s+1$"))),
              qPrintable(info.join('\n')));
-    QVERIFY2(
-        info.contains(QStringLiteral("Title:           Dorvelle's Multiplying Rods - full set")),
-        qPrintable(info.join('\n')));
+    QVERIFY2(info.contains(QStringLiteral("Title:           ") + title),
+             qPrintable(info.join('\n')));
 
     // The page is not blank.
     QTemporaryDir dir;
