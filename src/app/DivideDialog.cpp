@@ -3,6 +3,7 @@
 #include "canvas/Bitmap.h"
 #include "canvas/Errors.h"
 #include "division/DivisionPicture.h"
+#include "widgets/PictureLabel.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -122,11 +123,5 @@ void TDivideDialog::showResult(const QString &result, const QString &message) {
     ResultLbl->setText(result);
     MessageLbl->setText(message);
     PictureLbl->setAccessibleDescription(result);
-    if (picture_.isNull()) {
-        PictureLbl->clear();
-        PictureLbl->resize(0, 0);
-    } else {
-        PictureLbl->setPixmap(QPixmap::fromImage(picture_));
-        PictureLbl->resize(picture_.size());
-    }
+    ShowPicture(PictureLbl, picture_);
 }

@@ -6,6 +6,7 @@
 #include "multiply/Multiplication.h"
 #include "output/PictureExport.h"
 #include "widgets/Application.h"
+#include "widgets/PictureLabel.h"
 #include "widgets/SaveDialog.h"
 
 #include <QAction>
@@ -204,16 +205,7 @@ void TMultiplyDialog::showStep() {
         else
             MessageLbl->setText(error);
     }
-    if (shown_.isNull()) {
-        PictureLbl->clear();
-        PictureLbl->resize(0, 0);
-    } else {
-        // One bitmap pixel on one device pixel, whatever the screen's scaling.
-        QPixmap pixmap = QPixmap::fromImage(shown_);
-        pixmap.setDevicePixelRatio(PictureLbl->devicePixelRatioF());
-        PictureLbl->setPixmap(pixmap);
-        PictureLbl->resize(pixmap.deviceIndependentSize().toSize());
-    }
+    ShowPicture(PictureLbl, shown_);
     for (QPushButton *button : stepButtons_)
         button->setEnabled(!shown_.isNull());
 

@@ -1,8 +1,10 @@
 // The pictures on a screen that scales (run with QT_SCALE_FACTOR=2, and at 1 for comparison):
-// each shows its bitmap one bitmap pixel per device pixel, its size in the window's units
+// the main window's, the multiplication's and the division's each show their bitmap one bitmap
+// pixel per device pixel, its size in the window's units
 // following; what Copy picture gives stays the very bitmap.
 #include "MainWindowFixture.h"
 
+#include "app/DivideDialog.h"
 #include "app/MultiplyDialog.h"
 #include "canvas/Bitmap.h"
 #include "widgets/Application.h"
@@ -10,6 +12,8 @@
 #include <QClipboard>
 #include <QScrollArea>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 class TestHighDensity : public QObject {
     Q_OBJECT
@@ -20,7 +24,8 @@ private slots:
     void drawnPictureIsShownOneToOne_data();
     void drawnPictureIsShownOneToOne();
     void usageSampleIsShownOneToOne();
-    void multiplicationIsShownOneToOne();
+    void windowPicturesAreShownOneToOne_data();
+    void windowPicturesAreShownOneToOne();
 
 private:
     // The widget as the screen shows it, in device pixels.
@@ -100,16 +105,34 @@ void TestHighDensity::usageSampleIsShownOneToOne() {
              form->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32));
 }
 
-void TestHighDensity::multiplicationIsShownOneToOne() {
-    TMultiplyDialog dialog(form);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    auto *picture = qobject_cast<QLabel *>(
-        dialog.findChild<QScrollArea *>(QStringLiteral("PictureArea"))->widget());
-    const QImage drawn = dialog.Picture().convertToFormat(QImage::Format_RGB32);
+void TestHighDensity::windowPicturesAreShownOneToOne_data() {
+    QTest::addColumn<bool>("division");
+    QTest::newRow("multiplication window") << false;
+    QTest::newRow("division window") << true;
+}
+
+void TestHighDensity::windowPicturesAreShownOneToOne() {
+    QFETCH(bool, division);
+    std::unique_ptr<QDialog> dialog;
+    std::function<QImage()> picture;
+    if (division) {
+        auto *divide = new TDivideDialog(form);
+        dialog.reset(divide);
+        picture = [divide] { return divide->Picture(); };
+    } else {
+        auto *multiply = new TMultiplyDialog(form);
+        dialog.reset(multiply);
+        picture = [multiply] { return multiply->Picture(); };
+    }
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto *label = qobject_cast<QLabel *>(
+        dialog->findChild<QScrollArea *>(QStringLiteral("PictureArea"))->widget());
+    QVERIFY(label);
+    const QImage drawn = picture().convertToFormat(QImage::Format_RGB32);
     QVERIFY(!drawn.isNull());
-    QCOMPARE(picture->size(), (QSizeF(drawn.size()) / form->devicePixelRatioF()).toSize());
-    const QImage shown = onScreen(picture);
+    QCOMPARE(label->size(), logical(drawn.size(), form->devicePixelRatioF()));
+    const QImage shown = onScreen(label);
     QCOMPARE(shown.copy(QRect(QPoint(0, 0), drawn.size())), drawn);
 }
 
