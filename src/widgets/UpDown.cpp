@@ -2,6 +2,8 @@
 
 #include "canvas/Conversion.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -10,10 +12,40 @@
 #include <algorithm>
 
 namespace {
-std::int16_t toInt16(int value) { return std::int16_t(std::clamp(value, -32768, 32767)); }
+std::int16_t toInt16(int value) {
+    return std::int16_t(std::clamp(value, -32768, 32767));
+}
+
+// What assistive technology sees of an up-down: a spin box whose value is the position.
+class UpDownAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit UpDownAccessible(TUpDown *upDown) : QAccessibleWidget(upDown, QAccessible::SpinBox) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override { return int(upDown()->Position()); }
+    void setCurrentValue(const QVariant &value) override { upDown()->SetPosition(value.toInt()); }
+    QVariant maximumValue() const override { return upDown()->Max(); }
+    QVariant minimumValue() const override { return upDown()->Min(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    TUpDown *upDown() const { return static_cast<TUpDown *>(widget()); }
+};
+
+QAccessibleInterface *upDownAccessible(const QString &className, QObject *object) {
+    if (className == QLatin1String("TUpDown") && object && object->isWidgetType())
+        return new UpDownAccessible(static_cast<TUpDown *>(object));
+    return nullptr;
+}
 } // namespace
 
 TUpDown::TUpDown(QWidget *parent) : QWidget(parent) {
+    static const bool accessible = (QAccessible::installFactory(upDownAccessible), true);
+    Q_UNUSED(accessible);
     setFocusPolicy(Qt::NoFocus);
     repeat_.setInterval(50);
     connect(&repeat_, &QTimer::timeout, this, [this] {
@@ -30,8 +62,12 @@ void TUpDown::SetAssociate(QLineEdit *edit) {
         associate_->installEventFilter(this);
 }
 
-void TUpDown::SetMin(int min) { min_ = toInt16(min); }
-void TUpDown::SetMax(int max) { max_ = toInt16(max); }
+void TUpDown::SetMin(int min) {
+    min_ = toInt16(min);
+}
+void TUpDown::SetMax(int max) {
+    max_ = toInt16(max);
+}
 
 void TUpDown::readAssociate() const {
     if (!associate_)
@@ -52,7 +88,9 @@ void TUpDown::SetPosition(int position) {
         associate_->setText(QString::number(position_));
 }
 
-void TUpDown::Step(int delta) { SetPosition(Position() + delta); }
+void TUpDown::Step(int delta) {
+    SetPosition(Position() + delta);
+}
 
 void TUpDown::paintEvent(QPaintEvent *) {
     QPainter painter(this);
@@ -78,7 +116,9 @@ void TUpDown::mousePressEvent(QMouseEvent *event) {
     repeat_.start(400);
 }
 
-void TUpDown::mouseReleaseEvent(QMouseEvent *) { repeat_.stop(); }
+void TUpDown::mouseReleaseEvent(QMouseEvent *) {
+    repeat_.stop();
+}
 
 bool TUpDown::eventFilter(QObject *watched, QEvent *event) {
     // The type first: while the edit is being destroyed it is no longer an edit.

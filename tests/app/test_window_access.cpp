@@ -30,6 +30,7 @@ private slots:
     void everyControlHasAName();
     void mainControlsAreNamedByTheirLabels_data();
     void mainControlsAreNamedByTheirLabels();
+    void upDownsAreSpinBoxes();
     void pictureDescribesWhatItShows_data();
     void pictureDescribesWhatItShows();
     void multiplicationPictureDescribesTheProduct_data();
@@ -191,6 +192,25 @@ void TestWindowAccess::mainControlsAreNamedByTheirLabels() {
     QWidget *widget = form->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(accessible(widget, QAccessible::Name), name);
+}
+
+void TestWindowAccess::upDownsAreSpinBoxes() {
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(form->BarWidthUpDn);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface *value = face->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 40);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 100);
+    // Set through assistive technology as by the arrows: written into the edit, kept in range.
+    value->setCurrentValue(57);
+    QCOMPARE(form->BarWidthEdt->text(), QStringLiteral("57"));
+    value->setCurrentValue(150);
+    QCOMPARE(form->BarWidthEdt->text(), QStringLiteral("100"));
+    // A typed text counts, as for the Draw command.
+    typeInto(form->BarWidthEdt, "33");
+    QCOMPARE(value->currentValue().toInt(), 33);
 }
 
 void TestWindowAccess::pictureDescribesWhatItShows_data() {
