@@ -78,6 +78,7 @@ private slots:
     void fileNamesKeepTheirBytes();
     void fullDisk_data();
     void fullDisk();
+    void fullTemporaryFolder();
     void interruptedExport_data();
     void interruptedExport();
 };
@@ -241,6 +242,45 @@ void TestExportTargets::fullDisk() {
     QCOMPARE(contents(file), QByteArray("old"));
     QCOMPARE(entries(dir.path()), (QStringList{"filler", name}));
     QCOMPARE(entries(programTemp().path()), QStringList());
+}
+
+// The temporary folder full: a PDF export still writes the whole page, as it needs no
+// temporary file there.
+void TestExportTargets::fullTemporaryFolder() {
+    QTemporaryDir temporary, dir;
+    const TSmallDisk disk(temporary.path());
+    if (!disk.Mounted())
+        QSKIP(qPrintable(QStringLiteral("no small file system can be mounted here (%1); run as "
+                                        "root with the right to mount")
+                             .arg(disk.Why())));
+    QFile filler(temporary.filePath("filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    for (const qsizetype size : {4096, 1}) {
+        const QByteArray block(size, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    filler.close();
+    const QString file = dir.filePath("set.pdf");
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+
+    const Run run = runProgram({"--export", file}, {{"TMPDIR", temporary.path()}});
+
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    const QByteArray pdf = contents(file);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY2(pdf.trimmed().endsWith("%%EOF"), pdf.right(40).constData());
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty())
+        QSKIP("pdfinfo is not installed: the page cannot be read back");
+    QProcess info;
+    info.start(pdfinfo, {file});
+    QVERIFY(info.waitForFinished());
+    QCOMPARE(info.exitCode(), 0);
+    QVERIFY(info.readAllStandardOutput().contains("Pages:           1\n"));
 }
 
 void TestExportTargets::interruptedExport_data() {
