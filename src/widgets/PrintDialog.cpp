@@ -2,6 +2,8 @@
 
 #include "canvas/Errors.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -9,8 +11,9 @@
 
 namespace {
 
-// Qt's dialog on this platform offers page ranges whatever its options say, and offers them
-// again whenever another printer is picked: the whole document is kept the only choice.
+// Qt's dialog on this platform offers page ranges whatever its options say, a page set (odd or
+// even pages) and a reverse order besides, and offers them again whenever another printer is
+// picked: the whole document, in its order, is kept the only choice.
 class WholeDocumentPrintDialog : public QPrintDialog {
 public:
     using QPrintDialog::QPrintDialog;
@@ -19,8 +22,12 @@ public:
         QPrintDialog::setVisible(visible);
         if (!visible)
             return;
-        for (const char *range :
-             {"printRange", "pagesRadioButton", "printSelection", "printCurrentPage"})
+        if (auto *pageSet = findChild<QComboBox *>(QStringLiteral("pageSetCombo")))
+            pageSet->setCurrentIndex(0); // all pages
+        if (auto *reverse = findChild<QCheckBox *>(QStringLiteral("reverse")))
+            reverse->setChecked(false);
+        for (const char *range : {"printRange", "pagesRadioButton", "printSelection",
+                                  "printCurrentPage", "pageSetCombo", "reverse"})
             if (auto *choice = findChild<QWidget *>(QString::fromLatin1(range))) {
                 choice->setEnabled(false);
                 choice->installEventFilter(this);

@@ -163,11 +163,14 @@ void TestPrintDialog::offersPrinterPropertiesAndCopiesOnly() {
         collate = controls.collate->isChecked();
         wholeDocument = controls.wholeDocument->isChecked();
         // Also after the user switched to another printer and back.
+        // The page set (all, odd or even pages) and the reverse order are page ranges too.
+        QVERIFY(DialogControls::find<QComboBox>(dialog, "pageSetCombo"));
+        QVERIFY(DialogControls::find<QCheckBox>(dialog, "reverse"));
         for (int i = 0; i <= controls.printers->count(); ++i) {
             controls.printers->setCurrentIndex(i % controls.printers->count());
-            for (const char *range :
-                 {"printRange", "pagesRadioButton", "printSelection", "printCurrentPage"})
-                if (controls.Offered(DialogControls::find<QRadioButton>(dialog, range)))
+            for (const char *range : {"printRange", "pagesRadioButton", "printSelection",
+                                      "printCurrentPage", "pageSetCombo", "reverse"})
+                if (controls.Offered(DialogControls::find<QWidget>(dialog, range)))
                     rangesOffered << controls.printers->currentText() + ": " + range;
         }
         PrintDialogDriver::ClickCancel(dialog);
