@@ -6,15 +6,21 @@
 #include "app/MultiplyDialog.h"
 #include "app/U_DorvelleInfo.h"
 #include "canvas/Bitmap.h"
-#include "multiply/MultiplyRender.h"
 #include "division/DivisionSet.h"
+#include "multiply/MultiplyRender.h"
 #include "widgets/Application.h"
+#include "widgets/Printer.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QPageSetupDialog>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -35,6 +41,7 @@ private slots:
     void copiesWhatTheSampleShows_data();
     void copiesWhatTheSampleShows();
     void previewsThePrintedPage();
+    void savedPdfFollowsThePageSetUp();
     void opensOneMultiplicationWindow();
     void multiplicationWindowKeepsItsStateWhenClosed();
     void multiplicationWindowSavesItsOwnPicture();
@@ -262,6 +269,64 @@ void TestPictureMenu::copiesWhatTheSampleShows() {
     QTest::mouseClick(form->DigitEdt, Qt::LeftButton);
     QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), bitmap);
+}
+
+// Letter landscape chosen in the print preview's page set-up: the window's PDF is that page.
+void TestPictureMenu::savedPdfFollowsThePageSetUp() {
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty())
+        QSKIP("pdfinfo is not installed: the saved page cannot be read back");
+    const QPageLayout before = Printer().pageLayout();
+    const auto restore = qScopeGuard([&] { Printer().setPageLayout(before); });
+    form->DrawItBtn->click();
+
+    bool setUp = false;
+    QTimer timer;
+    timer.setInterval(50);
+    connect(&timer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *pageSetup = qobject_cast<QPageSetupDialog *>(modal)) {
+            auto *paper = pageSetup->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+            auto *landscape = pageSetup->findChild<QRadioButton *>(QStringLiteral("landscape"));
+            if (paper && landscape) {
+                for (int i = 0; i < paper->count(); ++i)
+                    if (paper->itemText(i).contains(QStringLiteral("Letter")))
+                        paper->setCurrentIndex(i);
+                landscape->click();
+                setUp = true;
+            }
+            pageSetup->accept();
+        } else if (auto *preview = qobject_cast<QPrintPreviewDialog *>(modal)) {
+            if (setUp) {
+                preview->reject();
+                return;
+            }
+            for (QAction *action : preview->findChildren<QAction *>())
+                if (action->text() == QStringLiteral("Page setup"))
+                    QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+        }
+    });
+    timer.start();
+    action("Print preview...")->trigger();
+    timer.stop();
+    QVERIFY(setUp);
+    QCOMPARE(Printer().pageLayout().pageSize().id(), QPageSize::Letter);
+    QCOMPARE(Printer().pageLayout().orientation(), QPageLayout::Landscape);
+
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("set.pdf");
+    answerFileDialog([&] { action("Save picture as...")->trigger(); }, "PDF", pdf);
+    QProcess info;
+    info.start(pdfinfo, {pdf});
+    QVERIFY(info.waitForFinished());
+    const QString shown = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(shown.contains(QStringLiteral("Page size:       792 x 612 pts (letter)")),
+             qPrintable(shown));
+    QVERIFY2(
+        shown.contains(QStringLiteral("Title:           Dorvelle's Multiplying Rods - full set")),
+        qPrintable(shown));
 }
 
 void TestPictureMenu::previewsThePrintedPage() {
