@@ -1,5 +1,6 @@
 #include "DivideDialog.h"
 
+#include "app/StepBar.h"
 #include "canvas/Bitmap.h"
 #include "canvas/Errors.h"
 #include "division/DivisionPicture.h"
@@ -76,6 +77,14 @@ TDivideDialog::TDivideDialog(QWidget *parent) : QDialog(parent) {
     PictureArea->setWidgetResizable(false);
     PictureArea->setBackgroundRole(QPalette::Base);
 
+    StepLbl = new QLabel(this);
+    StepLbl->setObjectName(QStringLiteral("StepLbl"));
+    StepLbl->setWordWrap(true);
+    StepLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    StepBar = new TStepBar(this);
+    StepBar->Watch(PictureArea);
+    connect(StepBar, &TStepBar::Moved, this, &TDivideDialog::showStep);
+
     auto *closeButtons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(closeButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(DrawBtn, &QPushButton::clicked, this, &TDivideDialog::DrawBtnClick);
@@ -94,34 +103,77 @@ TDivideDialog::TDivideDialog(QWidget *parent) : QDialog(parent) {
     layout->addLayout(inputs, 0, 0);
     layout->addLayout(texts, 0, 1);
     layout->addWidget(DrawBtn, 1, 0, Qt::AlignLeft);
-    layout->addWidget(PictureArea, 2, 0, 1, 2);
-    layout->addWidget(closeButtons, 3, 0, 1, 2);
-    layout->setRowStretch(2, 1);
+    layout->addWidget(StepBar, 2, 0, 1, 2);
+    layout->addWidget(PictureArea, 3, 0, 1, 2);
+    layout->addWidget(StepLbl, 4, 0, 1, 2);
+    layout->addWidget(closeButtons, 5, 0, 1, 2);
+    layout->setRowStretch(3, 1);
     layout->setColumnStretch(1, 1);
     resize(900, 700);
 
     DrawBtnClick();
 }
 
+std::optional<int> TDivideDialog::Step() const {
+    return StepBar->Cursor().Step();
+}
+
+const TStepCursor &TDivideDialog::Cursor() const {
+    return StepBar->Cursor();
+}
+
 void TDivideDialog::DrawBtnClick() {
     const TMultiplyMeasures measures{RodWidthSpin->value(), UnitHeightSpin->value()};
     try {
-        const TDivisionPicture picture =
-            DivisionPictureFor(NumberEdt->text(), DivisorEdt->text(), measures);
-        TBitmap bitmap;
-        bitmap.SetSize(picture.Width(), picture.Height());
-        picture.Draw(bitmap.Canvas());
-        picture_ = bitmap.Image().copy();
-        showResult(picture.Division().Line(), QString());
+        picture_.emplace(DivisionPictureFor(NumberEdt->text(), DivisorEdt->text(), measures));
+        steps_ = std::make_unique<TDivisionSteps>(picture_->Division());
+        showResult(picture_->Division().Line(), QString());
     } catch (const Exception &error) {
-        picture_ = QImage();
+        picture_.reset();
+        steps_.reset();
         showResult(QString(), error.Message());
     }
+    StepBar->Restart(steps_ ? steps_->Count() : 0);
+    showStep();
 }
 
 void TDivideDialog::showResult(const QString &result, const QString &message) {
     ResultLbl->setText(result);
     MessageLbl->setText(message);
-    PictureLbl->setAccessibleDescription(result);
-    ShowPicture(PictureLbl, picture_);
+}
+
+void TDivideDialog::showStep() {
+    shown_ = QImage();
+    const std::optional<int> step = Step();
+    if (picture_) {
+        try {
+            TBitmap bitmap;
+            bitmap.SetSize(picture_->Width(), picture_->Height());
+            picture_->Draw(bitmap.Canvas(),
+                           step ? TDivisionView{steps_.get(), *step} : TDivisionView{});
+            shown_ = bitmap.Image().copy();
+        } catch (const Exception &error) {
+            showResult(QString(), error.Message());
+        }
+    }
+    ShowPicture(PictureLbl, shown_);
+
+    // The step in words under the picture, and the picture in words for assistive technology.
+    QString words, description;
+    if (!shown_.isNull()) {
+        description = picture_->Division().Line();
+        if (step) {
+            words = QStringLiteral("Step %1 of %2: %3")
+                        .arg(*step + 1)
+                        .arg(steps_->Count())
+                        .arg((*steps_)[*step].Text);
+            description += QStringLiteral(", step %1 of %2").arg(*step + 1).arg(steps_->Count());
+        } else {
+            words = QStringLiteral("The whole division: %1. Next or the Right key steps through "
+                                   "it.")
+                        .arg(description);
+        }
+    }
+    StepLbl->setText(words);
+    PictureLbl->setAccessibleDescription(description);
 }

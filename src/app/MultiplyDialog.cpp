@@ -1,6 +1,7 @@
 #include "MultiplyDialog.h"
 
 #include "app/PrintCommand.h"
+#include "app/StepBar.h"
 #include "canvas/Bitmap.h"
 #include "canvas/Errors.h"
 #include "multiply/Multiplication.h"
@@ -13,8 +14,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -82,31 +81,14 @@ TMultiplyDialog::TMultiplyDialog(QWidget *parent) : QDialog(parent) {
     PictureArea->setWidget(PictureLbl);
     PictureArea->setWidgetResizable(false);
     PictureArea->setBackgroundRole(QPalette::Base);
-    PictureArea->setFocusPolicy(Qt::StrongFocus);
-    PictureArea->installEventFilter(this);
 
     StepLbl = new QLabel(this);
     StepLbl->setObjectName(QStringLiteral("StepLbl"));
     StepLbl->setWordWrap(true);
     StepLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    auto *steps = new QHBoxLayout;
-    steps->addWidget(addStepButton(QStringLiteral("FirstBtn"), QStringLiteral("First"),
-                                   QStringLiteral("The first step (Home)"),
-                                   &TMultiplyDialog::FirstStep));
-    steps->addWidget(addStepButton(QStringLiteral("BackBtn"), QStringLiteral("Back"),
-                                   QStringLiteral("The step before (Left, Backspace)"),
-                                   &TMultiplyDialog::PreviousStep));
-    steps->addWidget(addStepButton(QStringLiteral("NextBtn"), QStringLiteral("Next"),
-                                   QStringLiteral("The next step (Right, Space)"),
-                                   &TMultiplyDialog::NextStep));
-    steps->addWidget(addStepButton(QStringLiteral("LastBtn"), QStringLiteral("Last"),
-                                   QStringLiteral("The last step (End)"),
-                                   &TMultiplyDialog::LastStep));
-    steps->addWidget(addStepButton(QStringLiteral("ShowAllBtn"), QStringLiteral("Show all"),
-                                   QStringLiteral("The whole multiplication"),
-                                   &TMultiplyDialog::ShowAll));
-    steps->addStretch(1);
+    StepBar = new TStepBar(this);
+    StepBar->Watch(PictureArea);
+    connect(StepBar, &TStepBar::Moved, this, &TMultiplyDialog::showStep);
 
     auto *closeButtons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(closeButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -122,7 +104,7 @@ TMultiplyDialog::TMultiplyDialog(QWidget *parent) : QDialog(parent) {
     layout->addLayout(inputs, 0, 0);
     layout->addWidget(MessageLbl, 0, 1, Qt::AlignTop);
     layout->addWidget(DrawBtn, 1, 0, Qt::AlignLeft);
-    layout->addLayout(steps, 2, 0, 1, 2);
+    layout->addWidget(StepBar, 2, 0, 1, 2);
     layout->addWidget(PictureArea, 3, 0, 1, 2);
     layout->addWidget(StepLbl, 4, 0, 1, 2);
     layout->addWidget(closeButtons, 5, 0, 1, 2);
@@ -132,19 +114,6 @@ TMultiplyDialog::TMultiplyDialog(QWidget *parent) : QDialog(parent) {
     resize(900, 700);
 
     DrawBtnClick();
-}
-
-QPushButton *TMultiplyDialog::addStepButton(const QString &name, const QString &text,
-                                            const QString &tip,
-                                            void (TMultiplyDialog::*handler)()) {
-    auto *button = new QPushButton(text, this);
-    button->setObjectName(name);
-    button->setToolTip(tip);
-    button->setAutoDefault(false);
-    button->installEventFilter(this);
-    connect(button, &QPushButton::clicked, this, handler);
-    stepButtons_ << button;
-    return button;
 }
 
 void TMultiplyDialog::createPictureMenu() {
@@ -185,13 +154,21 @@ void TMultiplyDialog::DrawBtnClick() {
     picture_ = MultiplicationPictureFor(NumberEdt->text(), MultiplierEdt->text(), measures, error);
     steps_ =
         picture_ ? std::make_unique<TMultiplicationSteps>(picture_->Multiplication()) : nullptr;
-    cursor_.Restart(steps_ ? steps_->Count() : 0);
+    StepBar->Restart(steps_ ? steps_->Count() : 0);
     MessageLbl->setText(error);
     showStep();
 }
 
+std::optional<int> TMultiplyDialog::Step() const {
+    return StepBar->Cursor().Step();
+}
+
+const TStepCursor &TMultiplyDialog::Cursor() const {
+    return StepBar->Cursor();
+}
+
 TMultiplicationView TMultiplyDialog::view() const {
-    const std::optional<int> step = cursor_.Step();
+    const std::optional<int> step = Step();
     return step && steps_ ? TMultiplicationView{steps_.get(), *step} : TMultiplicationView{};
 }
 
@@ -206,8 +183,6 @@ void TMultiplyDialog::showStep() {
             MessageLbl->setText(error);
     }
     ShowPicture(PictureLbl, shown_);
-    for (QPushButton *button : stepButtons_)
-        button->setEnabled(!shown_.isNull());
 
     // The step in words under the picture, and the picture in words for assistive technology.
     QString words, description;
@@ -215,7 +190,7 @@ void TMultiplyDialog::showStep() {
         const TMultiplication &done = picture_->Multiplication();
         description =
             QStringLiteral("%1 x %2 = %3").arg(done.Number, done.Multiplier, done.Product);
-        if (const std::optional<int> step = cursor_.Step()) {
+        if (const std::optional<int> step = Step()) {
             words = QStringLiteral("Step %1 of %2: %3")
                         .arg(*step + 1)
                         .arg(steps_->Count())
@@ -229,73 +204,6 @@ void TMultiplyDialog::showStep() {
     }
     StepLbl->setText(words);
     PictureLbl->setAccessibleDescription(description);
-}
-
-void TMultiplyDialog::NextStep() {
-    cursor_.Next();
-    showStep();
-}
-
-void TMultiplyDialog::PreviousStep() {
-    cursor_.Back();
-    showStep();
-}
-
-void TMultiplyDialog::FirstStep() {
-    cursor_.First();
-    showStep();
-}
-
-void TMultiplyDialog::LastStep() {
-    cursor_.Last();
-    showStep();
-}
-
-void TMultiplyDialog::ShowAll() {
-    cursor_.ShowAll();
-    showStep();
-}
-
-// On the picture every step key steps; on a step button Space and Backspace stay the button's.
-bool TMultiplyDialog::stepKey(int key, bool onButton) {
-    switch (key) {
-    case Qt::Key_Right:
-        NextStep();
-        return true;
-    case Qt::Key_Left:
-        PreviousStep();
-        return true;
-    case Qt::Key_Home:
-        FirstStep();
-        return true;
-    case Qt::Key_End:
-        LastStep();
-        return true;
-    case Qt::Key_Space:
-        if (onButton)
-            return false;
-        NextStep();
-        return true;
-    case Qt::Key_Backspace:
-        if (onButton)
-            return false;
-        PreviousStep();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool TMultiplyDialog::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
-            const bool onButton = watched != PictureArea;
-            if (stepKey(key->key(), onButton))
-                return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TMultiplyDialog::requirePicture() const {

@@ -16,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
+class TStepBar;
 
 // The window for multiplying a number of one's own with the rods: the number, the multiplier,
 // the rod width and unit height, and "Draw", which draws the rods with the reading path and the
@@ -37,32 +38,21 @@ public:
     // The picture shown; a null image while the input is refused.
     const QImage &Picture() const { return shown_; }
     // The step shown, nothing for the whole picture.
-    std::optional<int> Step() const { return cursor_.Step(); }
-    const TStepCursor &Cursor() const { return cursor_; }
+    std::optional<int> Step() const;
+    const TStepCursor &Cursor() const;
 
 public slots:
     void DrawBtnClick();
-    void NextStep();
-    void PreviousStep();
-    void FirstStep();
-    void LastStep();
-    void ShowAll();
 
     // The picture menu's commands.
     void SavePictureClick();
     void CopyPictureClick();
     void PrintClick();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void createPictureMenu();
     QAction *addPictureAction(const QString &text, const QKeySequence &shortcut,
                               void (TMultiplyDialog::*handler)());
-    QPushButton *addStepButton(const QString &name, const QString &text, const QString &tip,
-                               void (TMultiplyDialog::*handler)());
-    bool stepKey(int key, bool onButton);
     // Draws the picture at the cursor's step and says it.
     void showStep();
     TMultiplicationView view() const;
@@ -77,10 +67,9 @@ private:
     QScrollArea *PictureArea;
     QLabel *PictureLbl;
     QLabel *StepLbl;
-    QList<QPushButton *> stepButtons_;
+    TStepBar *StepBar;
 
     std::optional<TMultiplicationPicture> picture_;
     std::unique_ptr<TMultiplicationSteps> steps_;
-    TStepCursor cursor_;
     QImage shown_;
 };

@@ -337,8 +337,8 @@ void TForm1::PrintDivisionSetClick(QObject *) {
 
 void TForm1::DivideClick(QObject *) {
     if (!divideDialog_) {
+        // Kept for the whole run, closed or open, so that nothing typed or stepped to is lost.
         divideDialog_ = new TDivideDialog(this);
-        divideDialog_->setAttribute(Qt::WA_DeleteOnClose);
     }
     divideDialog_->show();
     divideDialog_->raise();

@@ -87,14 +87,14 @@ std::int32_t TDivisionPicture::Height() const {
     return (LineTop(lineCount()) + I(geometry_.UnitHeight()) / 2).get();
 }
 
-void TDivisionPicture::Draw(TCanvas &canvas) const {
+void TDivisionPicture::Draw(TCanvas &canvas, const TDivisionView &view) const {
     canvas.SetFontSize(geometry_.SetFontSize(canvas.PixelsPerInch()));
     switch (division_.Method) {
     case TDivision::TMethod::Rulers:
-        drawRulers(canvas);
+        drawRulers(canvas, view);
         break;
     case TDivision::TMethod::LongDivision:
-        drawLongDivision(canvas);
+        drawLongDivision(canvas, view);
         break;
     case TDivision::TMethod::ByOne:
         drawByOne(canvas);
@@ -104,8 +104,12 @@ void TDivisionPicture::Draw(TCanvas &canvas) const {
     canvas.SetBrushColor(clWhite);
 }
 
-void TDivisionPicture::drawRulers(TCanvas &canvas) const {
+void TDivisionPicture::drawRulers(TCanvas &canvas, const TDivisionView &view) const {
+    using TKind = TDivisionStep::TKind;
     const TRulerReading &reading = *division_.Reading;
+    const int rulers = int(reading.Steps.size());
+    const int rulersRead = view.DoneOf(TKind::Ruler, rulers);
+    const bool ended = view.DoneOf(TKind::Remainder, 1) > 0;
     const I top = geometry_.HeaderTop(), boxTop = DivisorBoxTop();
     const int d = reading.Divisor;
     set_.DrawDivisorRuler(DivisorRulerLeft(), top, canvas);
@@ -117,7 +121,7 @@ void TDivisionPicture::drawRulers(TCanvas &canvas) const {
     const TRodArea start = geometry_.CarryCell(DivisorRulerLeft(), boxTop, 0);
     TMultiplicationPicture::MarkCell(canvas, start, d, 0, PathColor);
     DrawCentredText(canvas, IntToStr(0), start);
-    for (int position = 0; position < int(reading.Steps.size()); ++position) {
+    for (int position = 0; position < rulersRead; ++position) {
         const TRulerStep &step = reading.Steps[position];
         const I left = RulerLeft(position);
         const TRodArea cell = set_.QuotientCell(left, boxTop, step.Row);
@@ -129,18 +133,36 @@ void TDivisionPicture::drawRulers(TCanvas &canvas) const {
     }
     const TRodArea end =
         geometry_.RowArea(RemainderRulerLeft(), geometry_.RowTop(boxTop, reading.Remainder));
-    TMultiplicationPicture::MarkCell(canvas, end, d, reading.Remainder, PathColor);
-    DrawCentredText(canvas, IntToStr(reading.Remainder), end);
+    if (ended) {
+        TMultiplicationPicture::MarkCell(canvas, end, d, reading.Remainder, PathColor);
+        DrawCentredText(canvas, IntToStr(reading.Remainder), end);
+    }
 
     // The answer under the rulers.
     canvas.SetPenColor(clBlack);
     canvas.SetBrushColor(clWhite);
     const qsizetype leading = reading.QuotientDigits.size() - reading.Quotient.size();
-    for (qsizetype position = leading; position < reading.QuotientDigits.size(); ++position)
+    for (qsizetype position = leading; position < rulersRead; ++position)
         DrawCentredText(canvas, QString(reading.QuotientDigits[position]),
                         geometry_.RowArea(RulerLeft(int(position)), LineTop(0)));
-    DrawCentredText(canvas, IntToStr(reading.Remainder),
-                    geometry_.RowArea(RemainderRulerLeft(), LineTop(0)));
+    if (ended)
+        DrawCentredText(canvas, IntToStr(reading.Remainder),
+                        geometry_.RowArea(RemainderRulerLeft(), LineTop(0)));
+
+    // The step: the row entered framed twice, the row it leads to once.
+    const TDivisionStep *step = view.Current();
+    if (!step || (step->Kind != TKind::Ruler && step->Kind != TKind::Remainder))
+        return;
+    auto rowOf = [&](I left, int row) {
+        return geometry_.RowArea(left, geometry_.RowTop(boxTop, row));
+    };
+    if (step->Kind == TKind::Remainder) {
+        TMultiplicationPicture::FrameArea(canvas, end, 2);
+        return;
+    }
+    TMultiplicationPicture::FrameArea(canvas, rowOf(RulerLeft(step->Index), step->Row), 2);
+    const I next = step->Index + 1 < rulers ? RulerLeft(step->Index + 1) : RemainderRulerLeft();
+    TMultiplicationPicture::FrameArea(canvas, rowOf(next, step->NextRow), 1);
 }
 
 void TDivisionPicture::writeDigits(TCanvas &canvas, const QString &digits, int lastColumn,
@@ -151,15 +173,17 @@ void TDivisionPicture::writeDigits(TCanvas &canvas, const QString &digits, int l
                         geometry_.RowArea(ColumnLeft(first + i), LineTop(line)));
 }
 
-void TDivisionPicture::drawLongDivision(TCanvas &canvas) const {
+void TDivisionPicture::drawLongDivision(TCanvas &canvas, const TDivisionView &view) const {
     const TLongDivision &work = *division_.Long;
     const int m = int(work.Divisor.size()), n = int(work.Number.size());
-    rods_->DrawRods(canvas);
+    const int multiplesRead = view.DoneOf(TDivisionStep::TKind::Multiple, 9);
+    const int stepsDone = view.DoneOf(TDivisionStep::TKind::LongStep, int(work.Steps.size()));
+    rods_->DrawRods(canvas, multiplesRead);
 
     // Each multiple as read, level with its box, right of the rods.
     canvas.SetPenColor(clBlack);
     canvas.SetBrushColor(clWhite);
-    for (int k = 1; k <= 9; ++k) {
+    for (int k = 1; k <= multiplesRead; ++k) {
         const I boxTop = rods_->BoxTop(k);
         DrawCentredText(canvas, QStringLiteral("x %1").arg(k),
                         geometry_.BoxArea(rods_->RodLeft(m), boxTop, k));
@@ -178,12 +202,13 @@ void TDivisionPicture::drawLongDivision(TCanvas &canvas) const {
     canvas.MoveTo(bracketX.get(), LineTop(2).get());
     canvas.LineTo(bracketX.get(), LineTop(1).get());
     canvas.LineTo(geometry_.Right(ColumnLeft(dividendColumn(n - 1))).get(), LineTop(1).get());
-    for (const TLongDivisionStep &step : work.Steps)
-        writeDigits(canvas, QString::number(step.Digit), dividendColumn(step.Last), 0);
+    for (int s = 0; s < stepsDone; ++s)
+        writeDigits(canvas, QString::number(work.Steps[s].Digit),
+                    dividendColumn(work.Steps[s].Last), 0);
 
     // The steps.
     const I noteLeft = ColumnLeft(dividendColumn(n - 1) + 2);
-    for (int s = 0; s < int(work.Steps.size()); ++s) {
+    for (int s = 0; s < stepsDone; ++s) {
         const TLongDivisionStep &step = work.Steps[s];
         const int multipleLine = 2 + 2 * s, differenceLine = multipleLine + 1;
         const int last = dividendColumn(step.Last);

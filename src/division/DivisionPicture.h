@@ -2,6 +2,7 @@
 
 #include "Division.h"
 #include "DivisionSet.h"
+#include "DivisionSteps.h"
 #include "multiply/MultiplicationPicture.h"
 #include "multiply/MultiplyRender.h"
 #include "rods/RodSet.h"
@@ -42,9 +43,13 @@ public:
     std::int32_t Width() const;
     std::int32_t Height() const;
 
-    // Draws the picture from the surface's origin. Sets the font size as a full set does and
-    // leaves it so; leaves the pen black and the brush white.
-    void Draw(TCanvas &canvas) const;
+    // Draws the picture, whole or at a step (TDivisionView, of this picture's division), from
+    // the surface's origin. At a step it shows what is read and written up to it: for the
+    // rulers the path and the quotient so far, the row entered framed twice and the row the
+    // mark leads to framed once; for a long division the multiples read so far and the steps
+    // of the work done. Sets the font size as a full set does and leaves it so; leaves the pen
+    // black and the brush white.
+    void Draw(TCanvas &canvas, const TDivisionView &view = {}) const;
 
     // For the rulers: the left edges, and the top of box d on every ruler.
     CheckedInt DivisorRulerLeft() const;
@@ -60,8 +65,8 @@ public:
 
 private:
     int lineCount() const;
-    void drawRulers(TCanvas &canvas) const;
-    void drawLongDivision(TCanvas &canvas) const;
+    void drawRulers(TCanvas &canvas, const TDivisionView &view) const;
+    void drawLongDivision(TCanvas &canvas, const TDivisionView &view) const;
     void drawByOne(TCanvas &canvas) const;
     // The digits right-aligned so that the last stands in `lastColumn` of line `line`.
     void writeDigits(TCanvas &canvas, const QString &digits, int lastColumn, int line) const;

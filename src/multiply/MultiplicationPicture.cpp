@@ -88,8 +88,11 @@ void TMultiplicationPicture::Draw(TCanvas &canvas, const TMultiplicationView &vi
     canvas.SetBrushColor(clWhite);
 }
 
-void TMultiplicationPicture::DrawRods(TCanvas &canvas) const {
-    drawRodsAndPaths(canvas, {});
+void TMultiplicationPicture::DrawRods(TCanvas &canvas, int readings) const {
+    drawRods(canvas);
+    const auto &all = multiplication_.Readings;
+    for (int reading = 0; reading < std::min(readings, int(all.size())); ++reading)
+        markPath(canvas, all[reading], PathColorOf(reading), int(all[reading].Steps.size()) + 1);
 }
 
 void TMultiplicationPicture::drawRodsAndPaths(TCanvas &canvas,
@@ -171,21 +174,23 @@ void TMultiplicationPicture::writeLine(TCanvas &canvas, int line, const QString 
                         geometry_.RowArea(columnLeft(first + i), LineTop(line)));
 }
 
-// A frame `thickness` pixels wide just inside the row of the multiplier's box between `left`
-// and `right`.
-void TMultiplicationPicture::frameRow(TCanvas &canvas, std::int32_t left, std::int32_t right,
-                                      std::int32_t index, std::int32_t row, int thickness) const {
-    const I top = geometry_.RowTop(BoxTop(index), row);
+void TMultiplicationPicture::FrameArea(TCanvas &canvas, const TRodArea &area, int thickness) {
     canvas.SetPenColor(clBlack);
     for (int inset = 1; inset <= thickness; ++inset) {
-        const I l = I(left) + inset, t = top + inset;
-        const I r = I(right) - 1 - inset, b = top + geometry_.UnitHeight() - 1 - inset;
+        const I l = area.Left + inset, t = area.Top + inset;
+        const I r = area.Left + area.Width - 1 - inset, b = area.Top + area.Height - 1 - inset;
         canvas.MoveTo(l.get(), t.get());
         canvas.LineTo(r.get(), t.get());
         canvas.LineTo(r.get(), b.get());
         canvas.LineTo(l.get(), b.get());
         canvas.LineTo(l.get(), t.get());
     }
+}
+
+// The row of the multiplier's box on the rod from `left`, framed.
+void TMultiplicationPicture::frameRow(TCanvas &canvas, CheckedInt left, std::int32_t index,
+                                      std::int32_t row, int thickness) const {
+    FrameArea(canvas, geometry_.RowArea(left, geometry_.RowTop(BoxTop(index), row)), thickness);
 }
 
 void TMultiplicationPicture::markStep(TCanvas &canvas, const TMultiplicationStep &step) const {
@@ -195,10 +200,10 @@ void TMultiplicationPicture::markStep(TCanvas &canvas, const TMultiplicationStep
     const std::int32_t index = multiplication_.Readings[step.Reading].Multiplier;
     auto leftOf = [this](int rod) { return rod < 0 ? IndexRodLeft() : RodLeft(rod); };
     const I left = leftOf(step.Rod);
-    frameRow(canvas, left.get(), geometry_.Right(left).get(), index, step.Row, 2);
+    frameRow(canvas, left, index, step.Row, 2);
     if (step.Kind == TKind::Rod) {
         const I next = leftOf(step.Rod - 1);
-        frameRow(canvas, next.get(), geometry_.Right(next).get(), index, step.NextRow, 1);
+        frameRow(canvas, next, index, step.NextRow, 1);
     }
 }
 

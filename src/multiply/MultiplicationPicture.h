@@ -6,6 +6,7 @@
 #include "rods/RodSet.h"
 
 #include <cstdint>
+#include <limits>
 
 // The picture of a multiplication: the index rod and one digit rod per digit of the number, side
 // by side in the number's order, each with its header and its nine boxes, laid out as a full set
@@ -40,14 +41,17 @@ public:
     // full set does and leaves it so; leaves the pen black and the brush white. The view's steps
     // are those of this picture's multiplication.
     void Draw(TCanvas &canvas, const TMultiplicationView &view = {}) const;
-    // The rods alone with every reading's whole path marked, the first part of Draw; uses the
-    // font as it is.
-    void DrawRods(TCanvas &canvas) const;
+    // The rods alone with the whole paths of the first `readings` readings marked (of every
+    // reading, the first part of Draw, by default); uses the font as it is.
+    void DrawRods(TCanvas &canvas, int readings = std::numeric_limits<int>::max()) const;
 
     // Tints a cell of a box of `rows` rows in `color`, within the lines around it, sparing the
     // box's own top and bottom borders; leaves pen and brush in that colour.
     static void MarkCell(TCanvas &canvas, const TRodArea &cell, std::int32_t rows, std::int32_t row,
                          TColor color);
+    // A black frame `thickness` pixels wide just inside the area, one pixel in from its edges:
+    // how a step shows the row it reads (twice) and the row it leads to (once).
+    static void FrameArea(TCanvas &canvas, const TRodArea &area, int thickness);
 
     std::int32_t IndexRodLeft() const;
     // The left edge of the rod of the number's digit at `position` (0 the leftmost).
@@ -66,8 +70,8 @@ private:
     std::int32_t labelWidth() const;
     void markPath(TCanvas &canvas, const TReading &reading, TColor color, int places) const;
     void drawRodsAndPaths(TCanvas &canvas, const TMultiplicationView &view) const;
-    void frameRow(TCanvas &canvas, std::int32_t left, std::int32_t right, std::int32_t index,
-                  std::int32_t row, int thickness) const;
+    void frameRow(TCanvas &canvas, CheckedInt left, std::int32_t index, std::int32_t row,
+                  int thickness) const;
     void markStep(TCanvas &canvas, const TMultiplicationStep &step) const;
     void writeLine(TCanvas &canvas, int line, const QString &digits, int lastColumn) const;
     void writeResults(TCanvas &canvas, const TMultiplicationView &view) const;

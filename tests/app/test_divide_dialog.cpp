@@ -1,4 +1,5 @@
-// The division window: what it draws for what is typed, its result and its messages.
+// The division window: what it draws for what is typed, its result and its messages, and
+// stepping through the division.
 #include "app/DivideDialog.h"
 #include "canvas/Bitmap.h"
 #include "division/DivisionPicture.h"
@@ -22,6 +23,15 @@ QImage expectedPicture(const QString &number, const QString &divisor, int rodWid
     return bitmap.Image().copy();
 }
 
+QImage expectedAtStep(const QString &number, const QString &divisor, int step) {
+    const TDivisionPicture picture = DivisionPictureFor(number, divisor, {40, 24});
+    const TDivisionSteps steps(picture.Division());
+    TBitmap bitmap;
+    bitmap.SetSize(picture.Width(), picture.Height());
+    picture.Draw(bitmap.Canvas(), {&steps, step});
+    return bitmap.Image().copy();
+}
+
 } // namespace
 
 class TestDivideDialog : public QObject {
@@ -36,6 +46,9 @@ private slots:
     void enterDrawsAndKeepsTheWindowOpen();
     void badInputShowsItsMessage_data();
     void badInputShowsItsMessage();
+    void stepsThroughTheDivision_data();
+    void stepsThroughTheDivision();
+    void steppingAfterANewDivisor();
 
 private:
     template <typename T> T *child(const char *name) {
@@ -176,6 +189,72 @@ void TestDivideDialog::badInputShowsItsMessage() {
     pressDraw();
     QCOMPARE(label->text(), QString());
     QCOMPARE(dialog->Picture(), expectedPicture("8563", "4"));
+}
+
+void TestDivideDialog::stepsThroughTheDivision_data() {
+    QTest::addColumn<QString>("divisor");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("words");
+    // 8563 / 4: the rulers 8, 5, 6, 3, then the remainder ruler.
+    QTest::newRow("first ruler") << "4"
+                                 << "Right" << 0
+                                 << "Step 1 of 5: Ruler 8, box 4, row 0: write 2, the mark leads "
+                                    "to row 0 of ruler 5";
+    QTest::newRow("remainder") << "4"
+                               << "End" << 4
+                               << "Step 5 of 5: Remainder ruler, box 4, row 3: the remainder is "
+                                  "3. 8563 / 4 = 2140 remainder 3";
+    QTest::newRow("back from the whole") << "4"
+                                         << "Left Left Backspace" << 2
+                                         << "Step 3 of 5: Ruler 6, box 4, row 1: write 4, the "
+                                            "mark leads to row 0 of ruler 3";
+    // 8563 / 47: the nine multiples, three steps of the long division, the result.
+    QTest::newRow("a multiple") << "47"
+                                << "Space Space" << 1
+                                << "Step 2 of 13: Read the rods of 47 in box 2: 2 x 47 = 94";
+    QTest::newRow("a step of the long division")
+        << "47"
+        << "End Left Left" << 10
+        << "Step 11 of 13: 47 goes into 386 8 times: write 8; 386 - 376 = 10, bring down 3";
+    QTest::newRow("by one") << "1"
+                            << "Home" << 0
+                            << "Step 1 of 1: Divided by 1, the quotient is the number itself and "
+                               "the remainder 0. 8563 / 1 = 8563 remainder 0";
+}
+
+// The step keys on the picture walk the steps; the picture is the picture at that step, and
+// the line under it says the step; Show all gives the whole picture again.
+void TestDivideDialog::stepsThroughTheDivision() {
+    QFETCH(QString, divisor);
+    QFETCH(QString, keys);
+    QFETCH(int, step);
+    QFETCH(QString, words);
+    type("DivisorEdt", divisor);
+    pressDraw();
+    QCOMPARE(dialog->Step(), std::nullopt);
+    for (const QString &key : keys.split(u' '))
+        QTest::keyClick(child<QScrollArea>("PictureArea"), Qt::Key(QKeySequence(key)[0].key()));
+    QCOMPARE(dialog->Step(), std::optional<int>(step));
+    QCOMPARE(dialog->Picture(), expectedAtStep("8563", divisor, step));
+    QCOMPARE(child<QLabel>("StepLbl")->text(), words);
+    QTest::mouseClick(child<QPushButton>("ShowAllBtn"), Qt::LeftButton);
+    QCOMPARE(dialog->Picture(), expectedPicture("8563", divisor));
+}
+
+void TestDivideDialog::steppingAfterANewDivisor() {
+    QTest::mouseClick(child<QPushButton>("LastBtn"), Qt::LeftButton);
+    type("DivisorEdt", QStringLiteral("47"));
+    pressDraw();
+    QCOMPARE(dialog->Step(), std::optional<int>(0));
+    QCOMPARE(dialog->Cursor().Count(), 13);
+    QCOMPARE(dialog->Picture(), expectedAtStep("8563", "47", 0));
+    type("DivisorEdt", QStringLiteral("0"));
+    pressDraw();
+    QCOMPARE(dialog->Step(), std::nullopt);
+    QVERIFY(dialog->Picture().isNull());
+    QVERIFY(!child<QPushButton>("NextBtn")->isEnabled());
+    QCOMPARE(child<QLabel>("StepLbl")->text(), QString());
 }
 
 QTEST_MAIN(TestDivideDialog)

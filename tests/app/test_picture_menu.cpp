@@ -45,6 +45,7 @@ private slots:
     void opensOneMultiplicationWindow();
     void multiplicationWindowKeepsItsStateWhenClosed();
     void multiplicationWindowSavesItsOwnPicture();
+    void divisionWindowKeepsItsStateWhenClosed();
     void drawsAndSavesTheDivisionSet();
     void opensOneDivisionWindow();
     void anotherWindowKeepsTheSample();
@@ -462,6 +463,30 @@ void TestPictureMenu::opensOneDivisionWindow() {
     const auto dialogs = form->findChildren<TDivideDialog *>();
     QCOMPARE(dialogs.size(), 1);
     QVERIFY(dialogs.first()->isVisible());
+}
+
+void TestPictureMenu::divisionWindowKeepsItsStateWhenClosed() {
+    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+D")));
+    TDivideDialog *dialog = form->findChild<TDivideDialog *>();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("DivisorEdt")), "47");
+    dialog->findChild<QPushButton *>(QStringLiteral("DrawBtn"))->click();
+    auto *picture = dialog->findChild<QWidget *>(QStringLiteral("PictureArea"));
+    QTest::keyClick(picture, Qt::Key_End);
+    QTest::keyClick(picture, Qt::Key_Left);
+    const QImage shown = dialog->Picture();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+D")));
+    QCOMPARE(form->findChildren<TDivideDialog *>(), QList<TDivideDialog *>{dialog});
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("DivisorEdt"))->text(),
+             QStringLiteral("47"));
+    QCOMPARE(dialog->Step(), std::optional<int>(11));
+    QCOMPARE(dialog->Picture(), shown);
 }
 
 void TestPictureMenu::anotherWindowKeepsTheSample() {

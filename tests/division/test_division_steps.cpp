@@ -1,4 +1,7 @@
+#include "canvas/Bitmap.h"
+#include "division/DivisionPicture.h"
 #include "division/DivisionSteps.h"
+#include "support/RecordingCanvas.h"
 
 #include <QtTest>
 #include <cstdint>
@@ -18,6 +21,8 @@ private slots:
     void stepsInWords_data();
     void stepsInWords();
     void viewCountsTheStepsDone();
+    void rulersPictureAtEveryStep();
+    void longDivisionPictureAtEveryStep();
 };
 
 // Every number up to 4 digits, some with leading zeros, by every divisor 2 to 9: on each
@@ -165,6 +170,79 @@ void TestDivisionSteps::viewCountsTheStepsDone() {
     QCOMPARE(atSecondLong.DoneOf(TKind::Multiple, 9), 9);
     QCOMPARE(atSecondLong.DoneOf(TKind::LongStep, 3), 2);
     QCOMPARE(atSecondLong.Current(), &steps[10]);
+}
+
+// At every step the quotient under the rulers holds the digits written so far, the remainder
+// appears only at the end, and the row entered is framed twice, the row led to once.
+void TestDivisionSteps::rulersPictureAtEveryStep() {
+    const TDivisionPicture picture = DivisionPictureFor("08563", "7", {40, 24});
+    const TDivisionSteps steps(picture.Division());
+    const int top = picture.DivisorBoxTop().get();
+    for (int at = 0; at < steps.Count(); ++at) {
+        const TDivisionStep &step = steps[at];
+        RecordingCanvas canvas;
+        picture.Draw(canvas, {&steps, at});
+        QString written;
+        for (const auto &op : canvas.OfKind(RecordingCanvas::Kind::TextOut))
+            if (op.point.Y >= picture.LineTop(0).get())
+                written += op.text;
+        const QString remainder =
+            step.Kind == TKind::Remainder ? picture.Division().Remainder : QString();
+        QCOMPARE(written, step.Quotient + remainder);
+
+        TBitmap bitmap(96);
+        bitmap.SetSize(picture.Width(), picture.Height());
+        picture.Draw(bitmap.Canvas(), {&steps, at});
+        const QImage image = bitmap.Image();
+        auto frameDepth = [&](CheckedInt left, int row) {
+            const int x = (left + 20).get(), y = top + row * 24;
+            return int(image.pixel(x, y + 1) == qRgb(0, 0, 0)) +
+                   int(image.pixel(x, y + 2) == qRgb(0, 0, 0));
+        };
+        if (step.Kind == TKind::Ruler) {
+            QCOMPARE(frameDepth(picture.RulerLeft(step.Index), step.Row), 2);
+            const CheckedInt next = step.Index + 1 < 5 ? picture.RulerLeft(step.Index + 1)
+                                                       : picture.RemainderRulerLeft();
+            QCOMPARE(frameDepth(next, step.NextRow), 1);
+        } else {
+            QCOMPARE(frameDepth(picture.RemainderRulerLeft(), step.Row), 2);
+        }
+    }
+}
+
+// The multiples appear as they are read, the work as it is done, and the last step shows the
+// whole picture.
+void TestDivisionSteps::longDivisionPictureAtEveryStep() {
+    const TDivisionPicture picture = DivisionPictureFor("8563", "47", {40, 24});
+    const TDivisionSteps steps(picture.Division());
+    auto textsAt = [&](const TDivisionView &view) {
+        RecordingCanvas canvas;
+        picture.Draw(canvas, view);
+        QStringList texts;
+        for (const auto &op : canvas.OfKind(RecordingCanvas::Kind::TextOut))
+            texts << op.text;
+        return texts;
+    };
+    const QStringList whole = textsAt({});
+    int previous = 0;
+    for (int at = 0; at < steps.Count(); ++at) {
+        const QStringList texts = textsAt({&steps, at});
+        const int multiples = at < 9 ? at + 1 : 9;
+        for (int k = 1; k <= 9; ++k)
+            QCOMPARE(texts.contains(QStringLiteral("x %1").arg(k)), k <= multiples);
+        // Every step writes more, but the result, which the last step of the work has written.
+        QVERIFY(texts.size() > previous || steps[at].Kind == TKind::Result);
+        previous = int(texts.size());
+    }
+    QCOMPARE(textsAt({&steps, steps.Count() - 1}), whole);
+
+    auto drawn = [&](const TDivisionView &view) {
+        TBitmap bitmap(96);
+        bitmap.SetSize(picture.Width(), picture.Height());
+        picture.Draw(bitmap.Canvas(), view);
+        return bitmap.Image().copy();
+    };
+    QCOMPARE(drawn({&steps, steps.Count() - 1}), drawn({}));
 }
 
 QTEST_MAIN(TestDivisionSteps)
