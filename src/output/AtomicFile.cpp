@@ -85,14 +85,20 @@ TAtomicFile::TAtomicFile(const QString &fileName) : name_(fileName) {
     for (int attempt = 0; attempt < 100 && descriptor_ < 0; ++attempt) {
         temporary_ = folder + '.' + base + ".dorvelle-" +
                      QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        // Registered before it exists, so that no signal finds the file there unregistered.
+        removedOnSignal_ = std::make_unique<TRemovedOnSignal>(temporary_);
         // Created with the mode a new file gets (0666 less the umask), like the target would be.
         descriptor_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor_ < 0 && errno != EEXIST)
-            throw systemError(name_, errno);
+        if (descriptor_ < 0) {
+            // Not ours: a file of that name that existed before must survive a signal.
+            const int error = errno;
+            removedOnSignal_.reset();
+            if (error != EEXIST)
+                throw systemError(name_, error);
+        }
     }
     if (descriptor_ < 0)
         throw systemError(name_, EEXIST);
-    removedOnSignal_ = std::make_unique<TRemovedOnSignal>(temporary_);
     // A file that is replaced keeps its permissions.
     if (existingMode != 0)
         ::fchmod(descriptor_, existingMode);
