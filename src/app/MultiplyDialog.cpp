@@ -183,6 +183,14 @@ void TMultiplyDialog::showStep() {
             MessageLbl->setText(error);
     }
     ShowPicture(PictureLbl, shown_);
+    // The place the step reads kept in sight.
+    if (const std::optional<int> step = Step(); step && !shown_.isNull()) {
+        const TRodArea area = picture_->StepArea((*steps_)[*step]);
+        const qreal ratio = PictureLbl->devicePixelRatioF();
+        PictureArea->ensureVisible(int((area.Left + area.Width / 2).get() / ratio),
+                                   int((area.Top + area.Height / 2).get() / ratio),
+                                   int(area.Width.get() / ratio), int(area.Height.get() / ratio));
+    }
 
     // The step in words under the picture, and the picture in words for assistive technology.
     QString words, description;

@@ -193,6 +193,17 @@ void TMultiplicationPicture::frameRow(TCanvas &canvas, CheckedInt left, std::int
     FrameArea(canvas, geometry_.RowArea(left, geometry_.RowTop(BoxTop(index), row)), thickness);
 }
 
+TRodArea TMultiplicationPicture::StepArea(const TMultiplicationStep &step) const {
+    using TKind = TMultiplicationStep::TKind;
+    if (step.Kind != TKind::Rod && step.Kind != TKind::IndexRod) {
+        const int line = std::min(step.Reading, LineCount() - 1);
+        return geometry_.RowArea(columnLeft(0), LineTop(line));
+    }
+    const std::int32_t index = multiplication_.Readings[step.Reading].Multiplier;
+    const I left = step.Rod < 0 ? IndexRodLeft() : RodLeft(step.Rod);
+    return geometry_.RowArea(left, geometry_.RowTop(BoxTop(index), step.Row));
+}
+
 void TMultiplicationPicture::markStep(TCanvas &canvas, const TMultiplicationStep &step) const {
     using TKind = TMultiplicationStep::TKind;
     if (step.Kind != TKind::Rod && step.Kind != TKind::IndexRod)

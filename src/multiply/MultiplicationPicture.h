@@ -61,6 +61,9 @@ public:
     // The top of written line `line` under the rods: the readings, then the sum.
     std::int32_t LineTop(int line) const;
     int LineCount() const;
+    // Where a step of this picture's multiplication reads: the row of the rod read, the carry
+    // number's row on the index rod, for the others their line under the rods.
+    TRodArea StepArea(const TMultiplicationStep &step) const;
     // The left edge of the partial products' labels; they are written only for several readings.
     std::int32_t LabelLeft() const;
 

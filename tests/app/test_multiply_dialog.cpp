@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
 #include <memory>
@@ -52,6 +53,7 @@ private slots:
     void showAllIsTheWholePicture();
     void steppingAfterANewNumber();
     void spaceOnAStepButtonPressesIt();
+    void theStepStaysInSight();
     void numberOfFortyDigitsShownWhole();
     void copiesWhatItShows();
 
@@ -268,6 +270,27 @@ void TestMultiplyDialog::steppingAfterANewNumber() {
     QVERIFY(dialog->Picture().isNull());
     QVERIFY(!child<QPushButton>("NextBtn")->isEnabled());
     QCOMPARE(child<QLabel>("StepLbl")->text(), QString());
+}
+
+// Whatever step is shown, the place it reads is in the picture area's sight, scrolled to.
+void TestMultiplyDialog::theStepStaysInSight() {
+    type("NumberEdt", QStringLiteral("52749"));
+    type("MultiplierEdt", QStringLiteral("79"));
+    pressDraw();
+    dialog->resize(600, 400);
+    QString error;
+    const auto picture = MultiplicationPictureFor("52749", "79", {40, 24}, error);
+    const TMultiplicationSteps steps(picture->Multiplication());
+    QScrollArea *area = child<QScrollArea>("PictureArea");
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Home, Qt::Key_Right}) {
+        QTest::keyClick(area, key);
+        const TRodArea place = picture->StepArea(steps[*dialog->Step()]);
+        const QPoint middle((place.Left + place.Width / 2).get(),
+                            (place.Top + place.Height / 2).get());
+        QVERIFY2(area->viewport()->rect().contains(area->widget()->mapTo(area->viewport(), middle)),
+                 qPrintable(QStringLiteral("step %1").arg(*dialog->Step())));
+    }
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
 }
 
 void TestMultiplyDialog::spaceOnAStepButtonPressesIt() {
