@@ -3,6 +3,7 @@
 #include "print/MultiplicationPrinting.h"
 #include "print/PrintJob.h"
 #include "print/RodPrinting.h"
+#include "print/SheetPrinting.h"
 #include "widgets/PrintDialog.h"
 #include "widgets/Printer.h"
 
@@ -34,4 +35,11 @@ void PrintDivisionSetWithDialog(QWidget *parent) {
         return;
     PrintOnePage(PrintJobFor(Printer(), DividingSetTitle),
                  [](QPagedPaintDevice &page) { PrintDivisionSet(page); });
+}
+
+void PrintSheetsWithDialog(const TSheetLayout &layout, QWidget *parent) {
+    TPrintDialog dialog(Printer());
+    if (!dialog.Execute(parent))
+        return;
+    PrintSheets(layout, PrintJobFor(Printer(), QString()));
 }

@@ -2,6 +2,7 @@
 
 class QWidget;
 class TRodSet;
+class TSheetLayout;
 struct TMultiplication;
 struct TMultiplicationView;
 struct TMultiplyMeasures;
@@ -26,3 +27,7 @@ void PrintMultiplicationWithDialog(const TMultiplication &multiplication,
 // The "Print division set..." command: the same dialog, then one page holding the dividing set
 // scaled to the printer's page by the same rule (PrintDivisionSet). Raises EPrinter as above.
 void PrintDivisionSetWithDialog(QWidget *parent);
+
+// The "Make a set" window's "Print...": the same dialog, then every sheet as one job at true size
+// on the sheets' paper, whatever paper the dialog had (PrintSheets). Raises EPrinter as above.
+void PrintSheetsWithDialog(const TSheetLayout &layout, QWidget *parent);

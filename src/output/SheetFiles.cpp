@@ -4,6 +4,7 @@
 #include "ExportError.h"
 #include "SvgPathEngine.h"
 #include "sheets/SheetPainter.h"
+#include "sheets/SheetPdf.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -33,35 +34,18 @@ QString escaped(const QString &text) {
 
 } // namespace
 
-void WriteSheetsPdf(QIODevice &device, const TSheetLayout &layout) {
-    QPdfWriter pdf(&device);
-    pdf.setTitle(QStringLiteral("Dorvelle's Multiplying Rods: %1")
-                     .arg(SheetContentsText(layout.Settings())));
-    pdf.setCreator(QStringLiteral("Dorvelle's Multiplying Rods"));
-    pdf.setResolution(SheetsPdfDotsPerInch);
-    const QPageSize size(layout.SheetMm(), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-    if (!pdf.setPageLayout(
-            QPageLayout(size, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter)))
-        throw EExportError(QStringLiteral("The PDF cannot take a page of this size"));
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        throw EExportError(QStringLiteral("The PDF cannot begin"));
-    const double dotsPerMm = SheetsPdfDotsPerInch / MmPerInch;
-    for (int i = 0; i < int(layout.Sheets().size()); ++i) {
-        if (i > 0 && !pdf.newPage())
-            throw EExportError(QStringLiteral("The PDF cannot take another page"));
-        PaintSheet(painter, layout, i, dotsPerMm);
-    }
-    painter.end();
-}
-
 void WriteSheetsPdf(const QString &fileName, const TSheetLayout &layout) {
     TAtomicFile::CheckTarget(fileName);
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    WriteSheetsPdf(pdf, layout);
+    QByteArray pdf;
+    try {
+        pdf = SheetsPdf(layout);
+    } catch (const EExportError &) {
+        throw;
+    } catch (const Exception &error) {
+        throw EExportError(QStringLiteral("Cannot write %1: %2").arg(fileName, error.Message()));
+    }
     TAtomicFile file(fileName);
-    file.Write(pdf.data());
+    file.Write(pdf);
     file.Commit();
 }
 
@@ -96,7 +80,7 @@ QByteArray SheetSvg(const TSheetLayout &layout, int sheetIndex) {
                           "width=\"%1mm\" height=\"%2mm\" viewBox=\"0 0 %1 %2\">\n")
                .arg(number(size.width()), number(size.height()));
     svg += QStringLiteral("<title>%1</title>\n")
-               .arg(escaped(QStringLiteral("Dorvelle's Multiplying Rods: %1, %2")
+               .arg(escaped(QStringLiteral("Dorvelle's Multiplying Rods - %1, %2")
                                 .arg(sheet.Contents, sheet.Number.toLower())));
     svg += QStringLiteral("<g id=\"engrave\" fill=\"#000000\" stroke=\"none\">\n");
     for (const TSvgPathDevice::TShape &shape : device.Shapes()) {

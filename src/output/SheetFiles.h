@@ -2,21 +2,17 @@
 
 #include "canvas/Types.h"
 #include "sheets/SheetLayout.h"
+#include "sheets/SheetPdf.h"
 
 #include <QString>
 #include <QStringList>
-
-class QIODevice;
 
 // The files of a set to cut out. Every file is written to a temporary file first and renamed
 // into place only when all of them are done: a failure raises EExportError and leaves every
 // target as it was.
 
-// A PDF of all the sheets at true size, one page per sheet of the sheet's size without margins,
-// in vectors, with the contents as its title.
+// A PDF of all the sheets at true size (SheetsPdf).
 void WriteSheetsPdf(const QString &fileName, const TSheetLayout &layout);
-// The same document into an open device.
-void WriteSheetsPdf(QIODevice &device, const TSheetLayout &layout);
 
 // The names of the SVG files for a layout: FILE.svg for one sheet, FILE-1.svg, FILE-2.svg, ...
 // for several.
@@ -29,6 +25,3 @@ QStringList SheetSvgFileNames(const QString &fileName, int sheets);
 QStringList WriteSheetsSvg(const QString &fileName, const TSheetLayout &layout);
 // One sheet's SVG document.
 QByteArray SheetSvg(const TSheetLayout &layout, int sheet);
-
-// The PDF resolution: device units a millimetre in which the rods are drawn.
-inline constexpr int SheetsPdfDotsPerInch = 600;

@@ -100,6 +100,10 @@ QList<TJobOption> PrintJobOptions(const TPrintJob &job) {
 }
 
 int PrintOnePage(const TPrintJob &job, const std::function<void(QPagedPaintDevice &)> &draw) {
+    return PrintDocument(job, [&] { return OnePagePdf(job.Page, draw); });
+}
+
+int PrintDocument(const TPrintJob &job, const std::function<QByteArray()> &makeDocument) {
     const QByteArray printer = job.Printer.toUtf8();
     const QByteArray title = job.Page.Title.toUtf8();
     const TOptions options(PrintJobOptions(job));
@@ -113,7 +117,7 @@ int PrintOnePage(const TPrintJob &job, const std::function<void(QPagedPaintDevic
 
     QByteArray document;
     try {
-        document = OnePagePdf(job.Page, draw);
+        document = makeDocument();
     } catch (...) {
         cupsCancelJob2(http, printer.constData(), id, 0);
         throw;

@@ -35,6 +35,10 @@ struct TPrintJob {
 // with the service's reason, the job cancelled, as does a drawing that raises.
 int PrintOnePage(const TPrintJob &job, const std::function<void(QPagedPaintDevice &)> &draw);
 
+// Prints a whole document on the job's printer in the same way: starts the job, lets
+// `document` make the PDF and sends it. Raises EPrinter as PrintOnePage does.
+int PrintDocument(const TPrintJob &job, const std::function<QByteArray()> &document);
+
 // Prints one page with a full set (PrintFullRodSet); the rod set is untouched when the job
 // cannot begin.
 int PrintFullRodSet(TRodSet &rods, const TPrintJob &job);

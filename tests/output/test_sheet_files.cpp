@@ -206,7 +206,7 @@ void TestSheetFiles::pdfTitle() {
     const QString pdf = dir_.filePath(QStringLiteral("title.pdf"));
     WriteSheetsPdf(pdf, TSheetLayout(s));
     QVERIFY(sheetmeasure::run(QStringLiteral("pdfinfo"), {pdf})
-                .contains(QStringLiteral("Title:           Dorvelle's Multiplying Rods: "
+                .contains(QStringLiteral("Title:           Dorvelle's Multiplying Rods - "
                                          "Multiplying set for 8888")));
 }
 
