@@ -223,20 +223,28 @@ void TForm1::FormActivate(QObject *) {
                             .arg(height * TRodGeometry::RodRows(9).get()));
 }
 
-void TForm1::DrawItBtnClick(QObject *) {
-    TBitmap bitmap;
-    bitmap.Canvas().SetBrushColor(clWhite);
+void TForm1::takeDrawSettings() {
     RodSet->UnitHeight = BarHeightUpDn->Position();
     RodSet->RodWidth = BarWidthUpDn->Position();
     RodSet->FontSize = FontsizeUpDn->Position();
     RodSet->RodGap = RodSettings::DrawGap;
-    const TRodChoice choice{RodRadioGrp->ItemIndex() == 1, IndexRadioGrp->ItemIndex() == 1,
-                            DigitEdt->text(), IndexEdt->text()};
-    DrawRodChoice(*RodSet, choice, bitmap);
+}
+
+void TForm1::showDrawing(TBitmap &&bitmap, const QString &description) {
     Image1->SetHeight(bitmap.Height());
     Image1->SetWidth(bitmap.Width());
     Image1->Assign(std::move(bitmap));
-    Image1->setAccessibleDescription(PictureDescription(*RodSet, choice));
+    Image1->setAccessibleDescription(description);
+}
+
+void TForm1::DrawItBtnClick(QObject *) {
+    TBitmap bitmap;
+    bitmap.Canvas().SetBrushColor(clWhite);
+    takeDrawSettings();
+    const TRodChoice choice{RodRadioGrp->ItemIndex() == 1, IndexRadioGrp->ItemIndex() == 1,
+                            DigitEdt->text(), IndexEdt->text()};
+    DrawRodChoice(*RodSet, choice, bitmap);
+    showDrawing(std::move(bitmap), PictureDescription(*RodSet, choice));
     lastDrawing_ = TDrawing{*RodSet, choice};
 }
 
@@ -313,21 +321,14 @@ void TForm1::MultiplyClick(QObject *) {
 void TForm1::DrawDivisionSetClick(QObject *) {
     TBitmap bitmap;
     bitmap.Canvas().SetBrushColor(clWhite);
-    RodSet->UnitHeight = BarHeightUpDn->Position();
-    RodSet->RodWidth = BarWidthUpDn->Position();
-    RodSet->FontSize = FontsizeUpDn->Position();
-    RodSet->RodGap = RodSettings::DrawGap;
+    takeDrawSettings();
     const TDivisionSet set(RodSet->Geometry());
     bitmap.SetHeight(set.PictureHeight());
     bitmap.SetWidth(set.PictureWidth());
     set.DrawPicture(bitmap.Canvas());
-    Image1->SetHeight(bitmap.Height());
-    Image1->SetWidth(bitmap.Width());
-    Image1->Assign(bitmap);
-    Image1->setAccessibleDescription(
-        QStringLiteral("Full dividing set, rod width %1, unit height %2")
-            .arg(RodSet->RodWidth)
-            .arg(RodSet->UnitHeight));
+    showDrawing(std::move(bitmap), QStringLiteral("Full dividing set, rod width %1, unit height %2")
+                                       .arg(RodSet->RodWidth)
+                                       .arg(RodSet->UnitHeight));
     lastDrawing_ = TDrawing{*RodSet, TRodChoice{}, TSetKind::Dividing};
 }
 

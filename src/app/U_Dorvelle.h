@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class TBitmap;
 class TDivideDialog;
 class TMultiplyDialog;
 
@@ -60,6 +61,10 @@ private:
         TSetKind Set = TSetKind::Multiplying;
     };
 
+    // What every drawing into the picture area does: copy the settings into the rod set, and
+    // show the bitmap drawn, described for assistive technology.
+    void takeDrawSettings();
+    void showDrawing(TBitmap &&bitmap, const QString &description);
     void bindHandlers();
     void nameControls();
     void createPictureMenu();

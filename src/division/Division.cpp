@@ -12,10 +12,6 @@ bool isSign(QChar c) {
     return c == u'+' || c == u'-' || c == QChar(0x2212);
 }
 
-QString quoted(QChar c) {
-    return c == u' ' ? QStringLiteral("a space") : QStringLiteral("'%1'").arg(c);
-}
-
 // Refuses a text that is not 1 to MaxDigits digits; `what` names it in the message.
 QString checkedDigits(const QString &text, const QString &what) {
     const QString digits = text.trimmed();
@@ -28,10 +24,10 @@ QString checkedDigits(const QString &text, const QString &what) {
         if (isSign(c))
             throw EInputError(QStringLiteral("The %1 has a sign %2; type its digits only, as "
                                              "the rulers divide whole numbers without signs.")
-                                  .arg(what, quoted(c)));
+                                  .arg(what, CharacterForMessage(c)));
         throw EInputError(
             QStringLiteral("The %1 may only have the digits 0 to 9; %2 is not a digit.")
-                .arg(what, quoted(c)));
+                .arg(what, CharacterForMessage(c)));
     }
     if (digits.size() > TDivision::MaxDigits)
         throw EInputError(QStringLiteral("The %1 has %2 digits; at most %3 are taken.")

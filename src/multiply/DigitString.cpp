@@ -49,3 +49,11 @@ QString SubtractDigitStrings(const QString &a, const QString &b) {
     }
     return WithoutLeadingZeros(difference);
 }
+
+QString CharacterForMessage(QChar c) {
+    if (c == u' ')
+        return QStringLiteral("a space");
+    if (!c.isPrint() || c.isSpace())
+        return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("'%1'").arg(c);
+}

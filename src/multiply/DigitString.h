@@ -18,3 +18,7 @@ int CompareDigitStrings(const QString &a, const QString &b);
 
 // The exact difference a - b of two numbers with a >= b, without leading zeros.
 QString SubtractDigitStrings(const QString &a, const QString &b);
+
+// A character as a one-line message names it: "a space", 'x' in quotes, or, for a character that
+// does not print (a line break, a tab, a control character), its code point, "U+000A".
+QString CharacterForMessage(QChar c);

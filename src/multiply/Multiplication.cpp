@@ -19,10 +19,6 @@ std::optional<QChar> firstNonDigit(const QString &text) {
     return std::nullopt;
 }
 
-QString quoted(QChar c) {
-    return c == u' ' ? QStringLiteral("a space") : QStringLiteral("'%1'").arg(c);
-}
-
 } // namespace
 
 QString NumberError(const QString &number) {
@@ -32,7 +28,7 @@ QString NumberError(const QString &number) {
             .arg(TMultiplication::MaxDigits);
     if (const auto c = firstNonDigit(digits))
         return QStringLiteral("The number may only have the digits 0 to 9; %1 is not a digit.")
-            .arg(quoted(*c));
+            .arg(CharacterForMessage(*c));
     if (digits.size() > TMultiplication::MaxDigits)
         return QStringLiteral("The number has %1 digits; the rods take at most %2.")
             .arg(digits.size())
@@ -47,7 +43,7 @@ QString MultiplierError(const QString &multiplier) {
     if (const auto c = firstNonDigit(digits))
         return QStringLiteral("The multiplier may only have the digits 0 to 9; %1 is not a "
                               "digit.")
-            .arg(quoted(*c));
+            .arg(CharacterForMessage(*c));
     if (digits.size() > TMultiplication::MaxDigits)
         return QStringLiteral("The multiplier has %1 digits; at most %2 are taken.")
             .arg(digits.size())

@@ -400,6 +400,12 @@ void TestDivision::badInput_data() {
     QTest::newRow("inner space")
         << "1 2/4"
         << "The number may only have the digits 0 to 9; a space is not a digit.";
+    QTest::newRow("tab, named by its code")
+        << "1\t2/4"
+        << "The number may only have the digits 0 to 9; U+0009 is not a digit.";
+    QTest::newRow("control character after the divisor")
+        << "92/07\n\x02"
+        << "The divisor may only have the digits 0 to 9; U+000A is not a digit.";
     QTest::newRow("minus") << "-12/4"
                            << "The number has a sign '-'; type its digits only, as the rulers "
                               "divide whole numbers without signs.";

@@ -244,6 +244,10 @@ void TestRodReading::badInput_data() {
     QTest::newRow("only spaces") << "   "
                                  << "4"
                                  << "Type a number to multiply: 1 to 40 digits.";
+    QTest::newRow("line break, named by its code") << "85\n3"
+                                                   << "4"
+                                                   << "The number may only have the digits 0 to "
+                                                      "9; U+000A is not a digit.";
     QTest::newRow("letter") << "85a3"
                             << "4"
                             << "The number may only have the digits 0 to 9; 'a' is not a digit.";
