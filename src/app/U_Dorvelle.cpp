@@ -4,6 +4,7 @@
 #include "app/DivideDialog.h"
 #include "app/MultiplyDialog.h"
 #include "app/PrintCommand.h"
+#include "app/SheetsDialog.h"
 #include "canvas/Bitmap.h"
 #include "canvas/Conversion.h"
 #include "canvas/Errors.h"
@@ -146,6 +147,8 @@ void TForm1::createPictureMenu() {
                      &TForm1::PrintDivisionSetClick);
     addPictureAction(QStringLiteral("Divide a number..."), QKeySequence(QStringLiteral("Ctrl+D")),
                      &TForm1::DivideClick);
+    addPictureAction(QStringLiteral("Make a set..."), QKeySequence(QStringLiteral("Ctrl+Shift+M")),
+                     &TForm1::MakeSetClick);
     // The keyboard's menu keys open the picture's menu from any control of the window.
     auto *openMenu = new QAction(this);
     openMenu->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
@@ -306,6 +309,14 @@ void TForm1::PrintPreviewClick(QObject *) {
         TRodSet rods;
         PrintRodSetWithDialog(rods, this);
     }
+}
+
+void TForm1::MakeSetClick(QObject *) {
+    if (!sheetsDialog_)
+        sheetsDialog_ = new TSheetsDialog(this); // kept with its settings for the whole run
+    sheetsDialog_->show();
+    sheetsDialog_->raise();
+    sheetsDialog_->activateWindow();
 }
 
 void TForm1::MultiplyClick(QObject *) {

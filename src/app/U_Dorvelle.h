@@ -14,6 +14,7 @@
 
 class TBitmap;
 class TDivideDialog;
+class TSheetsDialog;
 class TMultiplyDialog;
 
 // The main window: the rod settings, the picture area and the four commands.
@@ -45,6 +46,7 @@ public:
     void DrawDivisionSetClick(QObject *sender);
     void PrintDivisionSetClick(QObject *sender);
     void DivideClick(QObject *sender);
+    void MakeSetClick(QObject *sender);
 
     // The lines of the usage texts above and below the sample.
     static const QStringList &UsageTextAbove();
@@ -74,6 +76,7 @@ private:
     std::optional<TDrawing> lastDrawing_;
     QPointer<TMultiplyDialog> multiplyDialog_;
     QPointer<TDivideDialog> divideDialog_;
+    QPointer<TSheetsDialog> sheetsDialog_;
     bool sampleShown_ = false; // between a press of "Usage sample" and the button's exit
     void setTabOrder();
 };

@@ -108,7 +108,8 @@ void TestPictureMenu::offersItsActions() {
                     {"Multiply a number...", "Ctrl+M"},
                     {"Draw division set", ""},
                     {"Print division set...", ""},
-                    {"Divide a number...", "Ctrl+D"}};
+                    {"Divide a number...", "Ctrl+D"},
+                    {"Make a set...", "Ctrl+Shift+M"}};
     for (const auto &e : expected) {
         QAction *a = action(QString::fromUtf8(e.text));
         QVERIFY2(a, e.text);

@@ -110,7 +110,7 @@ void TestWindowAccess::menuKeysOpenThePictureMenu() {
     }
     QCOMPARE(texts, (QStringList{"Save picture as...", "Copy picture", "Print preview...",
                                  "Multiply a number...", "Draw division set",
-                                 "Print division set...", "Divide a number..."}));
+                                 "Print division set...", "Divide a number...", "Make a set..."}));
 
     // Walked to with the arrow keys, the second command runs on Enter.
     QApplication::clipboard()->clear();

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "sheets/SheetLayout.h"
+#include "widgets/SaveDialog.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QMap>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+// The "Make a set..." window: what the sheets hold, the rods' size in millimetres and the
+// layout on the paper, a preview of every sheet that follows each change, and Print..., Save
+// PDF... and Save SVG... for the sheets shown. A value the sheets cannot be made with is refused
+// with its message beside its field, and the three buttons wait until every value is good; a
+// unit height too large for the paper comes with the largest that fits, one click away.
+class TSheetsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSheetsDialog(QWidget *parent = nullptr);
+
+    // The sheets of the current settings, or nothing while a value is refused.
+    const std::optional<TSheetLayout> &Layout() const { return layout_; }
+    // The preview as shown: the sheets side by side.
+    const QImage &Preview() const { return preview_; }
+
+    // Asks for the name to save under; the save dialog, or a stand-in of the tests.
+    std::function<QString(QWidget *, const QString &, const QString &, const QList<TFileType> &)>
+        AskFileName = AskSaveFileName;
+
+private:
+    void build();
+    void refresh();
+    std::optional<TSheetSettings> readSettings();
+    void refuse(ESheetError::TField field, const QString &message);
+    void savePdf();
+    void saveSvg();
+    void print();
+
+    QComboBox *set_ = nullptr;
+    QRadioButton *bySets_ = nullptr;
+    QRadioButton *byNumbers_ = nullptr;
+    QSpinBox *sets_ = nullptr;
+    QLineEdit *numbers_ = nullptr;
+    QCheckBox *extraCopy_ = nullptr;
+    QLineEdit *rodWidth_ = nullptr;
+    QLineEdit *unitHeight_ = nullptr;
+    QPushButton *useLargest_ = nullptr;
+    QSpinBox *fontSize_ = nullptr;
+    QComboBox *paper_ = nullptr;
+    QLineEdit *customPaper_ = nullptr;
+    QCheckBox *landscape_ = nullptr;
+    QLineEdit *margin_ = nullptr;
+    QLineEdit *gutter_ = nullptr;
+    QCheckBox *cutLines_ = nullptr;
+    QLineEdit *cutColour_ = nullptr;
+    QLineEdit *kerf_ = nullptr;
+    QMap<ESheetError::TField, QLabel *> messages_;
+    QLabel *previewLabel_ = nullptr;
+    QLabel *summary_ = nullptr;
+    QPushButton *printButton_ = nullptr;
+    QPushButton *savePdfButton_ = nullptr;
+    QPushButton *saveSvgButton_ = nullptr;
+
+    std::optional<TSheetLayout> layout_;
+    QImage preview_;
+    double largestUnitHeight_ = 0;
+};
