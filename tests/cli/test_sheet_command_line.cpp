@@ -1,0 +1,79 @@
+// dorvelle --sheets: the files it writes, and every refused argument refused with one line on
+// standard error, exit code 2, an existing file left as it was and nothing else written.
+#include "ProgramRun.h"
+
+#include <QFile>
+#include <QtTest>
+
+class TestSheetCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void writesTheSheets();
+    void refusedArguments_data();
+    void refusedArguments();
+};
+
+void TestSheetCommandLine::writesTheSheets() {
+    QTemporaryDir dir;
+    const Run pdf = runProgram({"--sheets", dir.filePath("set.pdf"), "--sets", "2", "--paper",
+                                "Letter", "--unit-height-mm", "5.25", "--extra-copy"});
+    QCOMPARE(pdf.exitCode, 0);
+    QVERIFY2(pdf.err.isEmpty(), qPrintable(pdf.err));
+    const Run svg = runProgram({"--sheets", dir.filePath("set.svg"), "--for-numbers", "8888,47",
+                                "--cut-colour", "#0000FF", "--kerf-mm", "0.2", "--set", "both"});
+    QCOMPARE(svg.exitCode, 0);
+    QStringList files = entries(dir.path());
+    QVERIFY2(files.contains("set.pdf") && files.contains("set-1.svg") &&
+                 files.contains("set-2.svg") && !files.contains("set.svg"),
+             qPrintable(files.join(' ')));
+    QFile first(dir.filePath("set-1.svg"));
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QVERIFY(first.readAll().contains("stroke=\"#0000ff\""));
+}
+
+void TestSheetCommandLine::refusedArguments_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("file type") << QStringList{"--sheets", "set.png"} << "--sheets set.png";
+    QTest::newRow("paper") << QStringList{"--paper", "A5"} << "--paper";
+    QTest::newRow("custom paper") << QStringList{"--paper", "10x10mm"} << "--paper";
+    QTest::newRow("margin") << QStringList{"--margin-mm", "-3"} << "--margin-mm";
+    QTest::newRow("rod width") << QStringList{"--rod-width-mm", "wide"} << "--rod-width-mm";
+    QTest::newRow("rod too tall") << QStringList{"--unit-height-mm", "9"}
+                                  << "largest unit height that fits is 5.75 mm";
+    QTest::newRow("sets") << QStringList{"--sets", "31"} << "--sets";
+    QTest::newRow("sets and numbers")
+        << QStringList{"--sets", "2", "--for-numbers", "12"} << "--for-numbers";
+    QTest::newRow("numbers") << QStringList{"--for-numbers", "12,x"} << "--for-numbers";
+    QTest::newRow("set") << QStringList{"--set", "adding"} << "--set";
+    QTest::newRow("gutter") << QStringList{"--gutter-mm", "1"} << "--gutter-mm";
+    QTest::newRow("colour") << QStringList{"--cut-colour", "blue"} << "--cut-colour";
+    QTest::newRow("kerf") << QStringList{"--kerf-mm", "12"} << "--kerf-mm";
+    QTest::newRow("font size") << QStringList{"--font-size", "99"} << "--font-size";
+    QTest::newRow("twice") << QStringList{"--sets", "2", "--sets", "3"} << "more than once";
+    QTest::newRow("unknown option") << QStringList{"--rod", "7"} << "rod";
+}
+
+void TestSheetCommandLine::refusedArguments() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString target = dir.filePath("set.pdf");
+    QFile existing(target);
+    QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write("kept") == 4);
+    existing.close();
+    QStringList all = arguments;
+    if (!all.contains("--sheets"))
+        all = QStringList{"--sheets", target} + all;
+    const Run run = runProgram(all);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.startsWith("dorvelle: ") && run.err.contains(message), qPrintable(run.err));
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray("kept"));
+    QCOMPARE(entries(dir.path()), QStringList{"set.pdf"});
+}
+
+QTEST_GUILESS_MAIN(TestSheetCommandLine)
+#include "test_sheet_command_line.moc"
