@@ -61,22 +61,28 @@ TBitmap::~TBitmap() {
         painter_.end();
 }
 
-void TBitmap::SetSize(std::int64_t width, std::int64_t height) {
-    if (width == width_ && height == height_)
-        return;
+void TBitmap::CheckSize(std::int64_t width, std::int64_t height) {
     if (width < 0 || height < 0)
         throw EOutOfResources(QStringLiteral("Cannot create a picture of %1 pixels: a size "
                                              "cannot be negative")
                                   .arg(sizeText(width, height)));
     // A side beyond the 32-bit range is refused even while the other side is 0.
-    const bool tooLarge = width > std::numeric_limits<int>::max() ||
-                          height > std::numeric_limits<int>::max() ||
-                          (width > 0 && height > 0 &&
-                           (width > MaxPixels || height > MaxPixels || width * height > MaxPixels));
-    if (tooLarge)
-        throw EOutOfResources(QStringLiteral("Cannot create a picture of %1 pixels: not enough "
-                                             "memory")
-                                  .arg(sizeText(width, height)));
+    if (width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max())
+        throw EOutOfResources(QStringLiteral("Cannot create a picture of %1 pixels: this program "
+                                             "makes no side longer than %2 pixels")
+                                  .arg(sizeText(width, height))
+                                  .arg(std::numeric_limits<int>::max()));
+    if (width > 0 && height > 0 && width * height > MaxPixels)
+        throw EOutOfResources(QStringLiteral("Cannot create a picture of %1 pixels: this program "
+                                             "makes pictures of at most %2 pixels")
+                                  .arg(sizeText(width, height))
+                                  .arg(MaxPixels));
+}
+
+void TBitmap::SetSize(std::int64_t width, std::int64_t height) {
+    if (width == width_ && height == height_)
+        return;
+    CheckSize(width, height);
     QImage image;
     if (width > 0 && height > 0) {
         image = width * height * 4 >= MappedFrom

@@ -25,6 +25,9 @@ public:
     void SetWidth(std::int64_t width) { SetSize(width, height_); }
     void SetHeight(std::int64_t height) { SetSize(width_, height); }
     void SetSize(std::int64_t width, std::int64_t height);
+    // Raises the EOutOfResources SetSize raises for a size that is negative or beyond the
+    // program's limits, naming the whole size; for a picture whose sides are set one by one.
+    static void CheckSize(std::int64_t width, std::int64_t height);
 
     // Takes a copy of the other bitmap's size and pixels.
     void Assign(const TBitmap &other);

@@ -65,6 +65,8 @@ TRodChoiceSize RodChoiceSize(const TRodSet &rods, const TRodChoice &choice) {
 
 void DrawRodChoice(const TRodSet &rods, const TRodChoice &choice, TBitmap &bitmap) {
     const Layout layout = layoutFor(rods, choice);
+    // Refused before either side is set, so that the message names the picture's whole size.
+    TBitmap::CheckSize(layout.size.Width, layout.size.Height);
     bitmap.SetHeight(layout.size.Height);
     bitmap.SetWidth(layout.size.Width);
     bitmap.Canvas().Rectangle(0, 0, bitmap.Width(), bitmap.Height());

@@ -92,9 +92,22 @@ void DrawDigitBox(const TRodGeometry &geometry, std::int32_t digit, std::int32_t
         drawColumn(geometry, face, x, y, canvas);
 
     canvas.SetBrushColor(clGray);
-    for (int triangle = 0; triangle < face.Triangles(); ++triangle)
-        canvas.Polygon(geometry.Triangle(x, y, face.FirstRow(triangle), face.EndRow(triangle),
-                                         face.TipOf(triangle)));
+    try {
+        for (int triangle = 0; triangle < face.Triangles(); ++triangle)
+            canvas.Polygon(geometry.Triangle(x, y, face.FirstRow(triangle), face.EndRow(triangle),
+                                             face.TipOf(triangle)));
+    } catch (const EIntOverflow &) {
+        // A tip outside the box, where the box itself was in range: the digit and the
+        // multiplier put it there, not the rod's measures.
+        if (face.Carry >= 0 && face.TipOf(face.Triangles() - 1) < index)
+            throw;
+        throw EIntOverflow(QStringLiteral("The box of the digit %1 for the multiplier %2 cannot be "
+                                          "drawn: the row its triangle points at, %3, leaves the "
+                                          "range of 32-bit positions")
+                               .arg(digit)
+                               .arg(index)
+                               .arg(face.TipOf(face.Triangles() - 1)));
+    }
     canvas.SetBrushColor(clWhite);
 }
 

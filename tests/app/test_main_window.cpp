@@ -436,9 +436,18 @@ void TestMainWindow::negativeSizeShowsOutOfResources() {
     QCOMPARE(box.icon, QMessageBox::Critical);
     QVERIFY(box.text.endsWith(u'.'));
     QCOMPARE(form->Image1->size(), QSize(540, 1128));
-    // An index whose box cannot be held in memory is refused the same way.
+    // An index whose box is beyond the program's limit is refused the same way, the message
+    // naming the whole size, though the height is set first.
     typeInto(form->IndexEdt, "2000000000");
-    QVERIFY(closeBoxDuring([&] { form->DrawItBtn->click(); }).shown);
+    QCOMPARE(closeBoxDuring([&] { form->DrawItBtn->click(); }).text,
+             "Cannot create a picture of 40 x 48000000000 pixels: this program makes no side "
+             "longer than 2147483647 pixels.");
+    QCOMPARE(form->Image1->size(), QSize(540, 1128));
+    chooseMode(true, false);
+    typeInto(form->IndexEdt, "50000000");
+    QCOMPARE(closeBoxDuring([&] { form->DrawItBtn->click(); }).text,
+             "Cannot create a picture of 485 x 1300000026 pixels: this program makes pictures of "
+             "at most 134217728 pixels.");
     QCOMPARE(form->Image1->size(), QSize(540, 1128));
 }
 

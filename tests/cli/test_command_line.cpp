@@ -399,6 +399,14 @@ void TestCommandLine::badArguments_data() {
     QTest::newRow("a resolution beyond a printer's")
         << QStringList{"--export", "FILE.pdf", "--page", "999999999x999999999@999999999"}
         << "--page 999999999x999999999@999999999: a printer prints at most 9600 dots per inch";
+    QTest::newRow("a digit too large for its boxes, with measures that are not")
+        << QStringList{"--export", "FILE.png", "--rod", "2147483647"}
+        << "The box of the digit 2147483647 for the multiplier 1 cannot be drawn: the row its "
+           "triangle points at, 214748364, leaves the range of 32-bit positions";
+    QTest::newRow("a digit whose product leaves 32 bits")
+        << QStringList{"--export", "FILE.svg", "--rod", "1073741824", "--unit-height", "0"}
+        << "The box of the digit 1073741824 for the multiplier 2 cannot be drawn: 1073741824 x 2 "
+           "leaves the range of 32-bit numbers";
     QTest::newRow("no value") << QStringList{"--export"} << "Missing value after '--export'.";
     QTest::newRow("settings without --export")
         << QStringList{"--rod-width", "40"} << "--rod-width needs --export FILE; see --help";

@@ -579,7 +579,8 @@ void TestMultiplicationPicture::badInputDrawsNothing_data() {
         << "8563x4" << 40 << 201 << "The unit height must be from 10 to 200.";
     QTest::newRow("too large for a bitmap")
         << nines + "x" + nines << 400 << 200
-        << "Cannot create a picture of 38586 x 17800 pixels: not enough memory";
+        << "Cannot create a picture of 38586 x 17800 pixels: this program makes pictures of at "
+           "most 134217728 pixels";
 }
 
 void TestMultiplicationPicture::badInputDrawsNothing() {
