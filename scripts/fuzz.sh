@@ -16,7 +16,7 @@ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DDORVELLE_LIBFUZZER=ON \
       "-DCMAKE_CXX_FLAGS=$flags" \
       "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
-targets=(conversion rodset draw_command division)
+targets=(conversion rodset draw_command division command_line page multiply_input)
 cmake --build "$build_dir" -j"$jobs" --target $(printf "fuzz_%s_libfuzzer " "${targets[@]}") \
     2>&1 | sed -n '/error/p;/FAILED/p'
 scratch=$(mktemp -d)
@@ -27,7 +27,8 @@ export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 # One second per input for the drawing itself; the window target also draws every picture a
 # second time to compare, and pictures of a few million pixels take longer.
-declare -A timeout=([conversion]=1 [rodset]=1 [draw_command]=5 [division]=1)
+declare -A timeout=([conversion]=1 [rodset]=1 [draw_command]=5 [division]=1 [command_line]=2 [page]=1
+                   [multiply_input]=2)
 status=0
 for target in "${targets[@]}"; do
     echo "== $target: $seconds seconds"

@@ -410,6 +410,14 @@ void RunExport(const TExportRequest &request) {
     SaveRodPicture(request.File, request.Rods, request.Choice, request.Page, request.Set);
 }
 
+QString ErrorLine(const QString &message) {
+    QString line = QStringLiteral("dorvelle: ") + message;
+    for (QChar &c : line)
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    return line;
+}
+
 std::optional<int> RunCommandLine(int argc, char *argv[]) {
     RemoveTemporaryFilesOnSignals();
     QStringList arguments;
@@ -458,7 +466,7 @@ std::optional<int> RunCommandLine(int argc, char *argv[]) {
             RunExport(commandLine->Request());
         return 0;
     } catch (const Exception &error) {
-        writeLine(stderr, QStringLiteral("dorvelle: ") + error.Message());
+        writeLine(stderr, ErrorLine(error.Message()));
         return 2;
     }
 }

@@ -88,3 +88,7 @@ void RunExport(const TExportRequest &request);
 // 0 when done, 2 with a message on standard error when the arguments are wrong or the file
 // cannot be written.
 std::optional<int> RunCommandLine(int argc, char *argv[]);
+
+// The line standard error shows for a message: "dorvelle: " and the message, with each control
+// character of the user's own text (a line break in an argument) as U+FFFD.
+QString ErrorLine(const QString &message);

@@ -407,6 +407,9 @@ void TestCommandLine::badArguments_data() {
         << QStringList{"--export", "FILE.svg", "--rod", "1073741824", "--unit-height", "0"}
         << "The box of the digit 1073741824 for the multiplier 2 cannot be drawn: 1073741824 x 2 "
            "leaves the range of 32-bit numbers";
+    QTest::newRow("a line break in an argument: still one line")
+        << QStringList{"--export", "FILE.png", "stray\nline"}
+        << QString::fromUtf8("Unexpected argument 'stray\xef\xbf\xbdline'");
     QTest::newRow("no value") << QStringList{"--export"} << "Missing value after '--export'.";
     QTest::newRow("settings without --export")
         << QStringList{"--rod-width", "40"} << "--rod-width needs --export FILE; see --help";

@@ -1,0 +1,39 @@
+// What the user types for a worked multiplication, NUMBERxMULTIPLIER, at any measures the
+// window and the command line take: each text is either refused with a one-line message,
+// drawing nothing, or gives a picture with pixels. (The division's input has its own target,
+// fuzz_division; a further input of the program gets one of its own beside these.)
+//
+// The input: two bytes for the rod width and the unit height (each taken into its range), then
+// the text in UTF-8.
+#include "FuzzSupport.h"
+
+#include "multiply/MultiplyRender.h"
+
+#include <QGuiApplication>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
+    useOffscreenPlatformByDefault();
+    // The picture measures its texts with the platform's fonts.
+    new QGuiApplication(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    FieldReader input(data, size);
+    TMultiplyMeasures measures;
+    const int widths = TMultiplyMeasures::MaxRodWidth - TMultiplyMeasures::MinRodWidth + 1;
+    const int heights = TMultiplyMeasures::MaxUnitHeight - TMultiplyMeasures::MinUnitHeight + 1;
+    measures.RodWidth = TMultiplyMeasures::MinRodWidth + input.byte() * 2 % widths;
+    measures.UnitHeight = TMultiplyMeasures::MinUnitHeight + input.byte() % heights;
+    const QString text = QString::fromUtf8(input.rest());
+    QString error;
+    const std::optional<TMultiplicationPicture> picture =
+        MultiplicationPictureFor(text, measures, error);
+    if (!picture) {
+        FUZZ_CHECK(!error.isEmpty() && !error.contains(u'\n'), text);
+        return 0;
+    }
+    FUZZ_CHECK(error.isEmpty(), error);
+    FUZZ_CHECK(picture->Width() > 0 && picture->Height() > 0, text);
+    return 0;
+}
