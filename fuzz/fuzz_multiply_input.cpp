@@ -1,5 +1,5 @@
 // What the user types for a worked multiplication, NUMBERxMULTIPLIER, at any measures the
-// window and the command line take: each text is either refused with a one-line message,
+// window and the command line take: each text is either refused with a message,
 // drawing nothing, or gives a picture with pixels. (The division's input has its own target,
 // fuzz_division; a further input of the program gets one of its own beside these.)
 //
@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::optional<TMultiplicationPicture> picture =
         MultiplicationPictureFor(text, measures, error);
     if (!picture) {
-        FUZZ_CHECK(!error.isEmpty() && !error.contains(u'\n'), text);
+        // A line break in the message is the text's own, quoted.
+        FUZZ_CHECK(!error.isEmpty() && (!error.contains(u'\n') || text.contains(u'\n')), text);
         return 0;
     }
     FUZZ_CHECK(error.isEmpty(), error);
