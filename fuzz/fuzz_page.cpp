@@ -1,5 +1,5 @@
-// The page of --page: every text is either refused with a message or gives a page that a PDF
-// printer takes exactly, within the bounds the help text states.
+// The page of --page: every text is either refused with a message or gives a PDF page whose
+// printable area is the one asked for to the dot, within the bounds the help text states.
 //
 // The input is the text in UTF-8.
 #include "FuzzSupport.h"
@@ -8,7 +8,7 @@
 #include "output/PageSetup.h"
 
 #include <QGuiApplication>
-#include <QPrinter>
+#include <QRect>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     useOffscreenPlatformByDefault();
@@ -33,18 +33,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                    std::int64_t{page.Height} <=
                        std::int64_t{TPageSetup::MaxInches} * page.DotsPerInch,
                text);
-    // No file is written until a page is painted.
     for (const bool landscape : {false, true}) {
         page.Landscape = landscape;
-        QPrinter printer(QPrinter::HighResolution);
+        TPdfPage pdf;
         try {
-            page.SetUp(printer, QStringLiteral("never-written.pdf"));
+            pdf = page.Page();
         } catch (const EExportError &error) {
             FUZZ_CHECK(false, text + QStringLiteral(": ") + error.Message());
         }
         const QSize expected =
             landscape ? QSize(page.Height, page.Width) : QSize(page.Width, page.Height);
-        FUZZ_CHECK(QSize(printer.width(), printer.height()) == expected, text);
+        FUZZ_CHECK(pdf.DotsPerInch == page.DotsPerInch &&
+                       pdf.Layout.paintRectPixels(pdf.DotsPerInch).size() == expected,
+                   text);
     }
     return 0;
 }

@@ -287,13 +287,14 @@ void TestExportTargets::interruptedExport_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("signal");
-    // Exports that take a few seconds.
+    // An export that takes a few seconds. Every kind of file goes through the same temporary
+    // file beside the target (a PDF is drawn in memory first), but only this one is slow
+    // enough to be interrupted for certain.
     const QStringList tall{"--rod",       "3",   "--box",         "10000",
                            "--rod-width", "100", "--unit-height", "100"};
     QTest::newRow("png, SIGTERM") << tall << "rods.png" << SIGTERM;
     QTest::newRow("png, SIGINT") << tall << "rods.png" << SIGINT;
-    QTest::newRow("pdf, SIGTERM") << QStringList{"--page", "1920000x1920000@9600"} << "rods.pdf"
-                                  << SIGTERM;
+    QTest::newRow("png, SIGHUP") << tall << "rods.png" << SIGHUP;
 }
 
 void TestExportTargets::interruptedExport() {
