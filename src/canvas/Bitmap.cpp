@@ -11,29 +11,53 @@
 
 namespace {
 
-// A 32-bit image whose pixels are a mapping of their own, handed back to the system as soon as
-// the image goes away. From the allocator, a freed picture's memory can stay with the process
-// (it raises its threshold for mappings once one is freed), and a program that draws large
-// pictures again and again would keep growing.
+// A 32-bit image whose pixels are a mapping of their own, handed back to the system when the
+// image goes away. From the allocator, a freed picture's memory can stay with the process (it
+// raises its threshold for mappings once one is freed), and a program that draws large
+// pictures again and again would keep growing. The last mapping given up is kept for the next
+// picture that fits in it: a fresh mapping costs a fault for every page.
+struct Mapping {
+    void *memory = nullptr;
+    std::size_t bytes = 0;
+};
+
+// Kept mappings no larger than this.
+constexpr std::size_t MaxKeptBytes = std::size_t{64} << 20;
+Mapping kept;
+
+void giveUp(Mapping mapping) {
+    if (mapping.bytes > MaxKeptBytes) {
+        munmap(mapping.memory, mapping.bytes);
+        return;
+    }
+    if (kept.memory)
+        munmap(kept.memory, kept.bytes);
+    kept = mapping;
+}
+
 QImage mappedImage(int width, int height) {
     const qsizetype bytesPerLine = qsizetype(width) * 4;
     const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
-    void *memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED)
-        return {};
-    struct Mapping {
-        void *memory;
-        std::size_t bytes;
-    };
-    auto *mapping = new Mapping{memory, bytes};
+    Mapping mapping;
+    // A kept mapping serves when it is large enough and not more than twice too large.
+    if (kept.memory && kept.bytes >= bytes && kept.bytes / 2 <= bytes) {
+        mapping = kept;
+        kept = {};
+    } else {
+        void *memory =
+            mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            return {};
+        mapping = {memory, bytes};
+    }
     return QImage(
-        static_cast<uchar *>(memory), width, height, bytesPerLine, QImage::Format_RGB32,
+        static_cast<uchar *>(mapping.memory), width, height, bytesPerLine, QImage::Format_RGB32,
         [](void *info) {
             auto *m = static_cast<Mapping *>(info);
-            munmap(m->memory, m->bytes);
+            giveUp(*m);
             delete m;
         },
-        mapping);
+        new Mapping(mapping));
 }
 
 // Below this size a picture comes from the allocator.
@@ -84,6 +108,7 @@ void TBitmap::SetSize(std::int64_t width, std::int64_t height) {
         return;
     CheckSize(width, height);
     QImage image;
+    std::optional<TColor> filledWith;
     if (width > 0 && height > 0) {
         image = width * height * 4 >= MappedFrom
                     ? mappedImage(int(width), int(height))
@@ -97,9 +122,11 @@ void TBitmap::SetSize(std::int64_t width, std::int64_t height) {
         if (!image_.isNull()) {
             QPainter copy(&image);
             copy.drawImage(0, 0, image_);
+        } else {
+            filledWith = brush;
         }
     }
-    adopt(std::move(image), int(width), int(height));
+    adopt(std::move(image), int(width), int(height), filledWith);
 }
 
 void TBitmap::Assign(const TBitmap &other) {
@@ -123,7 +150,7 @@ QImage TBitmap::TakeImage() {
     return image;
 }
 
-void TBitmap::adopt(QImage image, int width, int height) {
+void TBitmap::adopt(QImage image, int width, int height, std::optional<TColor> filledWith) {
     if (painter_.isActive())
         painter_.end();
     // Held once only, so that the painter begins on it without a copy.
@@ -132,7 +159,7 @@ void TBitmap::adopt(QImage image, int width, int height) {
     height_ = height;
     if (!image_.isNull()) {
         painter_.begin(&image_);
-        canvas_->SetPainter(&painter_);
+        canvas_->SetPainter(&painter_, filledWith);
     } else {
         canvas_->SetPainter(nullptr);
     }

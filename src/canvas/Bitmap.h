@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 // An off-screen bitmap with its canvas. It starts empty (0 x 0); once it has both a width and
 // a height it is filled with the canvas's brush colour. On an empty bitmap drawing does nothing.
@@ -45,7 +46,8 @@ public:
     static int ScreenPixelsPerInch();
 
 private:
-    void adopt(QImage image, int width, int height);
+    void adopt(QImage image, int width, int height,
+               std::optional<TColor> filledWith = std::nullopt);
 
     int width_ = 0;
     int height_ = 0;

@@ -2,6 +2,7 @@
 
 #include "TextCells.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
@@ -9,6 +10,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -108,11 +110,23 @@ public:
 };
 
 // A 32-bit image, written directly: the raster engine draws at once, so its own drawing
-// (polygons) and these writes keep their order.
+// (polygons, large text) and these writes keep their order.
+//
+// A new bitmap holds one colour. Until drawn on, each tile of it still does, and a fill in that
+// colour leaves such a tile alone: the rods fill most of their picture with the white it already
+// has.
 class DirectPixels : public TPaintSurface {
 public:
-    DirectPixels(QPainter *painter, QImage *image)
-        : TPaintSurface(painter), bits_(image->bits()), wordsPerLine_(image->bytesPerLine() / 4) {}
+    DirectPixels(QPainter *painter, QImage *image, std::optional<TColor> filledWith)
+        : TPaintSurface(painter), bits_(image->bits()), wordsPerLine_(image->bytesPerLine() / 4),
+          uniform_(filledWith) {
+        if (uniform_) {
+            tileColumns_ = (bounds_.Right + TileWidth - 1) / TileWidth;
+            clean_.assign(std::size_t(tileColumns_) *
+                              std::size_t((bounds_.Bottom + TileHeight - 1) / TileHeight),
+                          true);
+        }
+    }
 
     void Fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
               TColor color) override {
@@ -123,9 +137,28 @@ public:
         if (x1 >= x2 || y1 >= y2)
             return;
         const quint32 pixel = 0xFF000000u | color;
-        for (std::int64_t y = y1; y < y2; ++y) {
-            quint32 *row = line(y);
-            std::fill(row + x1, row + x2, pixel);
+        if (clean_.empty() || color != *uniform_) {
+            write(x1, y1, x2, y2, pixel);
+            markDrawn(x1, y1, x2, y2);
+            return;
+        }
+        // Only the tiles that were drawn on.
+        for (std::int64_t ty = y1 / TileHeight; ty <= (y2 - 1) / TileHeight; ++ty) {
+            const std::int64_t top = std::max(y1, ty * TileHeight);
+            const std::int64_t bottom = std::min(y2, (ty + 1) * TileHeight);
+            std::int64_t tx = x1 / TileWidth;
+            const std::int64_t lastTx = (x2 - 1) / TileWidth;
+            while (tx <= lastTx) {
+                if (clean_[std::size_t(ty * tileColumns_ + tx)]) {
+                    ++tx;
+                    continue;
+                }
+                const std::int64_t first = tx;
+                while (tx <= lastTx && !clean_[std::size_t(ty * tileColumns_ + tx)])
+                    ++tx;
+                write(std::max(x1, first * TileWidth), top, std::min(x2, tx * TileWidth), bottom,
+                      pixel);
+            }
         }
     }
 
@@ -143,26 +176,84 @@ public:
         Fill(left + 1, top + 1, right - 1, bottom - 1, brush);
     }
 
+    void FillPolygon(std::span<const TPoint> points, TColor color) override {
+        markAround(points);
+        TPaintSurface::FillPolygon(points, color);
+    }
+
     void Text(int x, int y, const QString &text, const QFont &font, int ascent) override {
-        if (font.pixelSize() > TTextInk::MaxPixelSize) {
-            TPaintSurface::Text(x, y, text, font, ascent);
-            return;
+        if (font.pixelSize() <= TTextInk::MaxPixelSize) {
+            if (font != lastFont_) {
+                lastFont_ = font;
+                lastFontKey_ = font.key();
+            }
+            const TTextInk &ink = TTextInk::Of(font, lastFontKey_, ascent, text);
+            if (ink.Exact()) {
+                for (const TTextInk::Run &run : ink.Runs())
+                    Fill(std::int64_t{x} + run.X, std::int64_t{y} + run.Y,
+                         std::int64_t{x} + run.X + run.Length, std::int64_t{y} + run.Y + 1,
+                         clBlack);
+                return;
+            }
         }
-        const TTextInk &ink = TTextInk::Of(font, ascent, text);
-        if (!ink.Exact()) {
-            TPaintSurface::Text(x, y, text, font, ascent);
-            return;
-        }
-        for (const TTextInk::Run &run : ink.Runs())
-            Fill(std::int64_t{x} + run.X, std::int64_t{y} + run.Y,
-                 std::int64_t{x} + run.X + run.Length, std::int64_t{y} + run.Y + 1, clBlack);
+        // Drawn by the painter: its bounding box, and a glyph's size all round it for glyphs
+        // that reach beyond.
+        const QRect reach = QFontMetrics(font).boundingRect(text).translated(x, y + ascent);
+        const std::int64_t margin = std::int64_t{font.pixelSize()} + 2;
+        markDrawn(std::int64_t{std::min(x, reach.left())} - margin,
+                  std::int64_t{std::min(y, reach.top())} - margin,
+                  std::int64_t{std::max(x, reach.right())} + margin,
+                  std::int64_t{std::max(y, reach.bottom())} + margin);
+        TPaintSurface::Text(x, y, text, font, ascent);
     }
 
 private:
+    static constexpr std::int64_t TileWidth = 16, TileHeight = 8;
+
     quint32 *line(std::int64_t y) { return reinterpret_cast<quint32 *>(bits_) + y * wordsPerLine_; }
+
+    void write(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, quint32 pixel) {
+        for (std::int64_t y = y1; y < y2; ++y) {
+            quint32 *row = line(y);
+            std::fill(row + x1, row + x2, pixel);
+        }
+    }
+
+    // The tiles the area touches, cut to the bounds, no longer hold the one colour.
+    void markDrawn(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+        if (clean_.empty())
+            return;
+        x1 = std::max<std::int64_t>(x1, bounds_.Left);
+        y1 = std::max<std::int64_t>(y1, bounds_.Top);
+        x2 = std::min<std::int64_t>(x2, bounds_.Right);
+        y2 = std::min<std::int64_t>(y2, bounds_.Bottom);
+        if (x1 >= x2 || y1 >= y2)
+            return;
+        for (std::int64_t ty = y1 / TileHeight; ty <= (y2 - 1) / TileHeight; ++ty)
+            for (std::int64_t tx = x1 / TileWidth; tx <= (x2 - 1) / TileWidth; ++tx)
+                clean_[std::size_t(ty * tileColumns_ + tx)] = false;
+    }
+
+    void markAround(std::span<const TPoint> points) {
+        if (clean_.empty() || points.empty())
+            return;
+        std::int64_t left = points[0].X, top = points[0].Y, right = left, bottom = top;
+        for (const TPoint &p : points) {
+            left = std::min<std::int64_t>(left, p.X);
+            top = std::min<std::int64_t>(top, p.Y);
+            right = std::max<std::int64_t>(right, p.X);
+            bottom = std::max<std::int64_t>(bottom, p.Y);
+        }
+        markDrawn(left - 1, top - 1, right + 2, bottom + 2);
+    }
 
     uchar *bits_;
     qsizetype wordsPerLine_;
+    std::optional<TColor> uniform_;
+    std::int64_t tileColumns_ = 0;
+    std::vector<bool> clean_;
+    QFont lastFont_;
+    QString lastFontKey_;
 };
 
 // A device that keeps shapes.
@@ -208,7 +299,8 @@ TPaintSurface::TPaintSurface(QPainter *painter) : painter_(painter) {
     bounds_ = {0, 0, device->width(), device->height()};
 }
 
-std::unique_ptr<TPaintSurface> TPaintSurface::For(QPainter *painter) {
+std::unique_ptr<TPaintSurface> TPaintSurface::For(QPainter *painter,
+                                                  std::optional<TColor> filledWith) {
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::TextAntialiasing, false);
     QPaintDevice *device = painter->device();
@@ -218,7 +310,7 @@ std::unique_ptr<TPaintSurface> TPaintSurface::For(QPainter *painter) {
         const QImage::Format format = image->format();
         if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
             format == QImage::Format_ARGB32_Premultiplied)
-            return std::make_unique<DirectPixels>(painter, image);
+            return std::make_unique<DirectPixels>(painter, image, filledWith);
         return std::make_unique<PainterPixels>(painter);
     }
     case QInternal::Pixmap:

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 class QPainter;
@@ -19,7 +20,9 @@ class QPainter;
 // Every surface colours the same device pixels for the same drawing.
 class TPaintSurface {
 public:
-    static std::unique_ptr<TPaintSurface> For(QPainter *painter);
+    // `filledWith`: the device holds nothing but this colour yet.
+    static std::unique_ptr<TPaintSurface> For(QPainter *painter,
+                                              std::optional<TColor> filledWith = std::nullopt);
     virtual ~TPaintSurface() = default;
 
     // The device's area: what lies outside is not drawn.
@@ -40,7 +43,7 @@ public:
     // `to`, on printed pages; nothing elsewhere.
     virtual void Hairline(TPoint, TPoint, TColor) {}
     // The pixels whose centres lie inside the figure.
-    void FillPolygon(std::span<const TPoint> points, TColor color);
+    virtual void FillPolygon(std::span<const TPoint> points, TColor color);
     // The text's ink, in black, its baseline `ascent` below y.
     virtual void Text(int x, int y, const QString &text, const QFont &font, int ascent);
 

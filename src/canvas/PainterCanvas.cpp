@@ -16,11 +16,11 @@ TPainterCanvas::TPainterCanvas(QPainter *painter, int pixelsPerInch) : TCanvas(p
 
 TPainterCanvas::~TPainterCanvas() = default;
 
-void TPainterCanvas::SetPainter(QPainter *painter) {
+void TPainterCanvas::SetPainter(QPainter *painter, std::optional<TColor> filledWith) {
     painter_ = painter;
     metrics_.reset();
     widths_.clear();
-    surface_ = painter_ ? TPaintSurface::For(painter_) : nullptr;
+    surface_ = painter_ ? TPaintSurface::For(painter_, filledWith) : nullptr;
 }
 
 QString TPainterCanvas::StandInFamily() {

@@ -18,8 +18,9 @@ public:
     TPainterCanvas(QPainter *painter, int pixelsPerInch);
     ~TPainterCanvas() override;
 
-    // Draws on another active painter from now on, keeping pen, brush and font.
-    void SetPainter(QPainter *painter);
+    // Draws on another active painter from now on, keeping pen, brush and font. `filledWith`
+    // tells that the device holds nothing but that colour yet.
+    void SetPainter(QPainter *painter, std::optional<TColor> filledWith = std::nullopt);
 
     TRect ClipRect() const override;
     void Rectangle(int x1, int y1, int x2, int y2) override;

@@ -24,10 +24,11 @@ size_t qHash(const Key &key, size_t seed = 0) {
 
 } // namespace
 
-const TTextInk &TTextInk::Of(const QFont &font, int ascent, const QString &text) {
+const TTextInk &TTextInk::Of(const QFont &font, const QString &fontKey, int ascent,
+                             const QString &text) {
     static QHash<Key, TTextInk> cache;
     static std::size_t runs = 0;
-    Key key{font.key(), ascent, text};
+    Key key{fontKey, ascent, text};
     if (const auto it = cache.constFind(key); it != cache.constEnd())
         return it.value();
     if (runs >= MaxRuns) {

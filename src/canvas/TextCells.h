@@ -17,9 +17,11 @@ public:
     struct Run {
         std::int32_t Y, X, Length;
     };
-    // The ink of `text` in `font` with its baseline `ascent` below the cell's top, from a
-    // cache shared by every canvas (it forgets everything once it holds many texts).
-    static const TTextInk &Of(const QFont &font, int ascent, const QString &text);
+    // The ink of `text` in `font` (whose key() is `fontKey`) with its baseline `ascent` below
+    // the cell's top, from a cache shared by every canvas (it forgets everything once it holds
+    // many texts).
+    static const TTextInk &Of(const QFont &font, const QString &fontKey, int ascent,
+                              const QString &text);
     // Above this pixel size the ink depends on where the text goes.
     static constexpr int MaxPixelSize = 64;
 

@@ -82,6 +82,8 @@ private slots:
     void segmentRunsFollowTheRoundingRule_data();
     void segmentRunsFollowTheRoundingRule();
     void bitmapHandsOverItsPixels();
+    void whiteOverDrawingOnANewBitmap_data();
+    void whiteOverDrawingOnANewBitmap();
 
     void bitmapSizes_data();
     void bitmapSizes();
@@ -536,6 +538,36 @@ void TestCanvas::bitmapHandsOverItsPixels() {
     QCOMPARE(pixels.pixel(25, 0), Black);
     QVERIFY(copy.Image().isNull());
     QCOMPARE(copy.Height(), 0);
+}
+
+void TestCanvas::whiteOverDrawingOnANewBitmap_data() {
+    QTest::addColumn<int>("fontSize");
+    QTest::newRow("text from its kept ink") << -12;
+    QTest::newRow("text the painter draws") << -90;
+}
+
+void TestCanvas::whiteOverDrawingOnANewBitmap() {
+    // A new bitmap skips fills in its own colour where nothing was drawn yet: whatever was drawn,
+    // by the canvas or by the painter, a white rectangle over it must still whiten it.
+    QFETCH(int, fontSize);
+    Surface surface(300, 200);
+    TCanvas &canvas = surface.canvas();
+    canvas.SetFontSize(fontSize);
+    canvas.SetBrushColor(clGray);
+    const std::array triangle{TPoint{150, 3}, TPoint{3, 120}, TPoint{290, 190}};
+    canvas.Polygon(triangle);
+    canvas.SetBrushColor(rgb(Yellow));
+    canvas.TextOut(40, 30, "80");
+    canvas.SetPenColor(rgb(Red));
+    canvas.MoveTo(0, 199);
+    canvas.LineTo(299, 0);
+    QVERIFY(surface.count(Gray) > 5000 && surface.count(Yellow) > 100 && surface.count(Red) > 250);
+
+    canvas.SetPenColor(clBlack);
+    canvas.SetBrushColor(clWhite);
+    canvas.Rectangle(0, 0, 300, 200);
+    QCOMPARE(surface.count(Black), 2 * 300 + 2 * 198);
+    QCOMPARE(surface.count(White), 298 * 198);
 }
 
 void TestCanvas::bitmapSizes_data() {
