@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh --bench
 build_dir=${BUILD_DIR:-build-bench}
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DDORVELLE_BENCHMARKS=ON >/dev/null
-cmake --build "$build_dir" -j"${JOBS:-2}" --target bench_drawing bench_print bench_start
+cmake --build "$build_dir" -j"${JOBS:-2}" --target bench_drawing bench_export bench_start
 "$build_dir/bench/bench_drawing" "$@"
-"$build_dir/bench/bench_print" "$@"
+"$build_dir/bench/bench_export" "$@"
 xvfb-run -a "$build_dir/bench/bench_start" "$@"

@@ -92,6 +92,8 @@ private slots:
     void heightForSize();
     void fontFollowsTheHeight_data();
     void fontFollowsTheHeight();
+    void cellHeightsAWholePixelSizeCannotGive_data();
+    void cellHeightsAWholePixelSizeCannotGive();
 };
 
 void TestCanvas::freshSurface() {
@@ -681,6 +683,50 @@ void TestCanvas::fontFollowsTheHeight() {
         QVERIFY(QFontMetrics(larger).height() > cell);
     } else {
         QCOMPARE(font.pixelSize(), -TCanvas::HeightForSize(8, pixelsPerInch));
+    }
+}
+
+void TestCanvas::cellHeightsAWholePixelSizeCannotGive_data() {
+    QTest::addColumn<int>("cellHeight");
+    for (int height = 1; height <= 300; ++height)
+        QTest::addRow("%d", height) << height;
+}
+
+void TestCanvas::cellHeightsAWholePixelSizeCannotGive() {
+    // A font asked for a cell h high takes the largest pixel size whose cell is no higher. Some
+    // heights no whole pixel size of the typeface gives (8, 13 and 92 among them); nor does any
+    // fractional size, since Qt rounds sizes to whole pixels before the typeface is scaled, so
+    // those cells are one unit short. Should a fractional size ever give the height, the canvas
+    // would have to use it: this test then fails.
+    QFETCH(int, cellHeight);
+    // At 72 per inch, size -h asks for a cell h high.
+    TBitmap bitmap(72);
+    bitmap.SetSize(4, 4);
+    TCanvas &canvas = bitmap.Canvas();
+    canvas.SetFontSize(-cellHeight);
+    QCOMPARE(canvas.FontHeight(), cellHeight);
+    const int cell = canvas.TextHeight("0");
+    QVERIFY(cell <= cellHeight);
+
+    QFont probe = static_cast<TPainterCanvas &>(canvas).Font();
+    const int pixelSize = probe.pixelSize();
+    auto cellAt = [&](int size) {
+        probe.setPixelSize(size);
+        return QFontMetrics(probe, &bitmap.Image()).height();
+    };
+    QCOMPARE(cellAt(pixelSize), cell);
+    QVERIFY(cellAt(pixelSize + 1) > cellHeight);
+    if (cell == cellHeight)
+        return;
+    // Between the two whole sizes, in sixteenths of a pixel (points at the image's resolution).
+    const int dpi = bitmap.Image().logicalDpiY();
+    for (int sixteenth = 1; sixteenth < 16; ++sixteenth) {
+        QFont fractional = probe;
+        fractional.setPointSizeF((pixelSize + sixteenth / 16.0) * 72.0 / dpi);
+        QVERIFY2(
+            QFontMetrics(fractional, &bitmap.Image()).height() != cellHeight,
+            qPrintable(
+                QStringLiteral("%1 pixels give the height").arg(pixelSize + sixteenth / 16.0)));
     }
 }
 
