@@ -48,6 +48,18 @@ QLineEdit *digitsEdit(QWidget *parent, const QString &name, const QString &text)
     return edit;
 }
 
+// Runs `work`. An error it raises, input the rods refuse or a picture too large to draw, is
+// said in `label`, beside the inputs, and gives false.
+template <class Work> bool saidIn(QLabel *label, Work work) {
+    try {
+        work();
+        return true;
+    } catch (const Exception &error) {
+        label->setText(error.Message());
+        return false;
+    }
+}
+
 } // namespace
 
 TMultiplyDialog::TMultiplyDialog(QWidget *parent) : QDialog(parent) {
@@ -150,12 +162,14 @@ QAction *TMultiplyDialog::addPictureAction(const QString &text, const QKeySequen
 
 void TMultiplyDialog::DrawBtnClick() {
     const TMultiplyMeasures measures{RodWidthSpin->value(), UnitHeightSpin->value()};
-    QString error;
-    picture_ = MultiplicationPictureFor(NumberEdt->text(), MultiplierEdt->text(), measures, error);
-    steps_ =
-        picture_ ? std::make_unique<TMultiplicationSteps>(picture_->Multiplication()) : nullptr;
+    picture_.reset();
+    steps_.reset();
+    MessageLbl->clear();
+    saidIn(MessageLbl, [&] {
+        picture_ = MultiplicationPictureFor(NumberEdt->text(), MultiplierEdt->text(), measures);
+        steps_ = std::make_unique<TMultiplicationSteps>(picture_->Multiplication());
+    });
     StepBar->Restart(steps_ ? steps_->Count() : 0);
-    MessageLbl->setText(error);
     showStep();
 }
 
@@ -176,11 +190,8 @@ void TMultiplyDialog::showStep() {
     shown_ = QImage();
     if (picture_) {
         TBitmap bitmap;
-        const QString error = RenderMultiplication(*picture_, view(), bitmap);
-        if (error.isEmpty())
+        if (saidIn(MessageLbl, [&] { RenderMultiplication(*picture_, view(), bitmap); }))
             shown_ = bitmap.Image().copy();
-        else
-            MessageLbl->setText(error);
     }
     ShowPicture(PictureLbl, shown_);
     // The place the step reads kept in sight.

@@ -52,6 +52,19 @@ QString optionName(const QCommandLineOption &option) {
     return QStringLiteral("--") + option.names().constLast();
 }
 
+// Works a multiplication or a division given with `option`: the library's refusal of the
+// input, the one error it raises, is the command line's error, naming the option and its
+// argument.
+template <class Work>
+void workArgument(const QCommandLineOption &option, const QString &argument, Work work) {
+    try {
+        work();
+    } catch (const EInputError &error) {
+        throw EExportError(
+            QStringLiteral("%1 %2: %3").arg(optionName(option), argument, error.Message()));
+    }
+}
+
 // The value of a setting that the main window limits with an up-down control.
 std::int32_t rangedValue(const QCommandLineParser &parser, const QCommandLineOption &option,
                          const TSetting &setting) {
@@ -241,12 +254,8 @@ void TCommandLine::readDivision(const QCommandLineParser &parser) {
     readWorkedMeasures(parser, divideOption);
     request_.Division = parser.value(divideOption);
     // Refused input is reported before anything is written.
-    try {
-        DivisionPictureFor(request_.Division, request_.MultiplyMeasures);
-    } catch (const EInputError &error) {
-        throw EExportError(
-            QStringLiteral("--divide %1: %2").arg(request_.Division, error.Message()));
-    }
+    workArgument(divideOption, request_.Division,
+                 [&] { DivisionPictureFor(request_.Division, request_.MultiplyMeasures); });
 }
 
 void TCommandLine::readMultiplication(const QCommandLineParser &parser) {
@@ -254,9 +263,8 @@ void TCommandLine::readMultiplication(const QCommandLineParser &parser) {
     TMultiplyMeasures &measures = request_.MultiplyMeasures;
     request_.Multiplication = parser.value(multiplyOption);
     // Refused input is reported before anything is written.
-    QString error;
-    if (!MultiplicationPictureFor(request_.Multiplication, measures, error))
-        throw EExportError(QStringLiteral("--multiply %1: %2").arg(request_.Multiplication, error));
+    workArgument(multiplyOption, request_.Multiplication,
+                 [&] { MultiplicationPictureFor(request_.Multiplication, measures); });
 }
 
 // A multiplication or a division worked without a picture: the line it prints.
@@ -270,20 +278,16 @@ void TCommandLine::readLine(const QCommandLineParser &parser) {
                     : QStringLiteral("--%1 needs --export FILE; see --help").arg(name));
     action_ = TAction::PrintLine;
     const QString argument = parser.value(worked);
-    if (&worked == &divideOption) {
-        try {
+    workArgument(worked, argument, [&] {
+        if (&worked == &divideOption) {
             line_ = ParseDivision(argument).Line();
-        } catch (const EInputError &error) {
-            throw EExportError(QStringLiteral("--divide %1: %2").arg(argument, error.Message()));
+        } else {
+            const TMultiplication multiplication = ParseMultiplication(argument);
+            line_ =
+                QStringLiteral("%1 x %2 = %3")
+                    .arg(multiplication.Number, multiplication.Multiplier, multiplication.Product);
         }
-        return;
-    }
-    QString error;
-    const std::optional<TMultiplication> multiplication = ParseMultiplication(argument, error);
-    if (!multiplication)
-        throw EExportError(QStringLiteral("--multiply %1: %2").arg(argument, error));
-    line_ = QStringLiteral("%1 x %2 = %3")
-                .arg(multiplication->Number, multiplication->Multiplier, multiplication->Product);
+    });
 }
 
 void TCommandLine::readPage(const QCommandLineParser &parser) {
@@ -395,12 +399,8 @@ void writeWorked(const TExportRequest &request, const Picture &picture) {
 
 void RunExport(const TExportRequest &request) {
     if (!request.Multiplication.isEmpty()) {
-        QString error;
-        const std::optional<TMultiplicationPicture> picture =
-            MultiplicationPictureFor(request.Multiplication, request.MultiplyMeasures, error);
-        if (!picture)
-            throw EExportError(error);
-        writeWorked(request, *picture);
+        writeWorked(request,
+                    MultiplicationPictureFor(request.Multiplication, request.MultiplyMeasures));
         return;
     }
     if (!request.Division.isEmpty()) {

@@ -242,14 +242,12 @@ void TDivisionPicture::drawByOne(TCanvas &canvas) const {
 TDivisionPicture DivisionPictureFor(const QString &number, const QString &divisor,
                                     const TMultiplyMeasures &measures) {
     TDivision division = Divide(number, divisor);
-    if (const QString error = measures.Error(); !error.isEmpty())
-        throw EInputError(error);
+    measures.Check();
     return TDivisionPicture(std::move(division), measures.Rods());
 }
 
 TDivisionPicture DivisionPictureFor(const QString &argument, const TMultiplyMeasures &measures) {
     TDivision division = ParseDivision(argument);
-    if (const QString error = measures.Error(); !error.isEmpty())
-        throw EInputError(error);
+    measures.Check();
     return TDivisionPicture(std::move(division), measures.Rods());
 }

@@ -3,7 +3,6 @@
 #include "RodReading.h"
 
 #include <QString>
-#include <optional>
 #include <vector>
 
 // A number multiplied with the rods: one reading per digit of the multiplier, shifted as the
@@ -21,19 +20,14 @@ struct TMultiplication {
     QString Product;                // the sum of the shifted readings, without leading zeros
 };
 
-// What is wrong with the number or the multiplier, as the user should read it; empty when the
-// text is fine.
-QString NumberError(const QString &number);
-QString MultiplierError(const QString &multiplier);
+// Every refusal of this library is an EInputError whose message tells the user what is wrong.
 
-// The multiplication, read from the rods. Texts that NumberError or MultiplierError refuse raise
-// EConvertError with that message, the number's first.
+// A number or a multiplier the rods cannot work with raises EInputError.
+void CheckNumber(const QString &number);
+void CheckMultiplier(const QString &multiplier);
+
+// The multiplication, read from the rods. The number is checked first, then the multiplier.
 TMultiplication MultiplyWithRods(const QString &number, const QString &multiplier);
 
-// The multiplication, or nothing, with the reason in `error`.
-std::optional<TMultiplication> CheckedMultiplication(const QString &number,
-                                                     const QString &multiplier, QString &error);
-
-// The multiplication written as NUMBERxMULTIPLIER (an "x" or "X" between the two), or nothing,
-// with the reason in `error`.
-std::optional<TMultiplication> ParseMultiplication(const QString &argument, QString &error);
+// The multiplication written as NUMBERxMULTIPLIER (an "x" or "X" between the two).
+TMultiplication ParseMultiplication(const QString &argument);

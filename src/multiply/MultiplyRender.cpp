@@ -3,44 +3,15 @@
 #include "canvas/Bitmap.h"
 #include "canvas/Errors.h"
 
-namespace {
-
-std::optional<TMultiplicationPicture> pictureFor(std::optional<TMultiplication> multiplication,
-                                                 const TMultiplyMeasures &measures,
-                                                 QString &error) {
-    if (!multiplication)
-        return std::nullopt;
-    error = measures.Error();
-    if (!error.isEmpty())
-        return std::nullopt;
-    return TMultiplicationPicture(std::move(*multiplication), measures.Rods());
-}
-
-} // namespace
-
-QString RenderMultiplication(const TMultiplicationPicture &picture, const TMultiplicationView &view,
-                             TBitmap &bitmap) {
-    try {
-        TBitmap drawn(bitmap.Canvas().PixelsPerInch());
-        drawn.SetSize(picture.Width(), picture.Height());
-        picture.Draw(drawn.Canvas(), view);
-        bitmap.Assign(drawn);
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return {};
-}
-
-QString TMultiplyMeasures::Error() const {
+void TMultiplyMeasures::Check() const {
     if (RodWidth < MinRodWidth || RodWidth > MaxRodWidth)
-        return QStringLiteral("The rod width must be from %1 to %2.")
-            .arg(MinRodWidth)
-            .arg(MaxRodWidth);
+        throw EInputError(QStringLiteral("The rod width must be from %1 to %2.")
+                              .arg(MinRodWidth)
+                              .arg(MaxRodWidth));
     if (UnitHeight < MinUnitHeight || UnitHeight > MaxUnitHeight)
-        return QStringLiteral("The unit height must be from %1 to %2.")
-            .arg(MinUnitHeight)
-            .arg(MaxUnitHeight);
-    return {};
+        throw EInputError(QStringLiteral("The unit height must be from %1 to %2.")
+                              .arg(MinUnitHeight)
+                              .arg(MaxUnitHeight));
 }
 
 TRodSet TMultiplyMeasures::Rods() const {
@@ -52,43 +23,39 @@ TRodSet TMultiplyMeasures::Rods() const {
     return rods;
 }
 
-std::optional<TMultiplicationPicture> MultiplicationPictureFor(const QString &argument,
-                                                               const TMultiplyMeasures &measures,
-                                                               QString &error) {
-    return pictureFor(ParseMultiplication(argument, error), measures, error);
+TMultiplicationPicture MultiplicationPictureFor(const QString &argument,
+                                                const TMultiplyMeasures &measures) {
+    TMultiplication multiplication = ParseMultiplication(argument);
+    measures.Check();
+    return TMultiplicationPicture(std::move(multiplication), measures.Rods());
 }
 
-std::optional<TMultiplicationPicture> MultiplicationPictureFor(const QString &number,
-                                                               const QString &multiplier,
-                                                               const TMultiplyMeasures &measures,
-                                                               QString &error) {
-    return pictureFor(CheckedMultiplication(number, multiplier, error), measures, error);
+TMultiplicationPicture MultiplicationPictureFor(const QString &number, const QString &multiplier,
+                                                const TMultiplyMeasures &measures) {
+    TMultiplication multiplication = MultiplyWithRods(number, multiplier);
+    measures.Check();
+    return TMultiplicationPicture(std::move(multiplication), measures.Rods());
 }
 
-QString RenderMultiplication(const QString &argument, const TMultiplyMeasures &measures,
-                             TBitmap &bitmap) {
-    QString error;
-    const auto picture = MultiplicationPictureFor(argument, measures, error);
-    return picture ? RenderMultiplication(*picture, {}, bitmap) : error;
+void RenderMultiplication(const TMultiplicationPicture &picture, const TMultiplicationView &view,
+                          TBitmap &bitmap) {
+    TBitmap drawn(bitmap.Canvas().PixelsPerInch());
+    drawn.SetSize(picture.Width(), picture.Height());
+    picture.Draw(drawn.Canvas(), view);
+    bitmap.Assign(drawn);
 }
 
-QString RenderMultiplication(const QString &number, const QString &multiplier,
-                             const TMultiplyMeasures &measures, TBitmap &bitmap) {
-    QString error;
-    const auto picture = MultiplicationPictureFor(number, multiplier, measures, error);
-    return picture ? RenderMultiplication(*picture, {}, bitmap) : error;
+void RenderMultiplication(const QString &argument, const TMultiplyMeasures &measures,
+                          TBitmap &bitmap) {
+    RenderMultiplication(MultiplicationPictureFor(argument, measures), {}, bitmap);
 }
 
-QString RenderMultiplication(const QString &argument, const TMultiplyMeasures &measures,
-                             TCanvas &canvas) {
-    QString error;
-    const auto picture = MultiplicationPictureFor(argument, measures, error);
-    if (!picture)
-        return error;
-    try {
-        picture->Draw(canvas);
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return {};
+void RenderMultiplication(const QString &number, const QString &multiplier,
+                          const TMultiplyMeasures &measures, TBitmap &bitmap) {
+    RenderMultiplication(MultiplicationPictureFor(number, multiplier, measures), {}, bitmap);
+}
+
+void RenderMultiplication(const QString &argument, const TMultiplyMeasures &measures,
+                          TCanvas &canvas) {
+    MultiplicationPictureFor(argument, measures).Draw(canvas);
 }

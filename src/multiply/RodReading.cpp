@@ -3,9 +3,15 @@
 #include "DigitString.h"
 #include "rods/BoxFace.h"
 
-#include <stdexcept>
+#include "canvas/Errors.h"
 
 TReading ReadRods(const QString &number, std::int32_t multiplier, int shift) {
+    // Within these the boxes' triangles always point inside the box of the rod to the left.
+    if (multiplier < 0 || multiplier > 9)
+        throw EInputError(QStringLiteral("A reading takes one multiplier digit, 0 to 9."));
+    for (const QChar c : number)
+        if (c < u'0' || c > u'9')
+            throw EInputError(QStringLiteral("The rods are made for the digits 0 to 9 only."));
     TReading reading;
     reading.Multiplier = multiplier;
     reading.Shift = shift;
@@ -18,8 +24,6 @@ TReading ReadRods(const QString &number, std::int32_t multiplier, int shift) {
     std::int32_t row = 0;
     for (qsizetype rod = number.size() - 1; rod >= 0; --rod) {
         const TBoxFace box(number[rod].digitValue(), multiplier);
-        if (row < 0 || row >= box.Index)
-            throw std::logic_error("a triangle points outside the box of the rod to its left");
         const TRodStep step{box.Digit, row, box.ShownDigit(row), box.TriangleOf(row),
                             box.TipRow(row)};
         reading.Steps[rod] = step;

@@ -25,5 +25,6 @@ struct TReading {
     QString Product;             // the digits read, without leading zeros (unshifted)
 };
 
-// `number`: the digits 0 to 9 only, at least one. `multiplier`: 0 to 9.
+// `number`: the digits 0 to 9 only, at least one. `multiplier`: 0 to 9. Anything else raises
+// EInputError.
 TReading ReadRods(const QString &number, std::int32_t multiplier, int shift = 0);

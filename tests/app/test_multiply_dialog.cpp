@@ -18,19 +18,16 @@ namespace {
 QImage expectedPicture(const QString &number, const QString &multiplier, int rodWidth,
                        int unitHeight) {
     TBitmap bitmap;
-    const QString error = RenderMultiplication(number, multiplier, {rodWidth, unitHeight}, bitmap);
-    if (!error.isEmpty())
-        qFatal("refused: %s", qPrintable(error));
+    RenderMultiplication(number, multiplier, {rodWidth, unitHeight}, bitmap);
     return bitmap.Image().copy();
 }
 
 // The picture at a step, drawn apart from the window.
 QImage expectedAtStep(const QString &number, const QString &multiplier, int step) {
-    QString error;
-    const auto picture = MultiplicationPictureFor(number, multiplier, {40, 24}, error);
-    const TMultiplicationSteps steps(picture->Multiplication());
+    const TMultiplicationPicture picture = MultiplicationPictureFor(number, multiplier, {40, 24});
+    const TMultiplicationSteps steps(picture.Multiplication());
     TBitmap bitmap;
-    RenderMultiplication(*picture, {&steps, step}, bitmap);
+    RenderMultiplication(picture, {&steps, step}, bitmap);
     return bitmap.Image().copy();
 }
 
@@ -278,13 +275,12 @@ void TestMultiplyDialog::theStepStaysInSight() {
     type("MultiplierEdt", QStringLiteral("79"));
     pressDraw();
     dialog->resize(600, 400);
-    QString error;
-    const auto picture = MultiplicationPictureFor("52749", "79", {40, 24}, error);
-    const TMultiplicationSteps steps(picture->Multiplication());
+    const TMultiplicationPicture picture = MultiplicationPictureFor("52749", "79", {40, 24});
+    const TMultiplicationSteps steps(picture.Multiplication());
     QScrollArea *area = child<QScrollArea>("PictureArea");
     for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Home, Qt::Key_Right}) {
         QTest::keyClick(area, key);
-        const TRodArea place = picture->StepArea(steps[*dialog->Step()]);
+        const TRodArea place = picture.StepArea(steps[*dialog->Step()]);
         const QPoint middle((place.Left + place.Width / 2).get(),
                             (place.Top + place.Height / 2).get());
         QVERIFY2(area->viewport()->rect().contains(area->widget()->mapTo(area->viewport(), middle)),

@@ -223,8 +223,7 @@ void TestCommandLine::exportsAMultiplication() {
     const TExportRequest request = TCommandLine(QStringList{"--export", file} + options).Request();
     TBitmap expected;
     expected.Canvas().SetBrushColor(clWhite);
-    QCOMPARE(RenderMultiplication(request.Multiplication, request.MultiplyMeasures, expected),
-             QString());
+    RenderMultiplication(request.Multiplication, request.MultiplyMeasures, expected);
     if (name.endsWith(".png")) {
         QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32),
                  expected.Image().convertToFormat(QImage::Format_RGB32));

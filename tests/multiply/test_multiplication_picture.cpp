@@ -18,11 +18,7 @@ const QRgb White = qRgb(0xFF, 0xFF, 0xFF);
 const QRgb Black = qRgb(0, 0, 0);
 
 TMultiplicationPicture pictureOf(const QString &number, const QString &multiplier) {
-    QString error;
-    auto picture = MultiplicationPictureFor(number, multiplier, {RodWidth, UnitHeight}, error);
-    if (!picture)
-        qFatal("refused: %s", qPrintable(error));
-    return *picture;
+    return MultiplicationPictureFor(number, multiplier, {RodWidth, UnitHeight});
 }
 
 // The layout of a full set, with one column of room left of the index rod for every multiplier
@@ -531,8 +527,7 @@ void TestMultiplicationPicture::steppedPictureShowsTheWorkSoFar() {
 
 void TestMultiplicationPicture::renderToBitmap() {
     TBitmap bitmap(96);
-    QCOMPARE(RenderMultiplication(QStringLiteral("52749x4"), {RodWidth, UnitHeight}, bitmap),
-             QString());
+    RenderMultiplication(QStringLiteral("52749x4"), {RodWidth, UnitHeight}, bitmap);
     const TMultiplicationPicture picture = pictureOf(QStringLiteral("52749"), QStringLiteral("4"));
     QCOMPARE(bitmap.Width(), picture.Width());
     QCOMPARE(bitmap.Height(), picture.Height());
@@ -543,8 +538,7 @@ void TestMultiplicationPicture::renderToBitmap() {
     image.fill(Qt::white);
     QPainter painter(&image);
     TPainterCanvas canvas(&painter, 96);
-    QCOMPARE(RenderMultiplication(QStringLiteral("52749x4"), {RodWidth, UnitHeight}, canvas),
-             QString());
+    RenderMultiplication(QStringLiteral("52749x4"), {RodWidth, UnitHeight}, canvas);
     painter.end();
     QCOMPARE(image, bitmap.Image());
 }
@@ -595,13 +589,29 @@ void TestMultiplicationPicture::badInputDrawsNothing() {
     bitmap.Canvas().SetPenColor(clBlack);
     bitmap.Canvas().Rectangle(0, 0, 5, 5);
     const QImage before = bitmap.Image().copy();
-    QCOMPARE(RenderMultiplication(argument, measures, bitmap), message);
+    // Bad input is the library's EInputError; a picture too large, the bitmap's own error.
+    const bool tooLarge = message.startsWith(QStringLiteral("Cannot create"));
+    try {
+        RenderMultiplication(argument, measures, bitmap);
+        QFAIL("drawn");
+    } catch (const EInputError &error) {
+        QVERIFY(!tooLarge);
+        QCOMPARE(error.Message(), message);
+    } catch (const EOutOfResources &error) {
+        QVERIFY(tooLarge);
+        QCOMPARE(error.Message(), message);
+    }
     QCOMPARE(bitmap.Image(), before);
 
-    if (message.startsWith(QStringLiteral("Cannot create")))
+    if (tooLarge)
         return; // a recording surface has no size to refuse
     RecordingCanvas canvas;
-    QCOMPARE(RenderMultiplication(argument, measures, canvas), message);
+    try {
+        RenderMultiplication(argument, measures, canvas);
+        QFAIL("drawn");
+    } catch (const EInputError &error) {
+        QCOMPARE(error.Message(), message);
+    }
     QCOMPARE(canvas.Log(), QStringList());
 }
 

@@ -61,6 +61,7 @@ private slots:
     void badInput();
     void commandLineForm_data();
     void commandLineForm();
+    void readingRefusesWhatNoRodShows();
 };
 
 void TestRodReading::readingPath_data() {
@@ -290,13 +291,10 @@ void TestRodReading::badInput() {
     QFETCH(QString, number);
     QFETCH(QString, multiplier);
     QFETCH(QString, message);
-    QString error;
-    QVERIFY(!CheckedMultiplication(number, multiplier, error));
-    QCOMPARE(error, message);
     try {
         MultiplyWithRods(number, multiplier);
         QFAIL("a bad input was multiplied");
-    } catch (const EConvertError &e) {
+    } catch (const EInputError &e) {
         QCOMPARE(e.Message(), message);
     }
 }
@@ -334,12 +332,21 @@ void TestRodReading::commandLineForm() {
     QFETCH(QString, argument);
     QFETCH(QString, message);
     QFETCH(QString, product);
-    QString error = QStringLiteral("not cleared");
-    const auto result = ParseMultiplication(argument, error);
-    QCOMPARE(error, message);
-    QCOMPARE(result.has_value(), message.isEmpty());
-    if (result)
-        QCOMPARE(result->Product, product);
+    try {
+        const TMultiplication result = ParseMultiplication(argument);
+        QVERIFY2(message.isEmpty(), "accepted");
+        QCOMPARE(result.Product, product);
+    } catch (const EInputError &e) {
+        QCOMPARE(e.Message(), message);
+    }
+}
+
+// The rods have the digits 0 to 9 and the boxes 1 to 9: nothing else is read.
+void TestRodReading::readingRefusesWhatNoRodShows() {
+    QVERIFY_THROWS_EXCEPTION(EInputError, ReadRods(QStringLiteral("85a3"), 4));
+    QVERIFY_THROWS_EXCEPTION(EInputError, ReadRods(QStringLiteral("8563"), 10));
+    QVERIFY_THROWS_EXCEPTION(EInputError, ReadRods(QStringLiteral("8563"), -1));
+    QCOMPARE(ReadRods(QStringLiteral("8563"), 0).Product, QStringLiteral("0"));
 }
 
 QTEST_APPLESS_MAIN(TestRodReading)
