@@ -7,6 +7,7 @@
 // the text in UTF-8.
 #include "FuzzSupport.h"
 
+#include "canvas/Errors.h"
 #include "multiply/MultiplyRender.h"
 
 #include <QGuiApplication>
@@ -26,15 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     measures.RodWidth = TMultiplyMeasures::MinRodWidth + input.byte() * 2 % widths;
     measures.UnitHeight = TMultiplyMeasures::MinUnitHeight + input.byte() % heights;
     const QString text = QString::fromUtf8(input.rest());
-    QString error;
-    const std::optional<TMultiplicationPicture> picture =
-        MultiplicationPictureFor(text, measures, error);
-    if (!picture) {
+    try {
+        const TMultiplicationPicture picture = MultiplicationPictureFor(text, measures);
+        FUZZ_CHECK(picture.Width() > 0 && picture.Height() > 0, text);
+    } catch (const EInputError &error) {
         // A line break in the message is the text's own, quoted.
-        FUZZ_CHECK(!error.isEmpty() && (!error.contains(u'\n') || text.contains(u'\n')), text);
-        return 0;
+        const QString &message = error.Message();
+        FUZZ_CHECK(!message.isEmpty() && (!message.contains(u'\n') || text.contains(u'\n')), text);
     }
-    FUZZ_CHECK(error.isEmpty(), error);
-    FUZZ_CHECK(picture->Width() > 0 && picture->Height() > 0, text);
     return 0;
 }
