@@ -67,22 +67,11 @@ TDivideDialog::TDivideDialog(QWidget *parent) : QDialog(parent) {
     MessageLbl = label(this, QStringLiteral("MessageLbl"));
     MessageLbl->setStyleSheet(QStringLiteral("color: #b00000"));
 
-    PictureLbl = new QLabel(this);
-    PictureLbl->setObjectName(QStringLiteral("PictureLbl"));
-    PictureLbl->setAccessibleName(QStringLiteral("Picture"));
-    PictureLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PictureArea = new QScrollArea(this);
-    PictureArea->setObjectName(QStringLiteral("PictureArea"));
-    PictureArea->setWidget(PictureLbl);
-    PictureArea->setWidgetResizable(false);
-    PictureArea->setBackgroundRole(QPalette::Base);
-
-    StepLbl = new QLabel(this);
-    StepLbl->setObjectName(QStringLiteral("StepLbl"));
-    StepLbl->setWordWrap(true);
-    StepLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    StepBar = new TStepBar(this);
-    StepBar->Watch(PictureArea);
+    const TWorkedPicture worked = MakeWorkedPicture(this);
+    PictureArea = worked.Area;
+    PictureLbl = worked.Picture;
+    StepLbl = worked.Step;
+    StepBar = worked.Bar;
     connect(StepBar, &TStepBar::Moved, this, &TDivideDialog::showStep);
 
     auto *closeButtons = new QDialogButtonBox(QDialogButtonBox::Close, this);
