@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/Form.h"
 #include "ui_U_DorvelleInfo.h"
+#include "widgets/Form.h"
 
 #include <QStringList>
 

@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <cstdint>
 
-
 // A pair of arrows beside an edit (its associate). Each arrow, or the Up and Down keys in the
 // edit, steps the position by 1 between Min and Max, without wrapping, and writes it into the
 // edit in decimal. Reading Position first takes the edit's text: a whole number within Min..Max

@@ -11,10 +11,9 @@
 int main(int, char *argv[]) {
     // Values Qt can use here; any other takes "probe".
     const QHash<QByteArray, QByteArray> values{
-        {"-platform", "xcb"},          {"-display", qgetenv("DISPLAY")},
-        {"-style", "fusion"},          {"-style=", "fusion"},
-        {"-qwindowgeometry", "99x99"}, {"-geometry", "99x99"},
-        {"-visual", "33"},             {"-platformpluginpath", "/nonexistent"}};
+        {"-platform", "xcb"},  {"-display", qgetenv("DISPLAY")},       {"-style", "fusion"},
+        {"-style=", "fusion"}, {"-qwindowgeometry", "99x99"},          {"-geometry", "99x99"},
+        {"-visual", "33"},     {"-platformpluginpath", "/nonexistent"}};
     QList<QByteArray> arguments{argv[0]};
     for (const TQtArgument &qt : QtStandardArguments()) {
         const QByteArray value = values.value(qt.Name, "probe");

@@ -2,8 +2,8 @@
 
 // Plays the user at the print dialog: once a print dialog is the application's active modal
 // window, the driver hands it to the action given, which looks at it and ends it as a user would.
-#include "canvas/Errors.h"
 #include "app/PrintCommand.h"
+#include "canvas/Errors.h"
 #include "rods/RodSet.h"
 
 #include <QApplication>

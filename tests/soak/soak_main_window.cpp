@@ -7,8 +7,8 @@
 
 #include "app/U_DorvelleInfo.h"
 #include "canvas/Bitmap.h"
-#include "widgets/Application.h"
 #include "rods/RodChoice.h"
+#include "widgets/Application.h"
 
 #include <QDialog>
 #include <array>
