@@ -163,17 +163,18 @@ public:
     }
 
     void FramedArea(int x1, int y1, int x2, int y2, TColor pen, TColor brush) override {
-        // Each pixel once: the frame's four sides, then the inside.
+        // Each pixel once: the inside, then the frame's four sides. The inside first, while the
+        // parts of a new bitmap that the frame touches still hold its colour alone.
         const std::int64_t left = x1, top = y1, right = x2, bottom = y2;
         if (right - left <= 2 || bottom - top <= 2) {
             Fill(left, top, right, bottom, pen);
             return;
         }
+        Fill(left + 1, top + 1, right - 1, bottom - 1, brush);
         Fill(left, top, right, top + 1, pen);
         Fill(left, bottom - 1, right, bottom, pen);
         Fill(left, top + 1, left + 1, bottom - 1, pen);
         Fill(right - 1, top + 1, right, bottom - 1, pen);
-        Fill(left + 1, top + 1, right - 1, bottom - 1, brush);
     }
 
     void FillPolygon(std::span<const TPoint> points, TColor color) override {
