@@ -13,6 +13,7 @@
 #include "print/RodPrinting.h"
 #include "rods/RodChoice.h"
 #include "rods/RodSet.h"
+#include "support/RodSets.h"
 #include "widgets/Application.h"
 #include "widgets/Image.h"
 #include "widgets/UpDown.h"
@@ -26,15 +27,11 @@
 
 namespace {
 
-constexpr int RodGap = 5;
-
 TRodSet rodsOf(const benchmark::State &state) {
-    TRodSet rods;
-    rods.RodWidth = int(state.range(0));
-    rods.UnitHeight = int(state.range(1));
-    rods.FontSize = 0;
-    rods.RodGap = RodGap;
-    return rods;
+    return RodSetWith({.RodWidth = int(state.range(0)),
+                       .UnitHeight = int(state.range(1)),
+                       .FontSize = 0,
+                       .RodGap = 5});
 }
 
 const TRodChoice FullSet{true, true, QStringLiteral("0"), QStringLiteral("1")};

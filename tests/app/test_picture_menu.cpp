@@ -8,6 +8,7 @@
 #include "canvas/Bitmap.h"
 #include "division/DivisionSet.h"
 #include "multiply/MultiplyRender.h"
+#include "support/RodSets.h"
 #include "widgets/Application.h"
 #include "widgets/Printer.h"
 
@@ -406,7 +407,7 @@ void TestPictureMenu::drawsAndSavesTheDivisionSet() {
     typeInto(form->BarHeightEdt, "30");
     action("Draw division set")->trigger();
     TBitmap expected;
-    const TDivisionSet set(TRodGeometry(52, 30, 5));
+    const TDivisionSet set(GeometryWith({.RodWidth = 52, .UnitHeight = 30, .RodGap = 5}));
     expected.SetSize(set.PictureWidth(), set.PictureHeight());
     set.DrawPicture(expected.Canvas());
     const QImage reference = expected.Image().convertToFormat(QImage::Format_RGB32);

@@ -7,6 +7,7 @@
 #include "output/PageSetup.h"
 #include "output/PictureExport.h"
 #include "support/RecordingCanvas.h"
+#include "support/RodSets.h"
 
 #include <QImageReader>
 #include <QProcess>
@@ -54,10 +55,6 @@ QString lineText(const RecordingCanvas &canvas, int top, int bottom) {
     return line;
 }
 
-TRodSet measures(int rodWidth, int unitHeight) {
-    return TRodSet{.RodWidth = rodWidth, .UnitHeight = unitHeight, .FontSize = 0, .RodGap = 5};
-}
-
 } // namespace
 
 class TestDivisionSet : public QObject {
@@ -79,7 +76,7 @@ private slots:
 // Ruler 7, box 4: rows 7, 17, 27, 37 show 1, 4, 6, 9 and lead to rows 3, 1, 3, 1; the marks go
 // shortest first.
 void TestDivisionSet::boxStepByStep() {
-    const TDivisionSet set(TRodGeometry(40, 24, 5));
+    const TDivisionSet set(GeometryWith({.RodWidth = 40, .UnitHeight = 24, .RodGap = 5}));
     RecordingCanvas canvas;
     set.DrawBox(7, 4, TPoint{0, 0}, canvas);
     QCOMPARE(canvas.Log(),
@@ -90,7 +87,8 @@ void TestDivisionSet::boxStepByStep() {
 
     // Odd measures: the column is as wide as a multiplying box's digit column.
     RecordingCanvas odd;
-    TDivisionSet(TRodGeometry(41, 25, 5)).DrawBox(0, 2, TPoint{100, 10}, odd);
+    TDivisionSet(GeometryWith({.RodWidth = 41, .UnitHeight = 25, .RodGap = 5}))
+        .DrawBox(0, 2, TPoint{100, 10}, odd);
     QCOMPARE(odd.Log().mid(2, 3),
              (QStringList{"rect 100,10 141,60", "move 111,10", "line 111,60"}));
     QCOMPARE(odd.OfKind(Kind::Polygon).first().ToString(),
@@ -98,7 +96,7 @@ void TestDivisionSet::boxStepByStep() {
 }
 
 void TestDivisionSet::fullSetPlacesAndCounts() {
-    const TDivisionSet set(TRodGeometry(40, 24, 5));
+    const TDivisionSet set(GeometryWith({.RodWidth = 40, .UnitHeight = 24, .RodGap = 5}));
     RecordingCanvas canvas;
     set.DrawSet(canvas);
     QCOMPARE(canvas.OfKind(Kind::FontSize).first().size, -12);
@@ -137,7 +135,8 @@ void TestDivisionSet::marksLandInTheirTargetRows_data() {
 void TestDivisionSet::marksLandInTheirTargetRows() {
     QFETCH(int, rodWidth);
     QFETCH(int, unitHeight);
-    const TDivisionSet set(TRodGeometry(rodWidth, unitHeight, 5));
+    const TDivisionSet set(
+        GeometryWith({.RodWidth = rodWidth, .UnitHeight = unitHeight, .RodGap = 5}));
     const int tipColumn = rodWidth - 2, baseColumn = set.ColumnRight(0).get() + 1;
     for (int digit = 0; digit <= 9; ++digit) {
         for (int d = 2; d <= 9; ++d) {
@@ -173,7 +172,8 @@ void TestDivisionSet::pictureFramesTheSet_data() {
 void TestDivisionSet::pictureFramesTheSet() {
     QFETCH(int, rodWidth);
     QFETCH(int, unitHeight);
-    const TDivisionSet set(TRodGeometry(rodWidth, unitHeight, 5));
+    const TDivisionSet set(
+        GeometryWith({.RodWidth = rodWidth, .UnitHeight = unitHeight, .RodGap = 5}));
     TBitmap bitmap;
     bitmap.SetSize(set.PictureWidth(), set.PictureHeight());
     set.DrawPicture(bitmap.Canvas());
@@ -228,8 +228,9 @@ void TestDivisionSet::printedPage() {
 }
 
 void TestDivisionSet::rulerPictureMarksThePath() {
-    const TDivisionPicture picture(Divide(QStringLiteral("8563"), QStringLiteral("4")),
-                                   measures(40, 24));
+    const TDivisionPicture picture(
+        Divide(QStringLiteral("8563"), QStringLiteral("4")),
+        RodSetWith({.RodWidth = 40, .UnitHeight = 24, .FontSize = 0, .RodGap = 5}));
     TBitmap bitmap;
     bitmap.SetSize(picture.Width(), picture.Height());
     picture.Draw(bitmap.Canvas());
@@ -264,8 +265,9 @@ void TestDivisionSet::rulerPictureMarksThePath() {
     const int line = picture.LineTop(0).get();
     QCOMPARE(lineText(canvas, line, line + 24), QStringLiteral("21403"));
     // Leading zeros of the quotient are read and left out.
-    const TDivisionPicture zeros(Divide(QStringLiteral("0042"), QStringLiteral("5")),
-                                 measures(40, 24));
+    const TDivisionPicture zeros(
+        Divide(QStringLiteral("0042"), QStringLiteral("5")),
+        RodSetWith({.RodWidth = 40, .UnitHeight = 24, .FontSize = 0, .RodGap = 5}));
     RecordingCanvas zerosCanvas;
     zeros.Draw(zerosCanvas);
     QCOMPARE(lineText(zerosCanvas, zeros.LineTop(0).get(), zeros.LineTop(1).get()),
@@ -273,8 +275,9 @@ void TestDivisionSet::rulerPictureMarksThePath() {
 }
 
 void TestDivisionSet::longDivisionWrittenOut() {
-    const TDivisionPicture picture(Divide(QStringLiteral("123456"), QStringLiteral("47")),
-                                   measures(40, 24));
+    const TDivisionPicture picture(
+        Divide(QStringLiteral("123456"), QStringLiteral("47")),
+        RodSetWith({.RodWidth = 40, .UnitHeight = 24, .FontSize = 0, .RodGap = 5}));
     RecordingCanvas canvas;
     picture.Draw(canvas);
     QStringList lines;
@@ -321,7 +324,10 @@ void TestDivisionSet::picturesHoldWhatTheyDraw() {
     QFETCH(QString, divisor);
     for (const auto &[rodWidth, unitHeight] :
          {std::pair{40, 24}, std::pair{10, 10}, std::pair{100, 60}}) {
-        const TDivisionPicture picture(Divide(number, divisor), measures(rodWidth, unitHeight));
+        const TDivisionPicture picture(
+            Divide(number, divisor),
+            RodSetWith(
+                {.RodWidth = rodWidth, .UnitHeight = unitHeight, .FontSize = 0, .RodGap = 5}));
         // Texts as wide as the rods' own digits at the automatic size.
         RecordingCanvas canvas(std::max(1, (unitHeight - 8) / 2), std::max(1, unitHeight - 8));
         picture.Draw(canvas);

@@ -8,6 +8,7 @@
 #include "rods/RodChoice.h"
 #include "rods/RodSet.h"
 #include "support/DrawnPicture.h"
+#include "support/RodSets.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -23,12 +24,7 @@
 
 namespace {
 
-TRodSet rodSet(int rodWidth, int unitHeight, int fontSize) {
-    TRodSet rods{.RodWidth = rodWidth, .UnitHeight = unitHeight, .FontSize = fontSize, .RodGap = 5};
-    return rods;
-}
-
-// The picture as the main window's Draw command makes it.
+// A picture file read back, as 32-bit RGB for comparing with a drawn one.
 QImage loaded(const QString &file) {
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }
@@ -94,7 +90,8 @@ void TestExportFiles::pictureEqualsDrawnBitmap() {
     QFETCH(int, fontSize);
     QFETCH(TRodChoice, choice);
     QFETCH(QSize, size);
-    const TRodSet rods = rodSet(rodWidth, unitHeight, fontSize);
+    const TRodSet rods = RodSetWith(
+        {.RodWidth = rodWidth, .UnitHeight = unitHeight, .FontSize = fontSize, .RodGap = 5});
     const QString file = dir.filePath(QStringLiteral("picture.png"));
 
     WritePng(file, rods, choice);
@@ -110,7 +107,8 @@ void TestExportFiles::svgHasTheSameGeometry() {
     QFETCH(int, fontSize);
     QFETCH(TRodChoice, choice);
     QFETCH(QSize, size);
-    const TRodSet rods = rodSet(rodWidth, unitHeight, fontSize);
+    const TRodSet rods = RodSetWith(
+        {.RodWidth = rodWidth, .UnitHeight = unitHeight, .FontSize = fontSize, .RodGap = 5});
     const QString file = dir.filePath(QStringLiteral("picture.svg"));
 
     WriteSvg(file, rods, choice);
@@ -308,7 +306,7 @@ void TestExportFiles::saveChoosesTheFormatByName() {
     QFETCH(QString, name);
     QFETCH(QByteArray, start);
     const QString file = dir.filePath(name);
-    const TRodSet rods = rodSet(40, 24, 0);
+    const TRodSet rods = RodSetWith({.RodWidth = 40, .UnitHeight = 24, .FontSize = 0, .RodGap = 5});
     const TRodChoice choice{false, false, "4", "5"};
 
     SaveRodPicture(file, rods, choice);
@@ -351,7 +349,9 @@ void TestExportFiles::failedExportLeavesTargetAlone() {
     }
 
     try {
-        SaveRodPicture(file, rodSet(40, 24, 0), choice);
+        SaveRodPicture(file,
+                       RodSetWith({.RodWidth = 40, .UnitHeight = 24, .FontSize = 0, .RodGap = 5}),
+                       choice);
         QFAIL("the export was made");
     } catch (const Exception &error) {
         QVERIFY2(error.Message().contains(message), qPrintable(error.Message()));
@@ -363,7 +363,9 @@ void TestExportFiles::failedExportLeavesTargetAlone() {
 }
 
 void TestExportFiles::copyPutsThePictureOnTheClipboard() {
-    const QImage picture = DrawnPicture(rodSet(40, 24, 0), TRodChoice{true, false, "4", "5"});
+    const QImage picture =
+        DrawnPicture(RodSetWith({.RodWidth = 40, .UnitHeight = 24, .FontSize = 0, .RodGap = 5}),
+                     TRodChoice{true, false, "4", "5"});
     CopyPictureToClipboard(picture);
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture);
 }

@@ -5,6 +5,7 @@
 #include "app/PrintCommand.h"
 #include "canvas/Errors.h"
 #include "rods/RodSet.h"
+#include "support/RodSets.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -63,7 +64,7 @@ private:
 // message before any dialog shows, and leave the rod set as it was.
 inline void VerifyRefusedWithoutDefaultPrinter(QWidget *window) {
     PrintDialogDriver driver(&PrintDialogDriver::ClickCancel);
-    TRodSet rods{.RodWidth = 40, .UnitHeight = 24, .FontSize = 12, .RodGap = 5};
+    TRodSet rods = RodSetWith({.RodWidth = 40, .UnitHeight = 24, .FontSize = 12, .RodGap = 5});
     QString message;
     try {
         PrintRodSetWithDialog(rods, window);

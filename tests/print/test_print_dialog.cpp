@@ -6,6 +6,7 @@
 #include "app/PrintCommand.h"
 #include "canvas/Errors.h"
 #include "rods/RodSet.h"
+#include "support/RodSets.h"
 #include "widgets/PrintDialog.h"
 #include "widgets/Printer.h"
 
@@ -91,12 +92,6 @@ struct DialogControls {
     QCheckBox *collate;
     QRadioButton *wholeDocument;
 };
-
-TRodSet rodSet(int rodWidth, int unitHeight, int fontSize, int rodGap) {
-    TRodSet rods{
-        .RodWidth = rodWidth, .UnitHeight = unitHeight, .FontSize = fontSize, .RodGap = rodGap};
-    return rods;
-}
 
 } // namespace
 
@@ -213,7 +208,7 @@ void TestPrintDialog::cancelLeavesEverythingAsItWas() {
             dialog->close();
     });
     const int jobsBefore = jobCount();
-    TRodSet rods = rodSet(40, 24, 12, 5);
+    TRodSet rods = RodSetWith({.RodWidth = 40, .UnitHeight = 24, .FontSize = 12, .RodGap = 5});
 
     if (dividing)
         PrintDivisionSetWithDialog(window);
@@ -294,7 +289,7 @@ void TestPrintDialog::printsOnePageThroughTheSpooler() {
         controls.copies->setValue(3);
         PrintDialogDriver::ClickPrint(dialog);
     });
-    TRodSet rods = rodSet(40, 24, 12, 5);
+    TRodSet rods = RodSetWith({.RodWidth = 40, .UnitHeight = 24, .FontSize = 12, .RodGap = 5});
     if (dividing) {
         PrintDivisionSetWithDialog(window);
         // The window's rod set plays no part.

@@ -6,6 +6,7 @@
 #include "print/PdfPage.h"
 #include "print/PrintJob.h"
 #include "rods/RodSet.h"
+#include "support/RodSets.h"
 #include "support/SmallDisk.h"
 
 #include <QDir>
@@ -33,7 +34,7 @@ TPrintJob letterLandscape(const QString &printer) {
 }
 
 TRodSet drawnBefore() {
-    return TRodSet{.RodWidth = 40, .UnitHeight = 24, .FontSize = 12, .RodGap = 5};
+    return RodSetWith({.RodWidth = 40, .UnitHeight = 24, .FontSize = 12, .RodGap = 5});
 }
 
 // What the service knows of a job: its state and the attributes it was created with.

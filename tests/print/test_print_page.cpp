@@ -4,6 +4,7 @@
 #include "canvas/PainterCanvas.h"
 #include "print/RodPrinting.h"
 #include "rods/RodSet.h"
+#include "support/RodSets.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -138,7 +139,7 @@ void TestPrintPage::fullSetOnPage() {
     setUpPage(printer);
     QCOMPARE(QSize(printer.width(), printer.height()), printableArea);
 
-    TRodSet rods{.RodWidth = 40, .UnitHeight = 24, .FontSize = 12, .RodGap = 5};
+    TRodSet rods = RodSetWith({.RodWidth = 40, .UnitHeight = 24, .FontSize = 12, .RodGap = 5});
     PrintFullRodSet(rods, printer);
     QCOMPARE(rods.RodWidth, geometry.rodWidth);
     QCOMPARE(rods.UnitHeight, geometry.unitHeight);
@@ -237,7 +238,7 @@ void TestPrintPage::printerThatCannotBeginLeavesRodSetAlone() {
     const QString pdf = dir.filePath(QStringLiteral("no such folder/page.pdf"));
     QPdfWriter printer(pdf);
 
-    TRodSet rods{.RodWidth = 40, .UnitHeight = 24, .FontSize = 12, .RodGap = 5};
+    TRodSet rods = RodSetWith({.RodWidth = 40, .UnitHeight = 24, .FontSize = 12, .RodGap = 5});
     QString message;
     try {
         PrintFullRodSet(rods, printer);

@@ -1,6 +1,7 @@
 // The rods: the operations of one box and of a full set on a recording surface, what each box
 // shows, the automatic font size, and boxes whose measures leave the range of normal use.
 #include "support/RecordingCanvas.h"
+#include "support/RodSets.h"
 
 #include "canvas/Bitmap.h"
 #include "canvas/Errors.h"
@@ -17,15 +18,6 @@ namespace {
 
 constexpr int IntMax = std::numeric_limits<int>::max();
 constexpr int IntMin = std::numeric_limits<int>::min();
-
-TRodSet rodSet(int rodWidth, int unitHeight, int rodGap = 0, int fontSize = 0) {
-    TRodSet rods;
-    rods.RodWidth = rodWidth;
-    rods.UnitHeight = unitHeight;
-    rods.RodGap = rodGap;
-    rods.FontSize = fontSize;
-    return rods;
-}
 
 // A triangle as "first-last>tip": it covers rows first to last and points at row tip.
 struct Triangle {
@@ -98,7 +90,7 @@ void TestRodSet::boxStepByStep() {
     canvas.SetPenColor(0xFF0000);
     canvas.SetBrushColor(0x00FF00);
     canvas.Clear();
-    rodSet(40, 24).DrawBox(4, 7, TPoint{0, 0}, canvas);
+    RodSetWith({.RodWidth = 40, .UnitHeight = 24}).DrawBox(4, 7, TPoint{0, 0}, canvas);
     const QStringList expected{
         "pen black",
         "brush white",
@@ -177,7 +169,7 @@ void TestRodSet::boxContents() {
     QFETCH(QString, secondTriangle);
 
     RecordingCanvas canvas;
-    rodSet(40, 24).DrawBox(digit, index, TPoint{0, 0}, canvas);
+    RodSetWith({.RodWidth = 40, .UnitHeight = 24}).DrawBox(digit, index, TPoint{0, 0}, canvas);
 
     QStringList texts;
     const auto textOps = canvas.OfKind(Kind::TextOut);
@@ -205,7 +197,7 @@ void TestRodSet::everyBoxOfASetPointsAtItsCarry() {
         {7, 4}, {7, 7}, {7, 8}, {7, 9}, {8, 6}, {8, 7}, {8, 8}, {8, 9}};
     QCOMPARE(twoTriangles.size(), 28);
 
-    const TRodSet rods = rodSet(40, 24);
+    const TRodSet rods = RodSetWith({.RodWidth = 40, .UnitHeight = 24});
     QSet<QPair<int, int>> found;
     for (int digit = 0; digit <= 9; ++digit) {
         for (int index = 1; index <= 9; ++index) {
@@ -237,7 +229,7 @@ void TestRodSet::everyBoxOfASetPointsAtItsCarry() {
 
 void TestRodSet::emptyBoxDrawsOnlyASegment() {
     RecordingCanvas canvas;
-    rodSet(40, 24).DrawBox(4, 0, TPoint{0, 24}, canvas);
+    RodSetWith({.RodWidth = 40, .UnitHeight = 24}).DrawBox(4, 0, TPoint{0, 24}, canvas);
     const QStringList expected{
         "pen black",  "brush white", "rect 0,24 40,24",          "move 30,24",
         "line 30,24", "brush gray",  "polygon 30,24 0,36 30,24", "brush white"};
@@ -246,7 +238,7 @@ void TestRodSet::emptyBoxDrawsOnlyASegment() {
     // On a real surface that is one segment in the pen colour, both ends included.
     TBitmap bitmap;
     bitmap.SetSize(50, 50);
-    rodSet(40, 24).DrawBox(4, 0, TPoint{0, 24}, bitmap.Canvas());
+    RodSetWith({.RodWidth = 40, .UnitHeight = 24}).DrawBox(4, 0, TPoint{0, 24}, bitmap.Canvas());
     const QImage &image = bitmap.Image();
     QCOMPARE(image.pixel(30, 24), qRgb(0, 0, 0));
     QCOMPARE(image.pixel(0, 36), qRgb(0, 0, 0));
@@ -271,7 +263,7 @@ void TestRodSet::narrowRodCentresTextsTowardZero() {
     // The divider stands 6 in, the column is 2 wide, and a 7-wide digit starts half of the 5
     // units it lacks, truncated toward zero, left of the column: 4 in, not 3.
     RecordingCanvas canvas;
-    rodSet(8, 24).DrawBox(2, 2, TPoint{10, 0}, canvas);
+    RodSetWith({.RodWidth = 8, .UnitHeight = 24}).DrawBox(2, 2, TPoint{10, 0}, canvas);
     const auto moves = canvas.OfKind(Kind::MoveTo);
     QCOMPARE(moves.size(), 1);
     QCOMPARE(moves[0].point, (TPoint{16, 0}));
@@ -283,7 +275,7 @@ void TestRodSet::narrowRodCentresTextsTowardZero() {
 
 void TestRodSet::fullSetCounts() {
     RecordingCanvas canvas;
-    rodSet(40, 24, 5).DrawRodSet(canvas);
+    RodSetWith({.RodWidth = 40, .UnitHeight = 24, .RodGap = 5}).DrawRodSet(canvas);
     QCOMPARE(canvas.Count(Kind::Rectangle), 110);
     QCOMPARE(canvas.Count(Kind::MoveTo), 91);
     QCOMPARE(canvas.Count(Kind::LineTo), 91);
@@ -328,7 +320,8 @@ void TestRodSet::fullSetLayout() {
     QFETCH(int, carryLineX);
 
     RecordingCanvas canvas;
-    rodSet(rodWidth, unitHeight, rodGap).DrawRodSet(canvas);
+    RodSetWith({.RodWidth = rodWidth, .UnitHeight = unitHeight, .RodGap = rodGap})
+        .DrawRodSet(canvas);
     const auto rects = canvas.OfKind(Kind::Rectangle);
     const auto moves = canvas.OfKind(Kind::MoveTo);
     const auto lines = canvas.OfKind(Kind::LineTo);
@@ -359,7 +352,7 @@ void TestRodSet::fullSetLayout() {
 
 void TestRodSet::fullSetTextsAndIndexRod() {
     RecordingCanvas canvas;
-    rodSet(40, 24, 5).DrawRodSet(canvas);
+    RodSetWith({.RodWidth = 40, .UnitHeight = 24, .RodGap = 5}).DrawRodSet(canvas);
     const QStringList log = canvas.Log();
     QCOMPARE(log.first(), "font -12");
     QCOMPARE(canvas.FontHeight(), 16);
@@ -433,7 +426,8 @@ void TestRodSet::automaticFontSize() {
     QFETCH(int, size);
     QFETCH(int, height);
 
-    const TRodSet rods = rodSet(40, unitHeight, 5, fontSize);
+    const TRodSet rods =
+        RodSetWith({.RodWidth = 40, .UnitHeight = unitHeight, .FontSize = fontSize, .RodGap = 5});
     QCOMPARE(rods.AutomaticFontSize(pixelsPerInch), size);
     QCOMPARE(TCanvas::HeightForSize(size, pixelsPerInch), height);
 
@@ -446,7 +440,7 @@ void TestRodSet::automaticFontSize() {
 }
 
 void TestRodSet::surfaceStateLeftBehind() {
-    const TRodSet rods = rodSet(40, 24, 5);
+    const TRodSet rods = RodSetWith({.RodWidth = 40, .UnitHeight = 24, .RodGap = 5});
     RecordingCanvas canvas;
     canvas.SetPenColor(0xFF0000);
     canvas.SetBrushColor(0x0000FF);
@@ -501,7 +495,8 @@ void TestRodSet::overflowIsRefused() {
     QFETCH(int, x);
     QFETCH(int, pixelsPerInch);
 
-    const TRodSet rods = rodSet(rodWidth, unitHeight, 5, fontSize);
+    const TRodSet rods = RodSetWith(
+        {.RodWidth = rodWidth, .UnitHeight = unitHeight, .FontSize = fontSize, .RodGap = 5});
     RecordingCanvas canvas;
     try {
         if (call == "box")
@@ -522,12 +517,13 @@ void TestRodSet::overflowIsRefused() {
 void TestRodSet::largestPositionsStillDraw() {
     RecordingCanvas canvas;
     // The right edge and the bottom land exactly on the largest 32-bit value.
-    rodSet(40, 1).DrawBox(1, 7, TPoint{IntMax - 40, IntMax - 7}, canvas);
+    RodSetWith({.RodWidth = 40, .UnitHeight = 1})
+        .DrawBox(1, 7, TPoint{IntMax - 40, IntMax - 7}, canvas);
     QCOMPARE(canvas.OfKind(Kind::Rectangle).first().rect,
              (TRect{IntMax - 40, IntMax - 7, IntMax, IntMax}));
     // Digit 1 at the largest index: its last digit wraps inside the box, yet no sum overflows.
     canvas.Clear();
-    rodSet(40, 0).DrawBox(1, IntMax, TPoint{0, 0}, canvas);
+    RodSetWith({.RodWidth = 40, .UnitHeight = 0}).DrawBox(1, IntMax, TPoint{0, 0}, canvas);
     QCOMPARE(canvas.Count(Kind::Polygon), 2);
     QCOMPARE(canvas.OfKind(Kind::TextOut).last().text, "3");
 }
@@ -556,7 +552,7 @@ void TestRodSet::hugeIndexDrawsWhatCanBeSeen() {
     QFETCH(int, lastRow);
 
     const int digit = 1, index = 2000000000, x = 10;
-    const TRodSet rods = rodSet(40, unitHeight);
+    const TRodSet rods = RodSetWith({.RodWidth = 40, .UnitHeight = unitHeight});
     TBitmap drawn;
     drawn.SetSize(60, 48);
     rods.DrawBox(digit, index, TPoint{x, top}, drawn.Canvas());

@@ -4,6 +4,7 @@
 // survive it, hold its resident memory, and still draw the initial full set as it should.
 #include "app/MainWindowFixture.h"
 #include "support/DrawnPicture.h"
+#include "support/RodSets.h"
 
 #include "app/U_DorvelleInfo.h"
 #include "canvas/Bitmap.h"
@@ -197,8 +198,8 @@ void SoakMainWindow::survivesRandomUse() {
     QVERIFY2(growth <= AllowedGrowth, qPrintable(QString::number(growth)));
 #endif
 
-    const QImage expected =
-        DrawnPicture(TRodSet{.RodWidth = 40, .UnitHeight = 24, .RodGap = 5}, TRodChoice{});
+    const QImage expected = DrawnPicture(
+        RodSetWith({.RodWidth = 40, .UnitHeight = 24, .FontSize = 0, .RodGap = 5}), TRodChoice{});
     QCOMPARE(Form1->Image1->size(), QSize(540, 1128));
     QVERIFY(Form1->Image1->Picture());
     QVERIFY(Form1->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32) == expected);
