@@ -1,6 +1,6 @@
 // The background window: one instance shown and brought back as it was, a read-only text
 // that keeps its place, and the main window's size label refreshed on coming back.
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 #include "app/U_DorvelleInfo.h"
 #include "widgets/Application.h"
@@ -24,20 +24,15 @@ private slots:
 
 private:
     int visibleInfoWindows() const;
+    MainWindowFixture windows;
 };
 
 void TestBackgroundWindow::init() {
-    Form1 = new TForm1;
-    Form1->show();
-    InfoForm = new TInfoForm;
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    windows.Open();
 }
 
 void TestBackgroundWindow::cleanup() {
-    delete InfoForm;
-    delete Form1;
-    InfoForm = nullptr;
-    Form1 = nullptr;
+    windows.Close();
 }
 
 int TestBackgroundWindow::visibleInfoWindows() const {
@@ -139,10 +134,6 @@ void TestBackgroundWindow::comingBackRefreshesTheSizeLabel() {
     QCOMPARE(Form1->BarSizeLbl->text(), QStringLiteral("Total rod size is 50 X 1380"));
 }
 
-int main(int argc, char *argv[]) {
-    TApplication application(argc, argv);
-    TestBackgroundWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+WINDOW_TEST_MAIN(TestBackgroundWindow)
 
 #include "test_background_window.moc"

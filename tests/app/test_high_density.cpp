@@ -2,7 +2,7 @@
 // the main window's, the multiplication's and the division's each show their bitmap one bitmap
 // pixel per device pixel, its size in the window's units
 // following; what Copy picture gives stays the very bitmap.
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 #include "app/DivideDialog.h"
 #include "app/MultiplyDialog.h"
@@ -13,7 +13,6 @@
 #include <QScrollArea>
 #include <cmath>
 #include <functional>
-#include <memory>
 
 class TestHighDensity : public QObject {
     Q_OBJECT
@@ -37,22 +36,19 @@ private:
     static QSize logical(QSize pixels, qreal ratio) {
         return {int(std::ceil(pixels.width() / ratio)), int(std::ceil(pixels.height() / ratio))};
     }
-    TForm1 *form = nullptr;
+    MainWindowFixture windows;
 };
 
 void TestHighDensity::init() {
-    Form1 = form = new TForm1;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    windows.Open();
     // Run by CTest at both ratios; by hand, whatever the environment gives.
     const QByteArray expected = qgetenv("DORVELLE_EXPECTED_RATIO");
     if (!expected.isEmpty())
-        QCOMPARE(form->devicePixelRatioF(), expected.toDouble());
+        QCOMPARE(Form1->devicePixelRatioF(), expected.toDouble());
 }
 
 void TestHighDensity::cleanup() {
-    delete form;
-    Form1 = form = nullptr;
+    windows.Close();
 }
 
 void TestHighDensity::drawnPictureIsShownOneToOne_data() {
@@ -68,17 +64,17 @@ void TestHighDensity::drawnPictureIsShownOneToOne() {
     QFETCH(bool, allRods);
     QFETCH(bool, allBoxes);
     QFETCH(QSize, bitmap);
-    form->RodRadioGrp->Item(allRods ? 1 : 0)->click();
-    form->IndexRadioGrp->Item(allBoxes ? 1 : 0)->click();
-    form->DrawItBtn->click();
-    const qreal ratio = form->devicePixelRatioF();
-    const QImage drawn = form->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32);
+    Form1->RodRadioGrp->Item(allRods ? 1 : 0)->click();
+    Form1->IndexRadioGrp->Item(allBoxes ? 1 : 0)->click();
+    Form1->DrawItBtn->click();
+    const qreal ratio = Form1->devicePixelRatioF();
+    const QImage drawn = Form1->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(drawn.size(), bitmap);
-    QCOMPARE(form->Image1->Width(), bitmap.width());
-    QCOMPARE(form->Image1->Height(), bitmap.height());
-    QCOMPARE(form->Image1->size(), logical(bitmap, ratio));
+    QCOMPARE(Form1->Image1->Width(), bitmap.width());
+    QCOMPARE(Form1->Image1->Height(), bitmap.height());
+    QCOMPARE(Form1->Image1->size(), logical(bitmap, ratio));
 
-    const QImage shown = onScreen(form->Image1);
+    const QImage shown = onScreen(Form1->Image1);
     QVERIFY(shown.width() >= bitmap.width() && shown.width() < bitmap.width() + ratio);
     QCOMPARE(shown.copy(QRect(QPoint(0, 0), bitmap)), drawn);
     // The frame is one device pixel wide.
@@ -86,23 +82,23 @@ void TestHighDensity::drawnPictureIsShownOneToOne() {
     QCOMPARE(shown.pixelColor(1, 10), QColor(Qt::white));
 
     QApplication::clipboard()->clear();
-    form->CopyPictureClick(nullptr);
+    Form1->CopyPictureClick(nullptr);
     QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), drawn);
 }
 
 void TestHighDensity::usageSampleIsShownOneToOne() {
-    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
-    const qreal ratio = form->devicePixelRatioF();
+    QTest::mouseClick(Form1->SampleBtn, Qt::LeftButton);
+    const qreal ratio = Form1->devicePixelRatioF();
     // The sample's rows divide the space between its texts in device pixels.
     const int space = int(std::lround(383 * ratio));
-    QCOMPARE(form->RodSet->UnitHeight, space / 12);
-    const QSize bitmap(264, 12 * form->RodSet->UnitHeight);
-    QCOMPARE(form->Image1->Picture()->Image().size(), bitmap);
-    QCOMPARE(form->Image1->size(), logical(bitmap, ratio));
-    QVERIFY(form->Image1->geometry().bottom() < form->Usagememo2->y());
-    const QImage shown = onScreen(form->Image1);
+    QCOMPARE(Form1->RodSet->UnitHeight, space / 12);
+    const QSize bitmap(264, 12 * Form1->RodSet->UnitHeight);
+    QCOMPARE(Form1->Image1->Picture()->Image().size(), bitmap);
+    QCOMPARE(Form1->Image1->size(), logical(bitmap, ratio));
+    QVERIFY(Form1->Image1->geometry().bottom() < Form1->Usagememo2->y());
+    const QImage shown = onScreen(Form1->Image1);
     QCOMPARE(shown.copy(QRect(QPoint(0, 0), bitmap)),
-             form->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32));
+             Form1->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32));
 }
 
 void TestHighDensity::windowPicturesAreShownOneToOne_data() {
@@ -113,33 +109,28 @@ void TestHighDensity::windowPicturesAreShownOneToOne_data() {
 
 void TestHighDensity::windowPicturesAreShownOneToOne() {
     QFETCH(bool, division);
-    std::unique_ptr<QDialog> dialog;
+    QDialog *dialog = nullptr;
     std::function<QImage()> picture;
     if (division) {
-        auto *divide = new TDivideDialog(form);
-        dialog.reset(divide);
+        TDivideDialog *divide = MainWindowFixture::DivideWindow();
+        dialog = divide;
         picture = [divide] { return divide->Picture(); };
     } else {
-        auto *multiply = new TMultiplyDialog(form);
-        dialog.reset(multiply);
+        TMultiplyDialog *multiply = MainWindowFixture::MultiplyWindow();
+        dialog = multiply;
         picture = [multiply] { return multiply->Picture(); };
     }
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(dialog);
     auto *label = qobject_cast<QLabel *>(
         dialog->findChild<QScrollArea *>(QStringLiteral("PictureArea"))->widget());
     QVERIFY(label);
     const QImage drawn = picture().convertToFormat(QImage::Format_RGB32);
     QVERIFY(!drawn.isNull());
-    QCOMPARE(label->size(), logical(drawn.size(), form->devicePixelRatioF()));
+    QCOMPARE(label->size(), logical(drawn.size(), Form1->devicePixelRatioF()));
     const QImage shown = onScreen(label);
     QCOMPARE(shown.copy(QRect(QPoint(0, 0), drawn.size())), drawn);
 }
 
-int main(int argc, char *argv[]) {
-    TApplication application(argc, argv);
-    TestHighDensity test;
-    return QTest::qExec(&test, argc, argv);
-}
+WINDOW_TEST_MAIN(TestHighDensity)
 
 #include "test_high_density.moc"

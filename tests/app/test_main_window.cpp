@@ -1,6 +1,6 @@
 // The main window: its controls as laid out, the size label, and the Draw command in its four
 // modes with the errors a user can meet.
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 #include "canvas/Bitmap.h"
 #include "rods/RodSettings.h"
@@ -45,23 +45,20 @@ private slots:
 
 private:
     void chooseMode(bool allRods, bool allBoxes);
-    TForm1 *form = nullptr;
+    MainWindowFixture windows;
 };
 
 void TestMainWindow::init() {
-    form = new TForm1;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    windows.Open();
 }
 
 void TestMainWindow::cleanup() {
-    delete form;
-    form = nullptr;
+    windows.Close();
 }
 
 void TestMainWindow::chooseMode(bool allRods, bool allBoxes) {
-    form->RodRadioGrp->Item(allRods ? 1 : 0)->click();
-    form->IndexRadioGrp->Item(allBoxes ? 1 : 0)->click();
+    Form1->RodRadioGrp->Item(allRods ? 1 : 0)->click();
+    Form1->IndexRadioGrp->Item(allBoxes ? 1 : 0)->click();
 }
 
 void TestMainWindow::controls_data() {
@@ -103,7 +100,7 @@ void TestMainWindow::controls() {
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
-    auto *control = form->findChild<QWidget *>(name);
+    auto *control = Form1->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), parent);
     QCOMPARE(control->geometry(), geometry);
@@ -118,22 +115,22 @@ void TestMainWindow::controls() {
 }
 
 void TestMainWindow::startsWithInitialSettings() {
-    QCOMPARE(form->windowTitle(), QStringLiteral("Dorvelle's Multiplying Rods"));
-    QCOMPARE(form->RodRadioGrp->Items(),
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Dorvelle's Multiplying Rods"));
+    QCOMPARE(Form1->RodRadioGrp->Items(),
              QStringList({QStringLiteral("Single  rod for #"), QStringLiteral("All rods (0-9)")}));
-    QCOMPARE(form->IndexRadioGrp->Items(),
+    QCOMPARE(Form1->IndexRadioGrp->Items(),
              QStringList({QStringLiteral("Single box for #"), QStringLiteral("All boxes (1-9)")}));
-    QCOMPARE(form->RodRadioGrp->ItemIndex(), 1);
-    QCOMPARE(form->IndexRadioGrp->ItemIndex(), 1);
+    QCOMPARE(Form1->RodRadioGrp->ItemIndex(), 1);
+    QCOMPARE(Form1->IndexRadioGrp->ItemIndex(), 1);
     const struct {
         TUpDown *upDown;
         QLineEdit *edit;
         int min, max, position;
-    } upDowns[] = {{form->BarWidthUpDn, form->BarWidthEdt, 0, 100, 40},
-                   {form->BarHeightUpDn, form->BarHeightEdt, 0, 100, 24},
-                   {form->FontsizeUpDn, form->FontSizeEdt, 0, 24, 0},
-                   {form->DigitUpDn, form->DigitEdt, 0, 9, 4},
-                   {form->IndexUpDn, form->IndexEdt, 0, 9, 5}};
+    } upDowns[] = {{Form1->BarWidthUpDn, Form1->BarWidthEdt, 0, 100, 40},
+                   {Form1->BarHeightUpDn, Form1->BarHeightEdt, 0, 100, 24},
+                   {Form1->FontsizeUpDn, Form1->FontSizeEdt, 0, 24, 0},
+                   {Form1->DigitUpDn, Form1->DigitEdt, 0, 9, 4},
+                   {Form1->IndexUpDn, Form1->IndexEdt, 0, 9, 5}};
     for (const auto &u : upDowns) {
         QCOMPARE(u.upDown->Associate(), u.edit);
         QCOMPARE(u.upDown->Min(), u.min);
@@ -142,19 +139,19 @@ void TestMainWindow::startsWithInitialSettings() {
         // Each up-down sits against the right edge of its edit.
         QCOMPARE(u.edit->geometry().right() + 1, u.upDown->x());
     }
-    QVERIFY(form->UsageMemo1->isHidden());
-    QVERIFY(form->Usagememo2->isHidden());
-    QCOMPARE(form->Image1->maximumHeight(), 2000);
-    QVERIFY(!form->Image1->Picture());
-    QVERIFY(form->RodSet);
-    QCOMPARE(QApplication::focusWidget(), form->BarHeightEdt);
+    QVERIFY(Form1->UsageMemo1->isHidden());
+    QVERIFY(Form1->Usagememo2->isHidden());
+    QCOMPARE(Form1->Image1->maximumHeight(), 2000);
+    QVERIFY(!Form1->Image1->Picture());
+    QVERIFY(Form1->RodSet);
+    QCOMPARE(QApplication::focusWidget(), Form1->BarHeightEdt);
     // The window's font, a sans-serif 10 pixels high, is every control's; there is no menu bar.
-    QCOMPARE(form->font().pixelSize(), 10);
-    QCOMPARE(form->DrawItBtn->font().pixelSize(), 10);
-    QVERIFY(!form->menuWidget());
+    QCOMPARE(Form1->font().pixelSize(), 10);
+    QCOMPARE(Form1->DrawItBtn->font().pixelSize(), 10);
+    QVERIFY(!Form1->menuWidget());
     // Later siblings lie on top: the digit edit covers the right end of the first item.
-    const QPoint overlap = form->DigitEdt->geometry().center();
-    QCOMPARE(form->Client->childAt(overlap), form->DigitEdt);
+    const QPoint overlap = Form1->DigitEdt->geometry().center();
+    QCOMPARE(Form1->Client->childAt(overlap), Form1->DigitEdt);
 }
 
 // The command line and the tests take the settings from where the window takes them.
@@ -163,11 +160,11 @@ void TestMainWindow::upDownsCarryTheSharedSettings() {
         TUpDown *upDown;
         QLineEdit *edit;
         TSetting setting;
-    } upDowns[] = {{form->BarWidthUpDn, form->BarWidthEdt, RodSettings::RodWidth},
-                   {form->BarHeightUpDn, form->BarHeightEdt, RodSettings::UnitHeight},
-                   {form->FontsizeUpDn, form->FontSizeEdt, RodSettings::FontSize},
-                   {form->DigitUpDn, form->DigitEdt, RodSettings::Digit},
-                   {form->IndexUpDn, form->IndexEdt, RodSettings::Index}};
+    } upDowns[] = {{Form1->BarWidthUpDn, Form1->BarWidthEdt, RodSettings::RodWidth},
+                   {Form1->BarHeightUpDn, Form1->BarHeightEdt, RodSettings::UnitHeight},
+                   {Form1->FontsizeUpDn, Form1->FontSizeEdt, RodSettings::FontSize},
+                   {Form1->DigitUpDn, Form1->DigitEdt, RodSettings::Digit},
+                   {Form1->IndexUpDn, Form1->IndexEdt, RodSettings::Index}};
     for (const auto &u : upDowns) {
         QCOMPARE(u.upDown->Min(), u.setting.Min);
         QCOMPARE(u.upDown->Max(), u.setting.Max);
@@ -175,29 +172,29 @@ void TestMainWindow::upDownsCarryTheSharedSettings() {
         QCOMPARE(u.edit->text(), QString::number(u.setting.Initial));
     }
     const TRodChoice choice;
-    QCOMPARE(choice.DigitText, form->DigitEdt->text());
-    QCOMPARE(choice.IndexText, form->IndexEdt->text());
+    QCOMPARE(choice.DigitText, Form1->DigitEdt->text());
+    QCOMPARE(choice.IndexText, Form1->IndexEdt->text());
     // "Draw it" with the initial settings draws with the shared gap.
-    form->DrawItBtn->click();
-    QCOMPARE(form->RodSet->RodGap, RodSettings::DrawGap);
+    Form1->DrawItBtn->click();
+    QCOMPARE(Form1->RodSet->RodGap, RodSettings::DrawGap);
     const TRodSet initial = RodSettings::InitialRods();
-    QCOMPARE(form->RodSet->RodWidth, initial.RodWidth);
-    QCOMPARE(form->RodSet->UnitHeight, initial.UnitHeight);
-    QCOMPARE(form->RodSet->FontSize, initial.FontSize);
+    QCOMPARE(Form1->RodSet->RodWidth, initial.RodWidth);
+    QCOMPARE(Form1->RodSet->UnitHeight, initial.UnitHeight);
+    QCOMPARE(Form1->RodSet->FontSize, initial.FontSize);
 }
 
 void TestMainWindow::tabOrderFollowsTheForm() {
-    const QList<QWidget *> expected{form->BarWidthEdt,
-                                    form->DrawItBtn,
-                                    form->PrintBtn,
-                                    form->FontSizeEdt,
-                                    form->BkgndBtn,
-                                    form->SampleBtn,
-                                    form->RodRadioGrp->Item(1),
-                                    form->DigitEdt,
-                                    form->IndexRadioGrp->Item(1),
-                                    form->IndexEdt,
-                                    form->BarHeightEdt};
+    const QList<QWidget *> expected{Form1->BarWidthEdt,
+                                    Form1->DrawItBtn,
+                                    Form1->PrintBtn,
+                                    Form1->FontSizeEdt,
+                                    Form1->BkgndBtn,
+                                    Form1->SampleBtn,
+                                    Form1->RodRadioGrp->Item(1),
+                                    Form1->DigitEdt,
+                                    Form1->IndexRadioGrp->Item(1),
+                                    Form1->IndexEdt,
+                                    Form1->BarHeightEdt};
     for (QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -205,33 +202,33 @@ void TestMainWindow::tabOrderFollowsTheForm() {
 }
 
 void TestMainWindow::sizeLabelRefreshesOnlyOnActivation() {
-    QCOMPARE(form->BarSizeLbl->text(), QStringLiteral("Total rod size is 40 X 1104"));
+    QCOMPARE(Form1->BarSizeLbl->text(), QStringLiteral("Total rod size is 40 X 1104"));
     for (int i = 0; i < 10; ++i)
-        QTest::mouseClick(form->BarWidthUpDn, Qt::LeftButton, {}, QPoint(6, 3));
-    QCOMPARE(form->BarWidthEdt->text(), QStringLiteral("50"));
-    QCOMPARE(form->BarSizeLbl->text(), QStringLiteral("Total rod size is 40 X 1104"));
+        QTest::mouseClick(Form1->BarWidthUpDn, Qt::LeftButton, {}, QPoint(6, 3));
+    QCOMPARE(Form1->BarWidthEdt->text(), QStringLiteral("50"));
+    QCOMPARE(Form1->BarSizeLbl->text(), QStringLiteral("Total rod size is 40 X 1104"));
     // A message box coming and going is no activation from another window of the program.
     closeBoxDuring([] { QMessageBox::information(nullptr, "x", "y"); });
-    QCOMPARE(form->BarSizeLbl->text(), QStringLiteral("Total rod size is 40 X 1104"));
+    QCOMPARE(Form1->BarSizeLbl->text(), QStringLiteral("Total rod size is 40 X 1104"));
     // The next Draw uses the new width at once.
-    form->DrawItBtn->click();
-    QCOMPARE(form->RodSet->RodWidth, 50);
+    Form1->DrawItBtn->click();
+    QCOMPARE(Form1->RodSet->RodWidth, 50);
 }
 
 void TestMainWindow::scrollsWhenThePictureReachesBeyond() {
-    auto *area = form->findChild<QScrollArea *>(QStringLiteral("ClientArea"));
+    auto *area = Form1->findChild<QScrollArea *>(QStringLiteral("ClientArea"));
     QVERIFY(area);
-    form->showNormal();
-    form->resize(808, 608);
+    Form1->showNormal();
+    Form1->resize(808, 608);
     QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
-    form->DrawItBtn->click(); // 540 x 1128 from (234, 42)
+    Form1->DrawItBtn->click(); // 540 x 1128 from (234, 42)
     QTRY_VERIFY(area->verticalScrollBar()->isVisible());
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
     QCOMPARE(area->verticalScrollBar()->maximum() + area->viewport()->height(), 42 + 1128);
     // A single box fits again.
-    form->RodRadioGrp->Item(0)->click();
-    form->IndexRadioGrp->Item(0)->click();
-    form->DrawItBtn->click();
+    Form1->RodRadioGrp->Item(0)->click();
+    Form1->IndexRadioGrp->Item(0)->click();
+    Form1->DrawItBtn->click();
     QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
 }
 
@@ -293,14 +290,14 @@ void TestMainWindow::drawsEachMode() {
     QFETCH(QSize, bitmap);
     QFETCH(QSize, image);
     chooseMode(allRods, allBoxes);
-    typeInto(form->BarWidthEdt, rodWidth);
-    typeInto(form->BarHeightEdt, unitHeight);
-    typeInto(form->IndexEdt, index);
-    const QPoint place = form->Image1->pos();
-    QTest::mouseClick(form->DrawItBtn, Qt::LeftButton);
-    QCOMPARE(form->Image1->size(), image);
-    QCOMPARE(form->Image1->pos(), place);
-    const TBitmap *picture = form->Image1->Picture();
+    typeInto(Form1->BarWidthEdt, rodWidth);
+    typeInto(Form1->BarHeightEdt, unitHeight);
+    typeInto(Form1->IndexEdt, index);
+    const QPoint place = Form1->Image1->pos();
+    QTest::mouseClick(Form1->DrawItBtn, Qt::LeftButton);
+    QCOMPARE(Form1->Image1->size(), image);
+    QCOMPARE(Form1->Image1->pos(), place);
+    const TBitmap *picture = Form1->Image1->Picture();
     QVERIFY(picture);
     QCOMPARE(QSize(picture->Width(), picture->Height()), bitmap);
     if (bitmap.isEmpty())
@@ -311,7 +308,7 @@ void TestMainWindow::drawsEachMode() {
     for (const QPoint corner :
          {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
         QCOMPARE(pixels.pixelColor(corner), QColor(Qt::black));
-    QCOMPARE(form->RodSet->RodGap, 5);
+    QCOMPARE(Form1->RodSet->RodGap, 5);
 }
 
 void TestMainWindow::boxesStandWhereTheModeputsThem() {
@@ -319,8 +316,8 @@ void TestMainWindow::boxesStandWhereTheModeputsThem() {
     // All rods, box 5: boxes 40 x 120 at top 24, left edges 25 + 45 d; 12 blank rows below
     // them and 15 blank columns right of the last.
     chooseMode(true, false);
-    form->DrawItBtn->click();
-    const QImage *pixels = &form->Image1->Picture()->Image();
+    Form1->DrawItBtn->click();
+    const QImage *pixels = &Form1->Image1->Picture()->Image();
     for (int digit = 0; digit <= 9; ++digit) {
         const int left = 25 + 45 * digit;
         QCOMPARE(pixels->pixelColor(left, 24), black);
@@ -335,8 +332,8 @@ void TestMainWindow::boxesStandWhereTheModeputsThem() {
 
     // Rod 4, all boxes: no header; box n starts at 24 (1 + n (n - 1) / 2), box 9 ends at 1104.
     chooseMode(false, true);
-    form->DrawItBtn->click();
-    pixels = &form->Image1->Picture()->Image();
+    Form1->DrawItBtn->click();
+    pixels = &Form1->Image1->Picture()->Image();
     for (int y = 1; y < 24; ++y)
         QCOMPARE(pixels->pixelColor(20, y), white);
     for (int n = 1; n <= 9; ++n)
@@ -346,22 +343,22 @@ void TestMainWindow::boxesStandWhereTheModeputsThem() {
 
     // Width 41, all rods, box 5: the box of digit 0 starts at -20 + 46.
     chooseMode(true, false);
-    typeInto(form->BarWidthEdt, "41");
-    form->DrawItBtn->click();
-    pixels = &form->Image1->Picture()->Image();
+    typeInto(Form1->BarWidthEdt, "41");
+    Form1->DrawItBtn->click();
+    pixels = &Form1->Image1->Picture()->Image();
     QCOMPARE(pixels->pixelColor(26, 24), black);
     QCOMPARE(pixels->pixelColor(25, 30), white);
 }
 
 void TestMainWindow::drawKeepsTheRodSetMeasures() {
-    typeInto(form->BarWidthEdt, "30");
-    typeInto(form->BarHeightEdt, "20");
-    typeInto(form->FontSizeEdt, "12");
-    form->DrawItBtn->click();
-    QCOMPARE(form->RodSet->RodWidth, 30);
-    QCOMPARE(form->RodSet->UnitHeight, 20);
-    QCOMPARE(form->RodSet->FontSize, 12);
-    QCOMPARE(form->RodSet->RodGap, 5);
+    typeInto(Form1->BarWidthEdt, "30");
+    typeInto(Form1->BarHeightEdt, "20");
+    typeInto(Form1->FontSizeEdt, "12");
+    Form1->DrawItBtn->click();
+    QCOMPARE(Form1->RodSet->RodWidth, 30);
+    QCOMPARE(Form1->RodSet->UnitHeight, 20);
+    QCOMPARE(Form1->RodSet->FontSize, 12);
+    QCOMPARE(Form1->RodSet->RodGap, 5);
 }
 
 void TestMainWindow::badTextShowsTheErrorBox_data() {
@@ -393,98 +390,98 @@ void TestMainWindow::badTextShowsTheErrorBox() {
     QFETCH(QString, digit);
     QFETCH(QString, index);
     QFETCH(QString, message);
-    form->DrawItBtn->click(); // a first picture, which a failed Draw must leave alone
-    const QImage before = form->Image1->Picture()->Image();
-    const QRect place = form->Image1->geometry();
+    Form1->DrawItBtn->click(); // a first picture, which a failed Draw must leave alone
+    const QImage before = Form1->Image1->Picture()->Image();
+    const QRect place = Form1->Image1->geometry();
 
     chooseMode(allRods, allBoxes);
-    typeInto(form->DigitEdt, digit);
-    typeInto(form->IndexEdt, index);
-    typeInto(form->BarWidthEdt, "33");
-    const ShownBox box = closeBoxDuring([&] { form->DrawItBtn->click(); });
+    typeInto(Form1->DigitEdt, digit);
+    typeInto(Form1->IndexEdt, index);
+    typeInto(Form1->BarWidthEdt, "33");
+    const ShownBox box = closeBoxDuring([&] { Form1->DrawItBtn->click(); });
     QVERIFY(box.shown);
     QCOMPARE(box.caption, QStringLiteral("test_main_window"));
     QCOMPARE(box.text, message);
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
-    QCOMPARE(form->Image1->Picture()->Image(), before);
-    QCOMPARE(form->Image1->geometry(), place);
+    QCOMPARE(Form1->Image1->Picture()->Image(), before);
+    QCOMPARE(Form1->Image1->geometry(), place);
     // The measures were copied before the texts were converted.
-    QCOMPARE(form->RodSet->RodWidth, 33);
+    QCOMPARE(Form1->RodSet->RodWidth, 33);
 }
 
 void TestMainWindow::unusedTextIsNotLookedAt() {
-    typeInto(form->DigitEdt, "4a");
-    typeInto(form->IndexEdt, "zz");
-    const ShownBox box = closeBoxDuring([&] { form->DrawItBtn->click(); });
+    typeInto(Form1->DigitEdt, "4a");
+    typeInto(Form1->IndexEdt, "zz");
+    const ShownBox box = closeBoxDuring([&] { Form1->DrawItBtn->click(); });
     QVERIFY(!box.shown);
-    QCOMPARE(form->Image1->size(), QSize(540, 1128));
+    QCOMPARE(Form1->Image1->size(), QSize(540, 1128));
     // Converted as typed: " 7" and "$A" are integers.
     chooseMode(false, false);
-    typeInto(form->DigitEdt, " 7");
-    typeInto(form->IndexEdt, "$A");
-    QVERIFY(!closeBoxDuring([&] { form->DrawItBtn->click(); }).shown);
-    QCOMPARE(form->Image1->size(), QSize(40, 240));
+    typeInto(Form1->DigitEdt, " 7");
+    typeInto(Form1->IndexEdt, "$A");
+    QVERIFY(!closeBoxDuring([&] { Form1->DrawItBtn->click(); }).shown);
+    QCOMPARE(Form1->Image1->size(), QSize(40, 240));
 }
 
 void TestMainWindow::negativeSizeShowsOutOfResources() {
-    form->DrawItBtn->click();
+    Form1->DrawItBtn->click();
     chooseMode(false, false);
-    typeInto(form->IndexEdt, "-3");
-    const ShownBox box = closeBoxDuring([&] { form->DrawItBtn->click(); });
+    typeInto(Form1->IndexEdt, "-3");
+    const ShownBox box = closeBoxDuring([&] { Form1->DrawItBtn->click(); });
     QVERIFY(box.shown);
     QCOMPARE(box.icon, QMessageBox::Critical);
     QVERIFY(box.text.endsWith(u'.'));
-    QCOMPARE(form->Image1->size(), QSize(540, 1128));
+    QCOMPARE(Form1->Image1->size(), QSize(540, 1128));
     // An index whose box is beyond the program's limit is refused the same way, the message
     // naming the whole size, though the height is set first.
-    typeInto(form->IndexEdt, "2000000000");
-    QCOMPARE(closeBoxDuring([&] { form->DrawItBtn->click(); }).text,
+    typeInto(Form1->IndexEdt, "2000000000");
+    QCOMPARE(closeBoxDuring([&] { Form1->DrawItBtn->click(); }).text,
              "Cannot create a picture of 40 x 48000000000 pixels: this program makes no side "
              "longer than 2147483647 pixels.");
-    QCOMPARE(form->Image1->size(), QSize(540, 1128));
+    QCOMPARE(Form1->Image1->size(), QSize(540, 1128));
     chooseMode(true, false);
-    typeInto(form->IndexEdt, "50000000");
-    QCOMPARE(closeBoxDuring([&] { form->DrawItBtn->click(); }).text,
+    typeInto(Form1->IndexEdt, "50000000");
+    QCOMPARE(closeBoxDuring([&] { Form1->DrawItBtn->click(); }).text,
              "Cannot create a picture of 485 x 1300000026 pixels: this program makes pictures of "
              "at most 134217728 pixels.");
-    QCOMPARE(form->Image1->size(), QSize(540, 1128));
+    QCOMPARE(Form1->Image1->size(), QSize(540, 1128));
 }
 
 void TestMainWindow::outOfRangeSettingKeepsLastValidPosition() {
-    typeInto(form->BarWidthEdt, "150");
-    form->DrawItBtn->click();
-    QCOMPARE(form->RodSet->RodWidth, 40);
-    typeInto(form->BarWidthEdt, "abc");
-    form->DrawItBtn->click();
-    QCOMPARE(form->RodSet->RodWidth, 40);
-    typeInto(form->BarWidthEdt, "60");
-    form->DrawItBtn->click();
-    QCOMPARE(form->RodSet->RodWidth, 60);
-    typeInto(form->BarWidthEdt, "-1");
-    form->DrawItBtn->click();
-    QCOMPARE(form->RodSet->RodWidth, 60);
+    typeInto(Form1->BarWidthEdt, "150");
+    Form1->DrawItBtn->click();
+    QCOMPARE(Form1->RodSet->RodWidth, 40);
+    typeInto(Form1->BarWidthEdt, "abc");
+    Form1->DrawItBtn->click();
+    QCOMPARE(Form1->RodSet->RodWidth, 40);
+    typeInto(Form1->BarWidthEdt, "60");
+    Form1->DrawItBtn->click();
+    QCOMPARE(Form1->RodSet->RodWidth, 60);
+    typeInto(Form1->BarWidthEdt, "-1");
+    Form1->DrawItBtn->click();
+    QCOMPARE(Form1->RodSet->RodWidth, 60);
 }
 
 void TestMainWindow::upDownStepsAndStopsAtItsEnds() {
-    form->FontSizeEdt->setFocus();
-    QTest::keyClick(form->FontSizeEdt, Qt::Key_Down);
-    QCOMPARE(form->FontSizeEdt->text(), QStringLiteral("0"));
+    Form1->FontSizeEdt->setFocus();
+    QTest::keyClick(Form1->FontSizeEdt, Qt::Key_Down);
+    QCOMPARE(Form1->FontSizeEdt->text(), QStringLiteral("0"));
     for (int i = 0; i < 30; ++i)
-        QTest::keyClick(form->FontSizeEdt, Qt::Key_Up);
-    QCOMPARE(form->FontSizeEdt->text(), QStringLiteral("24"));
+        QTest::keyClick(Form1->FontSizeEdt, Qt::Key_Up);
+    QCOMPARE(Form1->FontSizeEdt->text(), QStringLiteral("24"));
     // Stepping starts from the text when it is valid, from the last valid position otherwise.
-    typeInto(form->DigitEdt, "7");
-    QTest::mouseClick(form->DigitUpDn, Qt::LeftButton, {}, QPoint(6, 18));
-    QCOMPARE(form->DigitEdt->text(), QStringLiteral("6"));
-    typeInto(form->DigitEdt, "nine");
-    QTest::mouseClick(form->DigitUpDn, Qt::LeftButton, {}, QPoint(6, 3));
-    QCOMPARE(form->DigitEdt->text(), QStringLiteral("7"));
+    typeInto(Form1->DigitEdt, "7");
+    QTest::mouseClick(Form1->DigitUpDn, Qt::LeftButton, {}, QPoint(6, 18));
+    QCOMPARE(Form1->DigitEdt->text(), QStringLiteral("6"));
+    typeInto(Form1->DigitEdt, "nine");
+    QTest::mouseClick(Form1->DigitUpDn, Qt::LeftButton, {}, QPoint(6, 3));
+    QCOMPARE(Form1->DigitEdt->text(), QStringLiteral("7"));
     // Index 0 can be reached with the arrows.
-    typeInto(form->IndexEdt, "1");
-    QTest::keyClick(form->IndexEdt, Qt::Key_Down);
-    QTest::keyClick(form->IndexEdt, Qt::Key_Down);
-    QCOMPARE(form->IndexEdt->text(), QStringLiteral("0"));
+    typeInto(Form1->IndexEdt, "1");
+    QTest::keyClick(Form1->IndexEdt, Qt::Key_Down);
+    QTest::keyClick(Form1->IndexEdt, Qt::Key_Down);
+    QCOMPARE(Form1->IndexEdt->text(), QStringLiteral("0"));
 }
 
 void TestMainWindow::titleFollowsTheProgramName_data() {
@@ -529,10 +526,6 @@ void TestMainWindow::boxTextEndsWithAFullStop() {
     QCOMPARE(TApplication::BoxText(message), shown);
 }
 
-int main(int argc, char *argv[]) {
-    TApplication application(argc, argv);
-    TestMainWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+WINDOW_TEST_MAIN(TestMainWindow)
 
 #include "test_main_window.moc"

@@ -1,6 +1,6 @@
 // The picture area's menu: saving the drawing, copying it, the print preview and the
 // multiplication window; none of them disturbs the usage sample.
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 #include "app/DivideDialog.h"
 #include "app/MultiplyDialog.h"
@@ -55,25 +55,19 @@ private:
     // Runs `action`; answers the file dialog it opens with the type and the name typed.
     static void answerFileDialog(const std::function<void()> &action, const QString &type,
                                  const QString &fileName);
-    TForm1 *form = nullptr;
+    MainWindowFixture windows;
 };
 
 void TestPictureMenu::init() {
-    Form1 = form = new TForm1;
-    InfoForm = new TInfoForm;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    windows.Open();
 }
 
 void TestPictureMenu::cleanup() {
-    delete InfoForm;
-    delete form;
-    InfoForm = nullptr;
-    Form1 = form = nullptr;
+    windows.Close();
 }
 
 QAction *TestPictureMenu::action(const QString &text) const {
-    for (QAction *a : form->Image1->actions())
+    for (QAction *a : Form1->Image1->actions())
         if (a->text() == text)
             return a;
     return nullptr;
@@ -100,7 +94,7 @@ void TestPictureMenu::answerFileDialog(const std::function<void()> &action, cons
 }
 
 void TestPictureMenu::offersItsActions() {
-    QCOMPARE(form->Image1->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(Form1->Image1->contextMenuPolicy(), Qt::ActionsContextMenu);
     const struct {
         const char *text, *shortcut;
     } expected[] = {{"Save picture as...", "Ctrl+S"},
@@ -115,7 +109,7 @@ void TestPictureMenu::offersItsActions() {
         QAction *a = action(QString::fromUtf8(e.text));
         QVERIFY2(a, e.text);
         QCOMPARE(a->shortcut(), QKeySequence(QString::fromUtf8(e.shortcut)));
-        QVERIFY(form->actions().contains(a));
+        QVERIFY(Form1->actions().contains(a));
     }
 }
 
@@ -131,11 +125,11 @@ void TestPictureMenu::savesTheDrawing_data() {
 void TestPictureMenu::savesTheDrawing() {
     QFETCH(bool, allRods);
     QFETCH(bool, allBoxes);
-    form->RodRadioGrp->Item(allRods ? 1 : 0)->click();
-    form->IndexRadioGrp->Item(allBoxes ? 1 : 0)->click();
-    typeInto(form->BarWidthEdt, "33");
-    form->DrawItBtn->click();
-    const QImage drawn = form->Image1->Picture()->Image();
+    Form1->RodRadioGrp->Item(allRods ? 1 : 0)->click();
+    Form1->IndexRadioGrp->Item(allBoxes ? 1 : 0)->click();
+    typeInto(Form1->BarWidthEdt, "33");
+    Form1->DrawItBtn->click();
+    const QImage drawn = Form1->Image1->Picture()->Image();
 
     QTemporaryDir dir;
     const QString png = dir.filePath("rods.png"), svg = dir.filePath("rods.svg");
@@ -145,10 +139,10 @@ void TestPictureMenu::savesTheDrawing() {
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
              drawn.convertToFormat(QImage::Format_RGB32));
 
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
     // A name typed without its suffix takes the chosen type's.
-    answerFileDialog([&] { QTest::keySequence(form, QKeySequence::Save); }, "SVG",
+    answerFileDialog([&] { QTest::keySequence(Form1, QKeySequence::Save); }, "SVG",
                      dir.filePath("rods"));
     QSvgRenderer renderer(svg);
     QVERIFY(renderer.isValid());
@@ -183,7 +177,7 @@ void TestPictureMenu::saveStartsInTheUsersFolders() {
     qputenv("XDG_CONFIG_HOME", scratch.filePath("config").toUtf8());
     auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", config); });
 
-    form->DrawItBtn->click();
+    Form1->DrawItBtn->click();
     // Runs the Save command; records the folder shown at first and after choosing each type,
     // then saves to `saveTo` or, when it is empty, cancels.
     auto foldersShown = [&](const QStringList &types, const QString &saveTo) {
@@ -210,7 +204,7 @@ void TestPictureMenu::saveStartsInTheUsersFolders() {
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         });
         timer.start();
-        form->activateWindow();
+        Form1->activateWindow();
         action("Save picture as...")->trigger();
         return shown;
     };
@@ -229,12 +223,12 @@ void TestPictureMenu::saveBeforeAnyDrawingSaysSo() {
 }
 
 void TestPictureMenu::copiesThePicture() {
-    form->DrawItBtn->click();
+    Form1->DrawItBtn->click();
     QApplication::clipboard()->clear();
-    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QTest::keySequence(Form1, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     const QImage copied = QApplication::clipboard()->image();
     QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
-             form->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32));
+             Form1->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32));
 }
 
 void TestPictureMenu::copiesWhatTheSampleShows_data() {
@@ -246,30 +240,30 @@ void TestPictureMenu::copiesWhatTheSampleShows_data() {
 void TestPictureMenu::copiesWhatTheSampleShows() {
     QFETCH(bool, fullSet);
     if (!fullSet) {
-        form->RodRadioGrp->Item(0)->click();
-        form->IndexRadioGrp->Item(0)->click();
+        Form1->RodRadioGrp->Item(0)->click();
+        Form1->IndexRadioGrp->Item(0)->click();
     }
-    form->DrawItBtn->click();
-    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
+    Form1->DrawItBtn->click();
+    QTest::mouseClick(Form1->SampleBtn, Qt::LeftButton);
     QApplication::clipboard()->clear();
-    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QTest::keySequence(Form1, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-    const QImage bitmap = form->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32);
+    const QImage bitmap = Form1->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32);
 
     // The sample's area, with the bitmap's part of it and the window behind the rest.
     QCOMPARE(copied.size(), QSize(264, 372));
     const QRect covered = QRect(0, 0, 264, 372) & bitmap.rect();
     QCOMPARE(copied.copy(covered), bitmap.copy(covered));
     if (!fullSet) {
-        const QColor behind = form->Client->palette().color(QPalette::Button);
+        const QColor behind = Form1->Client->palette().color(QPalette::Button);
         QCOMPARE(copied.pixelColor(100, 200), behind);
         QCOMPARE(copied.pixelColor(263, 371), behind);
     }
-    QVERIFY(form->UsageMemo1->isVisible());
+    QVERIFY(Form1->UsageMemo1->isVisible());
 
     // Once the sample is gone, the whole bitmap again.
-    QTest::mouseClick(form->DigitEdt, Qt::LeftButton);
-    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QTest::mouseClick(Form1->DigitEdt, Qt::LeftButton);
+    QTest::keySequence(Form1, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), bitmap);
 }
 
@@ -279,9 +273,9 @@ void TestPictureMenu::savedPdfFollowsThePageSetUp() {
     const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
     if (pdfinfo.isEmpty())
         QSKIP("pdfinfo is not installed: the saved page cannot be read back");
+    // The window fixture puts the printer's page layout back after the test.
     const QPageLayout before = Printer().pageLayout();
-    const auto restore = qScopeGuard([&] { Printer().setPageLayout(before); });
-    form->DrawItBtn->click();
+    Form1->DrawItBtn->click();
 
     // What the preview's page set-up stores when Letter landscape is accepted there.
     Printer().setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
@@ -289,8 +283,8 @@ void TestPictureMenu::savedPdfFollowsThePageSetUp() {
     QCOMPARE(Printer().pageLayout().pageSize().id(), QPageSize::Letter);
     QCOMPARE(Printer().pageLayout().orientation(), QPageLayout::Landscape);
 
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
     QTemporaryDir dir;
     const QString pdf = dir.filePath("set.pdf");
     answerFileDialog([&] { action("Save picture as...")->trigger(); }, "PDF", pdf);
@@ -306,8 +300,8 @@ void TestPictureMenu::savedPdfFollowsThePageSetUp() {
 }
 
 void TestPictureMenu::previewsThePrintedPage() {
-    form->DrawItBtn->click();
-    const TRodSet before = *form->RodSet;
+    Form1->DrawItBtn->click();
+    const TRodSet before = *Form1->RodSet;
     bool previewed = false;
     QTimer timer;
     timer.setInterval(50);
@@ -322,23 +316,23 @@ void TestPictureMenu::previewsThePrintedPage() {
     action("Print preview...")->trigger();
     QVERIFY(previewed);
     // Looking at the page changes nothing of the window's rod set.
-    QCOMPARE(form->RodSet->RodWidth, before.RodWidth);
-    QCOMPARE(form->RodSet->UnitHeight, before.UnitHeight);
-    QCOMPARE(form->RodSet->RodGap, before.RodGap);
+    QCOMPARE(Form1->RodSet->RodWidth, before.RodWidth);
+    QCOMPARE(Form1->RodSet->UnitHeight, before.UnitHeight);
+    QCOMPARE(Form1->RodSet->RodGap, before.RodGap);
 }
 
 void TestPictureMenu::opensOneMultiplicationWindow() {
-    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+M")));
+    QTest::keySequence(Form1, QKeySequence(QStringLiteral("Ctrl+M")));
     action("Multiply a number...")->trigger();
-    const auto dialogs = form->findChildren<TMultiplyDialog *>();
+    const auto dialogs = Form1->findChildren<TMultiplyDialog *>();
     QCOMPARE(dialogs.size(), 1);
     QVERIFY(dialogs.first()->isVisible());
 }
 
 // Closed and opened again, the window shows what was typed and the step it stood at.
 void TestPictureMenu::multiplicationWindowKeepsItsStateWhenClosed() {
-    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+M")));
-    TMultiplyDialog *dialog = form->findChild<TMultiplyDialog *>();
+    QTest::keySequence(Form1, QKeySequence(QStringLiteral("Ctrl+M")));
+    TMultiplyDialog *dialog = Form1->findChild<TMultiplyDialog *>();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("NumberEdt")), "52749");
     typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("MultiplierEdt")), "47");
@@ -350,10 +344,10 @@ void TestPictureMenu::multiplicationWindowKeepsItsStateWhenClosed() {
     QTest::keyClick(dialog, Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());
 
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form));
-    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+M")));
-    QCOMPARE(form->findChildren<TMultiplyDialog *>(), QList<TMultiplyDialog *>{dialog});
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QTest::keySequence(Form1, QKeySequence(QStringLiteral("Ctrl+M")));
+    QCOMPARE(Form1->findChildren<TMultiplyDialog *>(), QList<TMultiplyDialog *>{dialog});
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("NumberEdt"))->text(),
              QStringLiteral("52749"));
@@ -366,8 +360,8 @@ void TestPictureMenu::multiplicationWindowKeepsItsStateWhenClosed() {
 // Ctrl+S in the multiplication window saves the worked multiplication as it shows it, not the
 // main window's picture (of which there is none yet, which the main window would say).
 void TestPictureMenu::multiplicationWindowSavesItsOwnPicture() {
-    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+M")));
-    TMultiplyDialog *dialog = form->findChild<TMultiplyDialog *>();
+    QTest::keySequence(Form1, QKeySequence(QStringLiteral("Ctrl+M")));
+    TMultiplyDialog *dialog = Form1->findChild<TMultiplyDialog *>();
     dialog->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), dialog);
     QTemporaryDir dir;
@@ -403,46 +397,46 @@ void TestPictureMenu::multiplicationWindowSavesItsOwnPicture() {
 
 // "Draw division set" draws at the window's measures; Save and Copy then work on that picture.
 void TestPictureMenu::drawsAndSavesTheDivisionSet() {
-    typeInto(form->BarWidthEdt, "52");
-    typeInto(form->BarHeightEdt, "30");
+    typeInto(Form1->BarWidthEdt, "52");
+    typeInto(Form1->BarHeightEdt, "30");
     action("Draw division set")->trigger();
     TBitmap expected;
     const TDivisionSet set(GeometryWith({.RodWidth = 52, .UnitHeight = 30, .RodGap = 5}));
     expected.SetSize(set.PictureWidth(), set.PictureHeight());
     set.DrawPicture(expected.Canvas());
     const QImage reference = expected.Image().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(form->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32), reference);
-    QCOMPARE(form->Image1->size(), reference.size());
+    QCOMPARE(Form1->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32), reference);
+    QCOMPARE(Form1->Image1->size(), reference.size());
 
     QTemporaryDir dir;
     const QString png = dir.filePath("division.png");
     answerFileDialog([&] { action("Save picture as...")->trigger(); }, "PNG", png);
     QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), reference);
 
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
     QApplication::clipboard()->clear();
-    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QTest::keySequence(Form1, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), reference);
 
     // "Draw it" draws the multiplying set again, and Save follows it.
-    form->DrawItBtn->click();
+    Form1->DrawItBtn->click();
     const QString rods = dir.filePath("rods.png");
     answerFileDialog([&] { action("Save picture as...")->trigger(); }, "PNG", rods);
     QCOMPARE(QImage(rods).size(), QSize((52 + 5) * 12, 30 * 47));
 }
 
 void TestPictureMenu::opensOneDivisionWindow() {
-    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+D")));
+    QTest::keySequence(Form1, QKeySequence(QStringLiteral("Ctrl+D")));
     action("Divide a number...")->trigger();
-    const auto dialogs = form->findChildren<TDivideDialog *>();
+    const auto dialogs = Form1->findChildren<TDivideDialog *>();
     QCOMPARE(dialogs.size(), 1);
     QVERIFY(dialogs.first()->isVisible());
 }
 
 void TestPictureMenu::divisionWindowKeepsItsStateWhenClosed() {
-    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+D")));
-    TDivideDialog *dialog = form->findChild<TDivideDialog *>();
+    QTest::keySequence(Form1, QKeySequence(QStringLiteral("Ctrl+D")));
+    TDivideDialog *dialog = Form1->findChild<TDivideDialog *>();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("DivisorEdt")), "47");
     dialog->findChild<QPushButton *>(QStringLiteral("DrawBtn"))->click();
@@ -453,10 +447,10 @@ void TestPictureMenu::divisionWindowKeepsItsStateWhenClosed() {
     QTest::keyClick(dialog, Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());
 
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form));
-    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+D")));
-    QCOMPARE(form->findChildren<TDivideDialog *>(), QList<TDivideDialog *>{dialog});
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QTest::keySequence(Form1, QKeySequence(QStringLiteral("Ctrl+D")));
+    QCOMPARE(Form1->findChildren<TDivideDialog *>(), QList<TDivideDialog *>{dialog});
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("DivisorEdt"))->text(),
              QStringLiteral("47"));
@@ -465,23 +459,19 @@ void TestPictureMenu::divisionWindowKeepsItsStateWhenClosed() {
 }
 
 void TestPictureMenu::anotherWindowKeepsTheSample() {
-    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
-    QVERIFY(form->UsageMemo1->isVisible());
+    QTest::mouseClick(Form1->SampleBtn, Qt::LeftButton);
+    QVERIFY(Form1->UsageMemo1->isVisible());
     // The background window comes and goes through the keyboard, the button keeping the focus.
     InfoForm->show();
     InfoForm->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(InfoForm));
-    QVERIFY(form->UsageMemo1->isVisible());
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form));
-    QVERIFY(form->UsageMemo1->isVisible());
-    QCOMPARE(form->Image1->y(), 94);
+    QVERIFY(Form1->UsageMemo1->isVisible());
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(Form1->UsageMemo1->isVisible());
+    QCOMPARE(Form1->Image1->y(), 94);
 }
 
-int main(int argc, char *argv[]) {
-    TApplication application(argc, argv);
-    TestPictureMenu test;
-    return QTest::qExec(&test, argc, argv);
-}
+WINDOW_TEST_MAIN(TestPictureMenu)
 
 #include "test_picture_menu.moc"

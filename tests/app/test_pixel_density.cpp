@@ -1,7 +1,7 @@
 // The windows on a screen of another density (run with QT_FONT_DPI=120 and 144): the font
 // scales by pixels per inch over 96, every place and size of the form by the new text height
 // over the designed one, and the pictures keep the sizes their formulas give.
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 #include "app/U_DorvelleInfo.h"
 #include "canvas/Bitmap.h"
@@ -35,45 +35,39 @@ private:
             QPoint(scaled(window, r.x() + r.width()) - 1, scaled(window, r.y() + r.height()) - 1));
     }
     int dpi = 0;
-    TForm1 *form = nullptr;
+    MainWindowFixture windows;
 };
 
 void TestPixelDensity::init() {
     dpi = qEnvironmentVariableIntValue("QT_FONT_DPI");
     if (dpi == 0)
         QSKIP("run with QT_FONT_DPI set, as CTest does");
-    Form1 = form = new TForm1;
-    InfoForm = new TInfoForm;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    windows.Open();
 }
 
 void TestPixelDensity::cleanup() {
-    delete InfoForm;
-    delete form;
-    InfoForm = nullptr;
-    Form1 = form = nullptr;
+    windows.Close();
 }
 
 void TestPixelDensity::qtLeavesTheScalingToTheForms() {
     QCOMPARE(int(QGuiApplication::primaryScreen()->logicalDotsPerInchY()), dpi);
-    QCOMPARE(form->devicePixelRatioF(), 1.0);
+    QCOMPARE(Form1->devicePixelRatioF(), 1.0);
 }
 
 void TestPixelDensity::fontsScaleByPixelsPerInch() {
     // 10 and 11 pixels at 96 per inch: 12.5 and 13.75 at 120, 15 and 16.5 at 144, rounded.
     const int mainFont = dpi == 120 ? 13 : 15, backgroundFont = dpi == 120 ? 14 : 17;
-    QCOMPARE(form->font().pixelSize(), mainFont);
+    QCOMPARE(Form1->font().pixelSize(), mainFont);
     QCOMPARE(InfoForm->font().pixelSize(), backgroundFont);
-    QCOMPARE(form->BarWidthEdt->font().pixelSize(), mainFont);
+    QCOMPARE(Form1->BarWidthEdt->font().pixelSize(), mainFont);
     QCOMPARE(InfoForm->RichEdit1->font().pixelSize(), backgroundFont);
 
-    QFont designed = form->font();
+    QFont designed = Form1->font();
     designed.setPixelSize(10);
-    QCOMPARE(form->DesignedTextHeight(), QFontMetrics(designed).height());
-    QCOMPARE(form->TextHeight(), QFontMetrics(form->font()).height());
+    QCOMPARE(Form1->DesignedTextHeight(), QFontMetrics(designed).height());
+    QCOMPARE(Form1->TextHeight(), QFontMetrics(Form1->font()).height());
     // The text grows about as the density does.
-    const double growth = double(form->TextHeight()) / form->DesignedTextHeight();
+    const double growth = double(Form1->TextHeight()) / Form1->DesignedTextHeight();
     QVERIFY2(std::abs(growth / (dpi / 96.0) - 1) < 0.15, qPrintable(QString::number(growth)));
 }
 
@@ -97,17 +91,17 @@ void TestPixelDensity::controlsScaleByTheTextHeight_data() {
 void TestPixelDensity::controlsScaleByTheTextHeight() {
     QFETCH(QString, control);
     QFETCH(QRect, designed);
-    QWidget *widget = form->findChild<QWidget *>(control);
+    QWidget *widget = Form1->findChild<QWidget *>(control);
     QVERIFY(widget);
-    QCOMPARE(widget->geometry(), scaled(form, designed));
+    QCOMPARE(widget->geometry(), scaled(Form1, designed));
     QVERIFY(widget->geometry() != designed);
     // An up-down still sits against the right edge of its edit.
-    QCOMPARE(form->BarWidthUpDn->x(), form->BarWidthEdt->geometry().right() + 1);
+    QCOMPARE(Form1->BarWidthUpDn->x(), Form1->BarWidthEdt->geometry().right() + 1);
 }
 
 void TestPixelDensity::windowsScaleTheirSizes() {
     // Outer sizes: the offscreen platform gives its windows a frame of its own.
-    QCOMPARE(form->frameGeometry().size(), QSize(scaled(form, 808), scaled(form, 608)));
+    QCOMPARE(Form1->frameGeometry().size(), QSize(scaled(Form1, 808), scaled(Form1, 608)));
     InfoForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(InfoForm));
     QTRY_COMPARE(InfoForm->frameGeometry().size(),
@@ -116,23 +110,19 @@ void TestPixelDensity::windowsScaleTheirSizes() {
 }
 
 void TestPixelDensity::picturesKeepTheirFormulas() {
-    form->DrawItBtn->click();
-    QCOMPARE(form->Image1->Picture()->Image().size(), QSize(540, 1128));
-    QCOMPARE(form->Image1->geometry(), QRect(scaled(form, 234), scaled(form, 42), 540, 1128));
-    QCOMPARE(form->Image1->Width(), 540);
+    Form1->DrawItBtn->click();
+    QCOMPARE(Form1->Image1->Picture()->Image().size(), QSize(540, 1128));
+    QCOMPARE(Form1->Image1->geometry(), QRect(scaled(Form1, 234), scaled(Form1, 42), 540, 1128));
+    QCOMPARE(Form1->Image1->Width(), 540);
 
     // The sample's rows divide the space between its (scaled) texts; its rods keep their width.
-    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
-    const int space = scaled(form, 472) - scaled(form, 16 + 73);
-    QCOMPARE(form->RodSet->UnitHeight, space / 12);
-    QCOMPARE(form->Image1->Width(), 264);
-    QCOMPARE(form->Image1->y(), scaled(form, 16 + 73) + 5);
+    QTest::mouseClick(Form1->SampleBtn, Qt::LeftButton);
+    const int space = scaled(Form1, 472) - scaled(Form1, 16 + 73);
+    QCOMPARE(Form1->RodSet->UnitHeight, space / 12);
+    QCOMPARE(Form1->Image1->Width(), 264);
+    QCOMPARE(Form1->Image1->y(), scaled(Form1, 16 + 73) + 5);
 }
 
-int main(int argc, char *argv[]) {
-    TApplication application(argc, argv);
-    TestPixelDensity test;
-    return QTest::qExec(&test, argc, argv);
-}
+WINDOW_TEST_MAIN(TestPixelDensity)
 
 #include "test_pixel_density.moc"

@@ -1,6 +1,6 @@
 // The usage sample: where it puts the picture, what it draws, what an earlier picture does to
 // it, and how leaving the button takes it away.
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 #include "canvas/Bitmap.h"
 #include "widgets/Application.h"
@@ -27,19 +27,16 @@ private slots:
     void textsReadExactly();
 
 private:
-    TForm1 *form = nullptr;
-    const QImage &pixels() { return form->Image1->Picture()->Image(); }
+    MainWindowFixture windows;
+    const QImage &pixels() { return Form1->Image1->Picture()->Image(); }
 };
 
 void TestUsageSample::init() {
-    form = new TForm1;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    windows.Open();
 }
 
 void TestUsageSample::cleanup() {
-    delete form;
-    form = nullptr;
+    windows.Close();
 }
 
 void TestUsageSample::placesThePictureBetweenTheTexts_data() {
@@ -61,16 +58,16 @@ void TestUsageSample::placesThePictureBetweenTheTexts() {
     QFETCH(int, indexLeft);
     QFETCH(int, indexRight);
     QFETCH(int, divider);
-    typeInto(form->BarWidthEdt, rodWidth);
-    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
+    typeInto(Form1->BarWidthEdt, rodWidth);
+    QTest::mouseClick(Form1->SampleBtn, Qt::LeftButton);
 
-    QCOMPARE(form->RodSet->UnitHeight, 31); // (472 - 16 - 73) div 12
-    QCOMPARE(form->RodSet->RodWidth, rodWidth.toInt());
-    QCOMPARE(form->RodSet->FontSize, 10);
-    QCOMPARE(form->SavedImageTop, 42);
-    QCOMPARE(form->Image1->geometry(), QRect(234, 94, width, 372));
-    QVERIFY(form->UsageMemo1->isVisible());
-    QVERIFY(form->Usagememo2->isVisible());
+    QCOMPARE(Form1->RodSet->UnitHeight, 31); // (472 - 16 - 73) div 12
+    QCOMPARE(Form1->RodSet->RodWidth, rodWidth.toInt());
+    QCOMPARE(Form1->RodSet->FontSize, 10);
+    QCOMPARE(Form1->SavedImageTop, 42);
+    QCOMPARE(Form1->Image1->geometry(), QRect(234, 94, width, 372));
+    QVERIFY(Form1->UsageMemo1->isVisible());
+    QVERIFY(Form1->Usagememo2->isVisible());
 
     const QImage &image = pixels();
     QCOMPARE(image.size(), QSize(width, 372));
@@ -100,10 +97,10 @@ void TestUsageSample::placesThePictureBetweenTheTexts() {
 }
 
 void TestUsageSample::drawsTheRodsOfTheExample() {
-    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
+    QTest::mouseClick(Form1->SampleBtn, Qt::LeftButton);
     // The text is 10 points whatever the font size setting says: 13 pixels at 96 per inch.
-    QCOMPARE(form->Image1->Canvas().FontSize(), 10);
-    QCOMPARE(form->Image1->Canvas().FontHeight(), -13);
+    QCOMPARE(Form1->Image1->Canvas().FontSize(), 10);
+    QCOMPARE(Form1->Image1->Canvas().FontHeight(), -13);
     // Box 4 of rod 3 (x 190 to 229): product 12, so one triangle over its four rows with its
     // tip at the middle of row 1 on the rod's left edge (y 232 + 31 + 15).
     const QImage &image = pixels();
@@ -124,15 +121,15 @@ void TestUsageSample::drawsIntoAnEarlierPicture() {
     QFETCH(bool, fullSet);
     QFETCH(QSize, bitmap);
     if (!fullSet) {
-        form->RodRadioGrp->Item(0)->click();
-        form->IndexRadioGrp->Item(0)->click();
+        Form1->RodRadioGrp->Item(0)->click();
+        Form1->IndexRadioGrp->Item(0)->click();
     }
-    form->DrawItBtn->click();
+    Form1->DrawItBtn->click();
     const QImage before = pixels();
     QCOMPARE(before.size(), bitmap);
 
-    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
-    QCOMPARE(form->Image1->size(), QSize(264, 372));
+    QTest::mouseClick(Form1->SampleBtn, Qt::LeftButton);
+    QCOMPARE(Form1->Image1->size(), QSize(264, 372));
     const QImage &after = pixels();
     QCOMPARE(after.size(), bitmap);
     // The sample's white frame from the top-left; the earlier drawing outside it stays.
@@ -145,38 +142,38 @@ void TestUsageSample::drawsIntoAnEarlierPicture() {
 }
 
 void TestUsageSample::leavingTheButtonTakesTheSampleAway() {
-    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
-    QVERIFY(form->UsageMemo1->isVisible());
-    QTest::mouseClick(form->DigitEdt, Qt::LeftButton);
-    QVERIFY(form->UsageMemo1->isHidden());
-    QVERIFY(form->Usagememo2->isHidden());
-    QCOMPARE(form->Image1->y(), 42);
-    QCOMPARE(form->Image1->height(), 0);
-    QCOMPARE(form->Image1->width(), 264);
+    QTest::mouseClick(Form1->SampleBtn, Qt::LeftButton);
+    QVERIFY(Form1->UsageMemo1->isVisible());
+    QTest::mouseClick(Form1->DigitEdt, Qt::LeftButton);
+    QVERIFY(Form1->UsageMemo1->isHidden());
+    QVERIFY(Form1->Usagememo2->isHidden());
+    QCOMPARE(Form1->Image1->y(), 42);
+    QCOMPARE(Form1->Image1->height(), 0);
+    QCOMPARE(Form1->Image1->width(), 264);
     // Clicking into one of the texts hides both, since the focus leaves the button.
-    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
-    QTest::mouseClick(form->Usagememo2->viewport(), Qt::LeftButton);
-    QVERIFY(form->UsageMemo1->isHidden());
-    QVERIFY(form->Usagememo2->isHidden());
+    QTest::mouseClick(Form1->SampleBtn, Qt::LeftButton);
+    QTest::mouseClick(Form1->Usagememo2->viewport(), Qt::LeftButton);
+    QVERIFY(Form1->UsageMemo1->isHidden());
+    QVERIFY(Form1->Usagememo2->isHidden());
 }
 
 void TestUsageSample::pressingDrawRunsTheExitFirst() {
-    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
-    QTest::mouseClick(form->DrawItBtn, Qt::LeftButton);
-    QVERIFY(form->UsageMemo1->isHidden());
-    QCOMPARE(form->Image1->geometry(), QRect(234, 42, 540, 1128));
-    QCOMPARE(form->RodSet->UnitHeight, 24);
+    QTest::mouseClick(Form1->SampleBtn, Qt::LeftButton);
+    QTest::mouseClick(Form1->DrawItBtn, Qt::LeftButton);
+    QVERIFY(Form1->UsageMemo1->isHidden());
+    QCOMPARE(Form1->Image1->geometry(), QRect(234, 42, 540, 1128));
+    QCOMPARE(Form1->RodSet->UnitHeight, 24);
 }
 
 void TestUsageSample::aSecondPressKeepsTheFirstSavedTop() {
-    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
-    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
-    QCOMPARE(form->SavedImageTop, 42);
-    QCOMPARE(form->Image1->y(), 94);
-    QTest::mouseClick(form->DigitEdt, Qt::LeftButton);
-    QCOMPARE(form->Image1->y(), 42);
-    form->DrawItBtn->click();
-    QCOMPARE(form->Image1->geometry(), QRect(234, 42, 540, 1128));
+    QTest::mouseClick(Form1->SampleBtn, Qt::LeftButton);
+    QTest::mouseClick(Form1->SampleBtn, Qt::LeftButton);
+    QCOMPARE(Form1->SavedImageTop, 42);
+    QCOMPARE(Form1->Image1->y(), 94);
+    QTest::mouseClick(Form1->DigitEdt, Qt::LeftButton);
+    QCOMPARE(Form1->Image1->y(), 42);
+    Form1->DrawItBtn->click();
+    QCOMPARE(Form1->Image1->geometry(), QRect(234, 42, 540, 1128));
 }
 
 void TestUsageSample::tabbingPastTheButtonLeavesThePicture_data() {
@@ -188,26 +185,26 @@ void TestUsageSample::tabbingPastTheButtonLeavesThePicture_data() {
 void TestUsageSample::tabbingPastTheButtonLeavesThePicture() {
     QFETCH(bool, sampleShownBefore);
     if (sampleShownBefore) {
-        QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
-        QTest::mouseClick(form->DigitEdt, Qt::LeftButton);
+        QTest::mouseClick(Form1->SampleBtn, Qt::LeftButton);
+        QTest::mouseClick(Form1->DigitEdt, Qt::LeftButton);
     }
-    form->DrawItBtn->click();
-    const QRect drawn = form->Image1->geometry();
+    Form1->DrawItBtn->click();
+    const QRect drawn = Form1->Image1->geometry();
     QCOMPARE(drawn, QRect(234, 42, 540, 1128));
-    form->BkgndBtn->setFocus();
+    Form1->BkgndBtn->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->SampleBtn);
-    QTest::keyClick(form->SampleBtn, Qt::Key_Tab);
-    QVERIFY(QApplication::focusWidget() != form->SampleBtn);
-    QCOMPARE(form->Image1->geometry(), drawn);
-    QVERIFY(form->UsageMemo1->isHidden());
+    QCOMPARE(QApplication::focusWidget(), Form1->SampleBtn);
+    QTest::keyClick(Form1->SampleBtn, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != Form1->SampleBtn);
+    QCOMPARE(Form1->Image1->geometry(), drawn);
+    QVERIFY(Form1->UsageMemo1->isHidden());
 }
 
 void TestUsageSample::clickingThePictureKeepsTheSample() {
-    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
-    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(100, 100));
-    QVERIFY(form->UsageMemo1->isVisible());
-    QCOMPARE(QApplication::focusWidget(), form->SampleBtn);
+    QTest::mouseClick(Form1->SampleBtn, Qt::LeftButton);
+    QTest::mouseClick(Form1->Image1, Qt::LeftButton, {}, QPoint(100, 100));
+    QVERIFY(Form1->UsageMemo1->isVisible());
+    QCOMPARE(QApplication::focusWidget(), Form1->SampleBtn);
 }
 
 void TestUsageSample::textsReadExactly() {
@@ -222,22 +219,18 @@ void TestUsageSample::textsReadExactly() {
         "and is the rightmost number in the answer.  Now starting with this position, simply ",
         "follow the \"arrows\" to the left to produce the answer,  34252.", " "};
     const QList<int> aboveLengths{88, 17, 0, 87, 25}, belowLengths{76, 84, 84, 62, 1};
-    const QStringList shownAbove = form->UsageMemo1->toPlainText().split(u'\n');
-    const QStringList shownBelow = form->Usagememo2->toPlainText().split(u'\n');
+    const QStringList shownAbove = Form1->UsageMemo1->toPlainText().split(u'\n');
+    const QStringList shownBelow = Form1->Usagememo2->toPlainText().split(u'\n');
     QCOMPARE(shownAbove, above);
     QCOMPARE(shownBelow, below);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(int(shownAbove[i].size()), aboveLengths[i]);
         QCOMPARE(int(shownBelow[i].size()), belowLengths[i]);
     }
-    QVERIFY(!form->UsageMemo1->isReadOnly());
-    QCOMPARE(form->UsageMemo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QVERIFY(!Form1->UsageMemo1->isReadOnly());
+    QCOMPARE(Form1->UsageMemo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }
 
-int main(int argc, char *argv[]) {
-    TApplication application(argc, argv);
-    TestUsageSample test;
-    return QTest::qExec(&test, argc, argv);
-}
+WINDOW_TEST_MAIN(TestUsageSample)
 
 #include "test_usage_sample.moc"

@@ -1,7 +1,7 @@
 // Using the windows without a mouse, and what they tell assistive technology: Enter presses the
 // focused button, the menu keys open the picture's menu and reach each of its commands; every
 // control has a name from its label, and each picture says what it shows.
-#include "MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 
 #include "app/MultiplyDialog.h"
 #include "app/U_DorvelleInfo.h"
@@ -42,21 +42,15 @@ private:
         return face ? face->text(text) : QString();
     }
     TMultiplyDialog *openMultiplyDialog();
-    TForm1 *form = nullptr;
+    MainWindowFixture windows;
 };
 
 void TestWindowAccess::init() {
-    Form1 = form = new TForm1;
-    InfoForm = new TInfoForm;
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    windows.Open();
 }
 
 void TestWindowAccess::cleanup() {
-    delete InfoForm;
-    delete form;
-    InfoForm = nullptr;
-    Form1 = form = nullptr;
+    windows.Close();
 }
 
 void TestWindowAccess::enterPressesTheFocusedButton_data() {
@@ -71,7 +65,7 @@ void TestWindowAccess::enterPressesTheFocusedButton_data() {
 void TestWindowAccess::enterPressesTheFocusedButton() {
     QFETCH(QString, button);
     QFETCH(int, key);
-    auto *pressed = form->findChild<QPushButton *>(button);
+    auto *pressed = Form1->findChild<QPushButton *>(button);
     QVERIFY(pressed);
     int clicks = 0;
     connect(pressed, &QPushButton::clicked, this, [&] { ++clicks; });
@@ -80,10 +74,10 @@ void TestWindowAccess::enterPressesTheFocusedButton() {
         key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     QTest::keyClick(pressed, Qt::Key(key), modifiers);
     QCOMPARE(clicks, 1);
-    if (pressed == form->DrawItBtn)
-        QCOMPARE(form->Image1->Picture()->Image().size(), QSize(540, 1128));
-    else if (pressed == form->SampleBtn)
-        QVERIFY(form->UsageMemo1->isVisible());
+    if (pressed == Form1->DrawItBtn)
+        QCOMPARE(Form1->Image1->Picture()->Image().size(), QSize(540, 1128));
+    else if (pressed == Form1->SampleBtn)
+        QVERIFY(Form1->UsageMemo1->isVisible());
     else
         QVERIFY(InfoForm->isVisible());
 }
@@ -96,10 +90,10 @@ void TestWindowAccess::menuKeysOpenThePictureMenu_data() {
 
 void TestWindowAccess::menuKeysOpenThePictureMenu() {
     QFETCH(QKeySequence, keys);
-    form->DrawItBtn->click();
+    Form1->DrawItBtn->click();
     // From an edit too, which has a menu of its own for the mouse.
-    form->BarHeightEdt->setFocus();
-    QTest::keySequence(form->BarHeightEdt, keys);
+    Form1->BarHeightEdt->setFocus();
+    QTest::keySequence(Form1->BarHeightEdt, keys);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QVERIFY(QTest::qWaitForWindowExposed(menu));
@@ -120,19 +114,19 @@ void TestWindowAccess::menuKeysOpenThePictureMenu() {
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-             form->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32));
+             Form1->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32));
 }
 
 TMultiplyDialog *TestWindowAccess::openMultiplyDialog() {
-    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+M")));
-    return form->findChild<TMultiplyDialog *>();
+    QTest::keySequence(Form1, QKeySequence(QStringLiteral("Ctrl+M")));
+    return Form1->findChild<TMultiplyDialog *>();
 }
 
 void TestWindowAccess::everyControlHasAName() {
     TMultiplyDialog *multiply = openMultiplyDialog();
     QVERIFY(multiply);
     int checked = 0;
-    for (QWidget *window : {static_cast<QWidget *>(form), static_cast<QWidget *>(InfoForm),
+    for (QWidget *window : {static_cast<QWidget *>(Form1), static_cast<QWidget *>(InfoForm),
                             static_cast<QWidget *>(multiply)}) {
         for (QWidget *control : window->findChildren<QWidget *>()) {
             const bool named =
@@ -189,13 +183,13 @@ void TestWindowAccess::mainControlsAreNamedByTheirLabels_data() {
 void TestWindowAccess::mainControlsAreNamedByTheirLabels() {
     QFETCH(QString, control);
     QFETCH(QString, name);
-    QWidget *widget = form->findChild<QWidget *>(control);
+    QWidget *widget = Form1->findChild<QWidget *>(control);
     QVERIFY(widget);
     QCOMPARE(accessible(widget, QAccessible::Name), name);
 }
 
 void TestWindowAccess::upDownsAreSpinBoxes() {
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(form->BarWidthUpDn);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(Form1->BarWidthUpDn);
     QVERIFY(face);
     QCOMPARE(face->role(), QAccessible::SpinBox);
     QAccessibleValueInterface *value = face->valueInterface();
@@ -205,11 +199,11 @@ void TestWindowAccess::upDownsAreSpinBoxes() {
     QCOMPARE(value->maximumValue().toInt(), 100);
     // Set through assistive technology as by the arrows: written into the edit, kept in range.
     value->setCurrentValue(57);
-    QCOMPARE(form->BarWidthEdt->text(), QStringLiteral("57"));
+    QCOMPARE(Form1->BarWidthEdt->text(), QStringLiteral("57"));
     value->setCurrentValue(150);
-    QCOMPARE(form->BarWidthEdt->text(), QStringLiteral("100"));
+    QCOMPARE(Form1->BarWidthEdt->text(), QStringLiteral("100"));
     // A typed text counts, as for the Draw command.
-    typeInto(form->BarWidthEdt, "33");
+    typeInto(Form1->BarWidthEdt, "33");
     QCOMPARE(value->currentValue().toInt(), 33);
 }
 
@@ -233,30 +227,30 @@ void TestWindowAccess::pictureDescribesWhatItShows() {
     QFETCH(bool, allBoxes);
     QFETCH(QString, rodWidth);
     QFETCH(QString, description);
-    QCOMPARE(accessible(form->Image1, QAccessible::Description), QString());
-    form->RodRadioGrp->Item(allRods ? 1 : 0)->click();
-    form->IndexRadioGrp->Item(allBoxes ? 1 : 0)->click();
-    typeInto(form->BarWidthEdt, rodWidth);
-    form->DrawItBtn->click();
-    QCOMPARE(accessible(form->Image1, QAccessible::Description), description);
+    QCOMPARE(accessible(Form1->Image1, QAccessible::Description), QString());
+    Form1->RodRadioGrp->Item(allRods ? 1 : 0)->click();
+    Form1->IndexRadioGrp->Item(allBoxes ? 1 : 0)->click();
+    typeInto(Form1->BarWidthEdt, rodWidth);
+    Form1->DrawItBtn->click();
+    QCOMPARE(accessible(Form1->Image1, QAccessible::Description), description);
 
     // A refused Draw leaves the picture, and what it says, as they were.
-    typeInto(form->DigitEdt, "4a");
-    typeInto(form->IndexEdt, "x");
+    typeInto(Form1->DigitEdt, "4a");
+    typeInto(Form1->IndexEdt, "x");
     if (!(allRods && allBoxes)) {
-        QVERIFY(closeBoxDuring([&] { form->DrawItBtn->click(); }).shown);
-        QCOMPARE(accessible(form->Image1, QAccessible::Description), description);
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(closeBoxDuring([&] { Form1->DrawItBtn->click(); }).shown);
+        QCOMPARE(accessible(Form1->Image1, QAccessible::Description), description);
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
     }
 
-    QTest::mouseClick(form->SampleBtn, Qt::LeftButton);
-    QCOMPARE(accessible(form->Image1, QAccessible::Description),
+    QTest::mouseClick(Form1->SampleBtn, Qt::LeftButton);
+    QCOMPARE(accessible(Form1->Image1, QAccessible::Description),
              QStringLiteral("Usage sample: 8563 x 4 = 34252, rod width %1, unit height 31")
                  .arg(rodWidth));
-    QTest::mouseClick(form->BarHeightEdt, Qt::LeftButton);
-    QCOMPARE(form->Image1->height(), 0);
-    QCOMPARE(accessible(form->Image1, QAccessible::Description), QString());
+    QTest::mouseClick(Form1->BarHeightEdt, Qt::LeftButton);
+    QCOMPARE(Form1->Image1->height(), 0);
+    QCOMPARE(accessible(Form1->Image1, QAccessible::Description), QString());
 }
 
 void TestWindowAccess::multiplicationPictureDescribesTheProduct_data() {
@@ -288,10 +282,6 @@ void TestWindowAccess::multiplicationPictureDescribesTheProduct() {
     QCOMPARE(accessible(picture, QAccessible::Description), description);
 }
 
-int main(int argc, char *argv[]) {
-    TApplication application(argc, argv);
-    TestWindowAccess test;
-    return QTest::qExec(&test, argc, argv);
-}
+WINDOW_TEST_MAIN(TestWindowAccess)
 
 #include "test_window_access.moc"

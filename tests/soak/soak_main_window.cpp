@@ -2,8 +2,8 @@
 // in every edit, up-downs stepped past their ends, radio items switched, the background window
 // opened and closed, every error box and the print dialog closed as they come. The window must
 // survive it, hold its resident memory, and still draw the initial full set as it should.
-#include "app/MainWindowFixture.h"
 #include "support/DrawnPicture.h"
+#include "support/MainWindowFixture.h"
 #include "support/RodSets.h"
 
 #include "app/U_DorvelleInfo.h"
@@ -160,20 +160,17 @@ private slots:
     void init();
     void cleanup();
     void survivesRandomUse();
+
+private:
+    MainWindowFixture windows;
 };
 
 void SoakMainWindow::init() {
-    Form1 = new TForm1;
-    Form1->showMaximized();
-    InfoForm = new TInfoForm;
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    windows.Open({.Maximized = true});
 }
 
 void SoakMainWindow::cleanup() {
-    delete InfoForm;
-    delete Form1;
-    InfoForm = nullptr;
-    Form1 = nullptr;
+    windows.Close();
 }
 
 void SoakMainWindow::survivesRandomUse() {
@@ -205,10 +202,6 @@ void SoakMainWindow::survivesRandomUse() {
     QVERIFY(Form1->Image1->Picture()->Image().convertToFormat(QImage::Format_RGB32) == expected);
 }
 
-int main(int argc, char *argv[]) {
-    TApplication application(argc, argv);
-    SoakMainWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+WINDOW_TEST_MAIN(SoakMainWindow)
 
 #include "soak_main_window.moc"

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "app/U_Dorvelle.h"
-#include "widgets/Image.h"
-#include "widgets/RadioGroup.h"
-#include "widgets/UpDown.h"
-
+// What a user does in a window, played by a test: typing into an edit, finding a control by its
+// name, and reading and closing the error box an action opens.
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -52,4 +47,13 @@ inline void typeInto(QLineEdit *edit, const QString &text) {
     edit->selectAll();
     edit->del();
     QTest::keyClicks(edit, text);
+}
+
+// The control of `window` with this object name. A control that is not there ends the test
+// program: every later step of the test would only fail on it again.
+template <typename Control> Control *controlOf(const QWidget *window, const char *name) {
+    auto *control = window->findChild<Control *>(QString::fromLatin1(name));
+    if (!control)
+        qFatal("%s has no control %s", qPrintable(window->objectName()), name);
+    return control;
 }
