@@ -37,6 +37,21 @@ void TImage::fitToScreen() {
     const qreal ratio = devicePixelRatioF();
     const QSize shown = shownSize();
     resize(int(std::ceil(shown.width() / ratio)), int(std::ceil(shown.height() / ratio)));
+    followPicture();
+}
+
+void TImage::followPicture() {
+    // Where the bitmap covers every device pixel of the area, what lies behind is not painted
+    // first only to be painted over.
+    const qreal ratio = devicePixelRatioF();
+    const bool covered = picture_ && picture_->Width() >= std::ceil(width() * ratio) &&
+                         picture_->Height() >= std::ceil(height() * ratio);
+    setAttribute(Qt::WA_OpaquePaintEvent, covered);
+}
+
+void TImage::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    followPicture();
 }
 
 bool TImage::event(QEvent *event) {
@@ -49,6 +64,7 @@ TCanvas &TImage::Canvas() {
     if (!picture_) {
         picture_ = std::make_unique<TBitmap>();
         picture_->SetSize(Width(), Height());
+        followPicture();
     }
     update();
     return picture_->Canvas();
@@ -58,6 +74,7 @@ void TImage::Assign(const TBitmap &bitmap) {
     auto copy = std::make_unique<TBitmap>();
     copy->Assign(bitmap);
     picture_ = std::move(copy);
+    followPicture();
     update();
 }
 
@@ -65,6 +82,7 @@ void TImage::Assign(TBitmap &&bitmap) {
     auto taken = std::make_unique<TBitmap>();
     taken->Assign(std::move(bitmap));
     picture_ = std::move(taken);
+    followPicture();
     update();
 }
 

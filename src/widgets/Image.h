@@ -48,10 +48,12 @@ public:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QSize shownSize() const;
     void fitToScreen();
+    void followPicture();
 
     std::unique_ptr<TBitmap> picture_;
     std::optional<QSize> shown_; // set by the commands, in the bitmap's pixels

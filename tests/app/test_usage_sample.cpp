@@ -139,6 +139,9 @@ void TestUsageSample::drawsIntoAnEarlierPicture() {
         QCOMPARE(after.pixelColor(263, 371), QColor(Qt::black));
         QCOMPARE(after.copy(300, 400, 240, 728), before.copy(300, 400, 240, 728));
     }
+    // On the screen the picture where it reaches, and around a smaller one what lies behind.
+    QCOMPARE(form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             form->Image1->ShownPicture());
 }
 
 void TestUsageSample::leavingTheButtonTakesTheSampleAway() {
