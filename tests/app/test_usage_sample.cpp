@@ -140,8 +140,8 @@ void TestUsageSample::drawsIntoAnEarlierPicture() {
         QCOMPARE(after.copy(300, 400, 240, 728), before.copy(300, 400, 240, 728));
     }
     // On the screen the picture where it reaches, and around a smaller one what lies behind.
-    QCOMPARE(form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32),
-             form->Image1->ShownPicture());
+    QCOMPARE(Form1->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             Form1->Image1->ShownPicture());
 }
 
 void TestUsageSample::leavingTheButtonTakesTheSampleAway() {
