@@ -219,17 +219,17 @@ void TForm1::FormCreate(QObject *) {
 }
 
 void TForm1::FormActivate(QObject *) {
-    const int width = BarWidthUpDn->Position();
-    const int height = BarHeightUpDn->Position();
+    const int width = BarWidthUpDn->ReadPosition();
+    const int height = BarHeightUpDn->ReadPosition();
     BarSizeLbl->setText(QStringLiteral("Total rod size is %1 X %2")
                             .arg(width)
                             .arg(height * TRodGeometry::RodRows(9).get()));
 }
 
 void TForm1::takeDrawSettings() {
-    RodSet->UnitHeight = BarHeightUpDn->Position();
-    RodSet->RodWidth = BarWidthUpDn->Position();
-    RodSet->FontSize = FontsizeUpDn->Position();
+    RodSet->UnitHeight = BarHeightUpDn->ReadPosition();
+    RodSet->RodWidth = BarWidthUpDn->ReadPosition();
+    RodSet->FontSize = FontsizeUpDn->ReadPosition();
     RodSet->RodGap = RodSettings::DrawGap;
 }
 
@@ -369,7 +369,7 @@ void TForm1::SampleBtnClick(QObject *) {
     const int space = int(std::lround((Usagememo2->y() - UsageMemo1->y() - UsageMemo1->height()) *
                                       Image1->devicePixelRatioF()));
     RodSet->UnitHeight = space / (rows + 1);
-    RodSet->RodWidth = BarWidthUpDn->Position();
+    RodSet->RodWidth = BarWidthUpDn->ReadPosition();
     RodSet->FontSize = 10;
     // A press while the sample shows keeps the place the picture had before the first one.
     if (!sampleShown_)
@@ -379,7 +379,7 @@ void TForm1::SampleBtnClick(QObject *) {
     Image1->SetHeight((rows + 1) * RodSet->UnitHeight);
     Image1->SetWidth((int(SampleNumber.size()) + 2) * (RodSet->RodWidth + 4));
 
-    TCanvas &canvas = Image1->Canvas();
+    TCanvas &canvas = Image1->BeginDrawing();
     canvas.SetBrushColor(clWhite);
     canvas.Rectangle(0, 0, Image1->Width(), Image1->Height());
     DrawUsageSample(*RodSet, SampleNumber, canvas);

@@ -18,6 +18,7 @@ public:
     TBitmap &operator=(const TBitmap &) = delete;
 
     TCanvas &Canvas() { return *canvas_; }
+    const TCanvas &Canvas() const { return *canvas_; }
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -60,7 +60,7 @@ bool TImage::event(QEvent *event) {
     return QWidget::event(event);
 }
 
-TCanvas &TImage::Canvas() {
+TCanvas &TImage::BeginDrawing() {
     if (!picture_) {
         picture_ = std::make_unique<TBitmap>();
         picture_->SetSize(Width(), Height());

@@ -28,9 +28,9 @@ public:
     int Width() const { return shownSize().width(); }
     int Height() const { return shownSize().height(); }
 
-    // The picture's canvas. A picture that holds no bitmap first gets a new one of the
-    // picture's current size.
-    TCanvas &Canvas();
+    // Opens the picture for drawing in place and returns its canvas: a picture that holds no
+    // bitmap first gets a new one of the area's current size, and the area repaints.
+    TCanvas &BeginDrawing();
     // Replaces the picture by a copy of the bitmap and repaints.
     void Assign(const TBitmap &bitmap);
     // Replaces the picture by the bitmap's own pixels, leaving the bitmap empty, and repaints.

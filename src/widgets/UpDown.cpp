@@ -69,16 +69,17 @@ void TUpDown::SetMax(int max) {
     max_ = toInt16(max);
 }
 
-void TUpDown::readAssociate() const {
+std::int16_t TUpDown::Position() const {
     if (!associate_)
-        return;
+        return position_;
     const auto value = TryStrToInt(associate_->text());
     if (value && *value >= min_ && *value <= max_)
-        position_ = std::int16_t(*value);
+        return std::int16_t(*value);
+    return position_;
 }
 
-std::int16_t TUpDown::Position() const {
-    readAssociate();
+std::int16_t TUpDown::ReadPosition() {
+    position_ = Position();
     return position_;
 }
 
@@ -89,7 +90,7 @@ void TUpDown::SetPosition(int position) {
 }
 
 void TUpDown::Step(int delta) {
-    SetPosition(Position() + delta);
+    SetPosition(ReadPosition() + delta);
 }
 
 void TUpDown::paintEvent(QPaintEvent *) {

@@ -37,6 +37,7 @@ private slots:
     void negativeSizeShowsOutOfResources();
     void outOfRangeSettingKeepsLastValidPosition();
     void upDownStepsAndStopsAtItsEnds();
+    void onlyReadingKeepsTheEditsNumber();
 
     void titleFollowsTheProgramName_data();
     void titleFollowsTheProgramName();
@@ -482,6 +483,20 @@ void TestMainWindow::upDownStepsAndStopsAtItsEnds() {
     QTest::keyClick(Form1->IndexEdt, Qt::Key_Down);
     QTest::keyClick(Form1->IndexEdt, Qt::Key_Down);
     QCOMPARE(Form1->IndexEdt->text(), QStringLiteral("0"));
+}
+
+// Looking at the position (as a screen reader does) keeps nothing; reading it keeps a valid number.
+void TestMainWindow::onlyReadingKeepsTheEditsNumber() {
+    TUpDown *upDown = form->DigitUpDn;
+    typeInto(form->DigitEdt, "8");
+    QCOMPARE(int(upDown->Position()), 8);
+    typeInto(form->DigitEdt, "x");
+    QCOMPARE(int(upDown->Position()), 4);
+    typeInto(form->DigitEdt, "8");
+    QCOMPARE(int(upDown->ReadPosition()), 8);
+    typeInto(form->DigitEdt, "12");
+    QCOMPARE(int(upDown->Position()), 8);
+    QCOMPARE(int(upDown->ReadPosition()), 8);
 }
 
 void TestMainWindow::titleFollowsTheProgramName_data() {

@@ -99,8 +99,9 @@ void TestUsageSample::placesThePictureBetweenTheTexts() {
 void TestUsageSample::drawsTheRodsOfTheExample() {
     QTest::mouseClick(Form1->SampleBtn, Qt::LeftButton);
     // The text is 10 points whatever the font size setting says: 13 pixels at 96 per inch.
-    QCOMPARE(Form1->Image1->Canvas().FontSize(), 10);
-    QCOMPARE(Form1->Image1->Canvas().FontHeight(), -13);
+    QVERIFY(Form1->Image1->Picture());
+    QCOMPARE(Form1->Image1->Picture()->Canvas().FontSize(), 10);
+    QCOMPARE(Form1->Image1->Picture()->Canvas().FontHeight(), -13);
     // Box 4 of rod 3 (x 190 to 229): product 12, so one triangle over its four rows with its
     // tip at the middle of row 1 on the rod's left edge (y 232 + 31 + 15).
     const QImage &image = pixels();
