@@ -93,20 +93,22 @@ QRectF nearBounds(const TRect &c) {
     return QRectF(QPointF(c.Left - 2, c.Top - 2), QPointF(c.Right + 2, c.Bottom + 2));
 }
 
-// Any bitmap but a 32-bit image: through the painter.
-class PainterPixels : public TPaintSurface {
+// Fills through the painter, within the device.
+class PainterFills : public TPaintSurface {
 public:
-    explicit PainterPixels(QPainter *painter) : TPaintSurface(painter) {}
+    explicit PainterFills(QPainter *painter) : TPaintSurface(painter) {}
     void Fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
               TColor color) override {
-        x1 = std::max<std::int64_t>(x1, bounds_.Left);
-        y1 = std::max<std::int64_t>(y1, bounds_.Top);
-        x2 = std::min<std::int64_t>(x2, bounds_.Right);
-        y2 = std::min<std::int64_t>(y2, bounds_.Bottom);
-        if (x1 < x2 && y1 < y2)
+        if (cutToBounds(x1, y1, x2, y2))
             painter_->fillRect(QRect(int(x1), int(y1), int(x2 - x1), int(y2 - y1)),
                                toQColor(color));
     }
+};
+
+// Any bitmap but a 32-bit image: through the painter.
+class PainterPixels : public PainterFills {
+public:
+    using PainterFills::PainterFills;
 };
 
 // A 32-bit image, written directly: the raster engine draws at once, so its own drawing
@@ -130,11 +132,7 @@ public:
 
     void Fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
               TColor color) override {
-        x1 = std::max<std::int64_t>(x1, bounds_.Left);
-        y1 = std::max<std::int64_t>(y1, bounds_.Top);
-        x2 = std::min<std::int64_t>(x2, bounds_.Right);
-        y2 = std::min<std::int64_t>(y2, bounds_.Bottom);
-        if (x1 >= x2 || y1 >= y2)
+        if (!cutToBounds(x1, y1, x2, y2))
             return;
         const quint32 pixel = 0xFF000000u | color;
         if (clean_.empty() || color != *uniform_) {
@@ -224,11 +222,7 @@ private:
     void markDrawn(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
         if (clean_.empty())
             return;
-        x1 = std::max<std::int64_t>(x1, bounds_.Left);
-        y1 = std::max<std::int64_t>(y1, bounds_.Top);
-        x2 = std::min<std::int64_t>(x2, bounds_.Right);
-        y2 = std::min<std::int64_t>(y2, bounds_.Bottom);
-        if (x1 >= x2 || y1 >= y2)
+        if (!cutToBounds(x1, y1, x2, y2))
             return;
         for (std::int64_t ty = y1 / TileHeight; ty <= (y2 - 1) / TileHeight; ++ty)
             for (std::int64_t tx = x1 / TileWidth; tx <= (x2 - 1) / TileWidth; ++tx)
@@ -258,20 +252,10 @@ private:
 };
 
 // A device that keeps shapes.
-class Vector : public TPaintSurface {
+class Vector : public PainterFills {
 public:
-    explicit Vector(QPainter *painter) : TPaintSurface(painter) {}
+    using PainterFills::PainterFills;
     bool KeepsShapes() const override { return true; }
-    void Fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-              TColor color) override {
-        x1 = std::max<std::int64_t>(x1, bounds_.Left);
-        y1 = std::max<std::int64_t>(y1, bounds_.Top);
-        x2 = std::min<std::int64_t>(x2, bounds_.Right);
-        y2 = std::min<std::int64_t>(y2, bounds_.Bottom);
-        if (x1 < x2 && y1 < y2)
-            painter_->fillRect(QRect(int(x1), int(y1), int(x2 - x1), int(y2 - y1)),
-                               toQColor(color));
-    }
 };
 
 class PrintedPage : public Vector {
@@ -298,6 +282,15 @@ public:
 TPaintSurface::TPaintSurface(QPainter *painter) : painter_(painter) {
     const QPaintDevice *device = painter_->device();
     bounds_ = {0, 0, device->width(), device->height()};
+}
+
+bool TPaintSurface::cutToBounds(std::int64_t &x1, std::int64_t &y1, std::int64_t &x2,
+                                std::int64_t &y2) const {
+    x1 = std::max<std::int64_t>(x1, bounds_.Left);
+    y1 = std::max<std::int64_t>(y1, bounds_.Top);
+    x2 = std::min<std::int64_t>(x2, bounds_.Right);
+    y2 = std::min<std::int64_t>(y2, bounds_.Bottom);
+    return x1 < x2 && y1 < y2;
 }
 
 std::unique_ptr<TPaintSurface> TPaintSurface::For(QPainter *painter,

@@ -48,6 +48,9 @@ public:
     virtual void Text(int x, int y, const QString &text, const QFont &font, int ascent);
 
 protected:
+    // Cuts the area from (x1, y1) to (x2, y2), right and bottom exclusive, to the device's
+    // bounds; false when nothing of it is left.
+    bool cutToBounds(std::int64_t &x1, std::int64_t &y1, std::int64_t &x2, std::int64_t &y2) const;
     explicit TPaintSurface(QPainter *painter);
     void strokeCentres(TPoint from, TPoint to, TColor color, double width);
 
