@@ -1,5 +1,6 @@
 #include "PrintCommand.h"
 
+#include "print/DivisionPrinting.h"
 #include "print/MultiplicationPrinting.h"
 #include "print/PrintJob.h"
 #include "print/RodPrinting.h"
@@ -27,6 +28,17 @@ void PrintMultiplicationWithDialog(const TMultiplication &multiplication,
     PrintOnePage(PrintJobFor(Printer(), title), [&](QPagedPaintDevice &page) {
         PrintMultiplication(multiplication, view, measures, page);
     });
+}
+
+void PrintDivisionWithDialog(const TDivision &division, const TDivisionView &view,
+                             const TMultiplyMeasures &measures, QWidget *parent) {
+    TPrintDialog dialog(Printer());
+    if (!dialog.Execute(parent))
+        return;
+    const QString title = QStringLiteral("Dorvelle's Multiplying Rods - %1 / %2")
+                              .arg(division.Number, division.Divisor);
+    PrintOnePage(PrintJobFor(Printer(), title),
+                 [&](QPagedPaintDevice &page) { PrintDivision(division, view, measures, page); });
 }
 
 void PrintDivisionSetWithDialog(QWidget *parent) {

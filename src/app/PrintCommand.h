@@ -3,6 +3,8 @@
 class QWidget;
 class TRodSet;
 class TSheetLayout;
+struct TDivision;
+struct TDivisionView;
 struct TMultiplication;
 struct TMultiplicationView;
 struct TMultiplyMeasures;
@@ -23,6 +25,12 @@ void PrintRodSetWithDialog(TRodSet &rods, QWidget *parent);
 void PrintMultiplicationWithDialog(const TMultiplication &multiplication,
                                    const TMultiplicationView &view,
                                    const TMultiplyMeasures &measures, QWidget *parent);
+
+// The division window's "Print...": the same dialog, then one page with the division as the view
+// shows it, scaled to the page (PrintDivision), as a job named after the division ("Dorvelle's
+// Multiplying Rods - 8563 / 4"). Raises EPrinter as PrintRodSetWithDialog does.
+void PrintDivisionWithDialog(const TDivision &division, const TDivisionView &view,
+                             const TMultiplyMeasures &measures, QWidget *parent);
 
 // The "Print division set..." command: the same dialog, then one page holding the dividing set
 // scaled to the printer's page by the same rule (PrintDivisionSet). Raises EPrinter as above.

@@ -3,9 +3,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 
 TStepBar::TStepBar(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("StepBar"));
@@ -108,24 +106,4 @@ bool TStepBar::eventFilter(QObject *watched, QEvent *event) {
                 return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-TWorkedPicture MakeWorkedPicture(QWidget *parent) {
-    auto *picture = new QLabel(parent);
-    picture->setObjectName(QStringLiteral("PictureLbl"));
-    picture->setAccessibleName(QStringLiteral("Picture"));
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto *area = new QScrollArea(parent);
-    area->setObjectName(QStringLiteral("PictureArea"));
-    area->setWidget(picture);
-    area->setWidgetResizable(false);
-    area->setBackgroundRole(QPalette::Base);
-
-    auto *step = new QLabel(parent);
-    step->setObjectName(QStringLiteral("StepLbl"));
-    step->setWordWrap(true);
-    step->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *bar = new TStepBar(parent);
-    bar->Watch(area);
-    return {area, picture, step, bar};
 }

@@ -44,16 +44,3 @@ private:
     QList<QPushButton *> buttons_;
     QWidget *picture_ = nullptr;
 };
-
-class QLabel;
-class QScrollArea;
-
-// What both worked-example windows show below their inputs: the picture in a scroll area, the
-// line that says the step, and the step bar that walks the picture.
-struct TWorkedPicture {
-    QScrollArea *Area;
-    QLabel *Picture;
-    QLabel *Step;
-    TStepBar *Bar;
-};
-TWorkedPicture MakeWorkedPicture(QWidget *parent);

@@ -46,6 +46,7 @@ private slots:
     void multiplicationWindowKeepsItsStateWhenClosed();
     void multiplicationWindowSavesItsOwnPicture();
     void divisionWindowKeepsItsStateWhenClosed();
+    void divisionWindowSavesAndCopiesItsOwnPicture();
     void drawsAndSavesTheDivisionSet();
     void opensOneDivisionWindow();
     void anotherWindowKeepsTheSample();
@@ -456,6 +457,34 @@ void TestPictureMenu::divisionWindowKeepsItsStateWhenClosed() {
              QStringLiteral("47"));
     QCOMPARE(dialog->Step(), std::optional<int>(11));
     QCOMPARE(dialog->Picture(), shown);
+}
+
+// The division window's own Picture menu: Save and Copy take the division as the window shows it.
+void TestPictureMenu::divisionWindowSavesAndCopiesItsOwnPicture() {
+    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+D")));
+    TDivideDialog *dialog = form->findChild<TDivideDialog *>();
+    dialog->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    QTest::keyClick(dialog->findChild<QWidget *>(QStringLiteral("PictureArea")), Qt::Key_Right);
+    QCOMPARE(dialog->Step(), std::optional<int>(0));
+    const QImage shown = dialog->Picture().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!shown.isNull());
+
+    QTemporaryDir dir;
+    const QString png = dir.filePath("division.png");
+    const ShownBox box = closeBoxDuring([&] {
+        answerFileDialog([&] { QTest::keySequence(dialog, QKeySequence::Save); }, "PNG", png);
+    });
+    QVERIFY2(!box.shown, qPrintable(box.text));
+    QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), shown);
+
+    dialog->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    QApplication::clipboard()->clear();
+    QTest::keySequence(dialog, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), shown);
+    // The main window has no picture yet, and its own Save was not the one that answered.
+    QVERIFY(!form->Image1->Picture());
 }
 
 void TestPictureMenu::anotherWindowKeepsTheSample() {

@@ -5,6 +5,9 @@
 
 #include "app/PrintCommand.h"
 #include "canvas/Errors.h"
+#include "division/Division.h"
+#include "division/DivisionSteps.h"
+#include "multiply/MultiplyRender.h"
 #include "rods/RodSet.h"
 #include "support/RodSets.h"
 #include "widgets/PrintDialog.h"
@@ -263,14 +266,18 @@ void TestPrintDialog::secondDialogOpensOnLastChoice() {
 }
 
 void TestPrintDialog::printsOnePageThroughTheSpooler_data() {
-    QTest::addColumn<bool>("dividing");
+    QTest::addColumn<QString>("printed");
     QTest::addColumn<QString>("title");
-    QTest::newRow("the multiplying set") << false << "Dorvelle's Multiplying Rods - full set";
-    QTest::newRow("the dividing set") << true << "Dorvelle's Multiplying Rods - dividing set";
+    QTest::newRow("the multiplying set") << "rods"
+                                         << "Dorvelle's Multiplying Rods - full set";
+    QTest::newRow("the dividing set") << "dividing set"
+                                      << "Dorvelle's Multiplying Rods - dividing set";
+    QTest::newRow("a worked division") << "division"
+                                       << "Dorvelle's Multiplying Rods - 8563 / 4";
 }
 
 void TestPrintDialog::printsOnePageThroughTheSpooler() {
-    QFETCH(bool, dividing);
+    QFETCH(QString, printed);
     QFETCH(QString, title);
     const QString folder = pdfOutputFolder();
     const QStringList before = pdfsIn(folder);
@@ -290,10 +297,13 @@ void TestPrintDialog::printsOnePageThroughTheSpooler() {
         PrintDialogDriver::ClickPrint(dialog);
     });
     TRodSet rods = RodSetWith({.RodWidth = 40, .UnitHeight = 24, .FontSize = 12, .RodGap = 5});
-    if (dividing) {
+    if (printed == u"dividing set") {
         PrintDivisionSetWithDialog(window);
         // The window's rod set plays no part.
         QCOMPARE(rods.RodWidth, 40);
+    } else if (printed == u"division") {
+        PrintDivisionWithDialog(Divide(QStringLiteral("8563"), QStringLiteral("4")), {}, {},
+                                window);
     } else {
         PrintRodSetWithDialog(rods, window);
         // The measures come from the chosen printer's page.

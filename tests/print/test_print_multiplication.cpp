@@ -1,7 +1,8 @@
-// The multiplication window's printed page: the worked multiplication as the window shows it,
-// drawn anew at the printer's resolution as large as the printable area takes.
+// The worked-example windows' printed page: the multiplication or division as the window shows
+// it, drawn anew at the printer's resolution as large as the printable area takes.
 #include "canvas/Errors.h"
 #include "multiply/MultiplicationPicture.h"
+#include "print/DivisionPrinting.h"
 #include "print/MultiplicationPrinting.h"
 
 #include <QImage>
@@ -22,32 +23,56 @@ private slots:
 
 void TestPrintMultiplication::fillsThePage_data() {
     QTest::addColumn<QString>("number");
-    QTest::addColumn<QString>("multiplier");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("operand");
     QTest::addColumn<QSize>("page");
     QTest::newRow("8563 x 4, portrait") << "8563"
+                                        << "x"
                                         << "4" << QSize(4800, 6600);
     QTest::newRow("52749 x 47, landscape") << "52749"
+                                           << "x"
                                            << "47" << QSize(6600, 4800);
-    QTest::newRow("forty digits x 123") << QString(40, u'9') << "123" << QSize(4800, 6600);
+    QTest::newRow("forty digits x 123") << QString(40, u'9') << "x"
+                                        << "123" << QSize(4800, 6600);
     QTest::newRow("7 x 9 at 300 dpi") << "7"
+                                      << "x"
                                       << "9" << QSize(2400, 3150);
+    QTest::newRow("8563 / 4 on the rulers") << "8563"
+                                            << "/"
+                                            << "4" << QSize(4800, 6600);
+    QTest::newRow("forty digits / 47, long division") << QString(40, u'9') << "/"
+                                                      << "47" << QSize(4800, 6600);
+    QTest::newRow("7 / 1, landscape") << "7"
+                                      << "/"
+                                      << "1" << QSize(6600, 4800);
 }
 
 // The picture fits the page and fills it in one direction but for a few per cent, with the
 // window's proportion of rod width to unit height.
 void TestPrintMultiplication::fillsThePage() {
     QFETCH(QString, number);
-    QFETCH(QString, multiplier);
+    QFETCH(QString, operation);
+    QFETCH(QString, operand);
     QFETCH(QSize, page);
     const TMultiplyMeasures measures{60, 30};
-    const TMultiplication multiplication = MultiplyWithRods(number, multiplier);
-    const TRodSet rods = MultiplicationRodsForPage(multiplication, measures, page);
-    const TMultiplicationPicture picture(multiplication, rods);
-    QVERIFY(picture.Width() <= page.width());
-    QVERIFY(picture.Height() <= page.height());
-    QVERIFY2(picture.Width() * 100 >= page.width() * 96 ||
-                 picture.Height() * 100 >= page.height() * 96,
-             qPrintable(QStringLiteral("%1 x %2").arg(picture.Width()).arg(picture.Height())));
+    TRodSet rods;
+    QSize picture;
+    if (operation == u"x") {
+        const TMultiplication multiplication = MultiplyWithRods(number, operand);
+        rods = MultiplicationRodsForPage(multiplication, measures, page);
+        const TMultiplicationPicture drawn(multiplication, rods);
+        picture = QSize(drawn.Width(), drawn.Height());
+    } else {
+        const TDivision division = Divide(number, operand);
+        rods = DivisionRodsForPage(division, measures, page);
+        const TDivisionPicture drawn(division, rods);
+        picture = QSize(drawn.Width(), drawn.Height());
+    }
+    QVERIFY(picture.width() <= page.width());
+    QVERIFY(picture.height() <= page.height());
+    QVERIFY2(picture.width() * 100 >= page.width() * 96 ||
+                 picture.height() * 100 >= page.height() * 96,
+             qPrintable(QStringLiteral("%1 x %2").arg(picture.width()).arg(picture.height())));
     QVERIFY(qAbs(rods.RodWidth - 2 * rods.UnitHeight) <= 2);
 }
 

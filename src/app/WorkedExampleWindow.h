@@ -1,0 +1,92 @@
+#pragma once
+
+#include "WorkedExample.h"
+#include "multiply/MultiplyRender.h"
+#include "multiply/StepCursor.h"
+
+#include <QDialog>
+#include <QImage>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class TStepBar;
+
+// A window that works an example of one's own with the rods: a number and a second operand,
+// the rod width and unit height, and "Draw", which works the example and draws its picture into
+// the scrollable picture, with the result beside the edits. A bad input is named in the message
+// label instead, and then the picture is left empty.
+//
+// The step buttons and keys (TStepBar) walk through the example: Right or Space the next step,
+// Left or Backspace the one before, Home the first, End the last, on the picture or a step
+// button; "Show all" the whole picture again. The line under the picture says the step in words.
+// The window's Picture menu (and the picture's own menu) saves, copies and prints what the
+// picture shows, with the window's own shortcuts. Closing the window hides it: opened again, it
+// shows the same input and step.
+class TWorkedExampleWindow : public QDialog {
+    Q_OBJECT
+public:
+    // The picture shown; a null image while the input is refused.
+    const QImage &Picture() const { return shown_; }
+    // The step shown, nothing for the whole picture.
+    std::optional<int> Step() const;
+    const TStepCursor &Cursor() const;
+
+public slots:
+    void DrawBtnClick();
+
+    // The picture menu's commands.
+    void SavePictureClick();
+    void CopyPictureClick();
+    void PrintClick();
+
+protected:
+    // What a kind of example sets of its window.
+    struct TKind {
+        QString ObjectName; // of the window
+        QString Title;
+        QString Noun;        // "multiplication": "The whole multiplication: ..."
+        QString OperandNoun; // "multiplier": "type a number and a multiplier"
+        QString OperandLabel;
+        QString OperandName; // of its edit
+        QString OperandText; // at first
+        int MaxDigits;       // of the number and the operand
+        // Works the example from the texts typed and the measures; bad input raises
+        // EInputError with the message for the user.
+        std::function<std::unique_ptr<TWorkedExample>(const QString &number, const QString &operand,
+                                                      const TMultiplyMeasures &measures)>
+            Work;
+    };
+    TWorkedExampleWindow(TKind kind, QWidget *parent);
+
+private:
+    void createPictureMenu();
+    QAction *addPictureAction(const QString &text, const QKeySequence &shortcut,
+                              void (TWorkedExampleWindow::*handler)());
+    TMultiplyMeasures measures() const;
+    // Draws the picture at the cursor's step and says it.
+    void showStep();
+    void requirePicture() const;
+
+    const TKind kind_;
+    QLineEdit *NumberEdt;
+    QLineEdit *OperandEdt;
+    QSpinBox *RodWidthSpin;
+    QSpinBox *UnitHeightSpin;
+    QPushButton *DrawBtn;
+    QLabel *ResultLbl;
+    QLabel *MessageLbl;
+    QScrollArea *PictureArea;
+    QLabel *PictureLbl;
+    QLabel *StepLbl;
+    TStepBar *StepBar;
+
+    std::unique_ptr<TWorkedExample> example_;
+    QImage shown_;
+};
