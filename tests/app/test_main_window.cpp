@@ -487,14 +487,14 @@ void TestMainWindow::upDownStepsAndStopsAtItsEnds() {
 
 // Looking at the position (as a screen reader does) keeps nothing; reading it keeps a valid number.
 void TestMainWindow::onlyReadingKeepsTheEditsNumber() {
-    TUpDown *upDown = form->DigitUpDn;
-    typeInto(form->DigitEdt, "8");
+    TUpDown *upDown = Form1->DigitUpDn;
+    typeInto(Form1->DigitEdt, "8");
     QCOMPARE(int(upDown->Position()), 8);
-    typeInto(form->DigitEdt, "x");
+    typeInto(Form1->DigitEdt, "x");
     QCOMPARE(int(upDown->Position()), 4);
-    typeInto(form->DigitEdt, "8");
+    typeInto(Form1->DigitEdt, "8");
     QCOMPARE(int(upDown->ReadPosition()), 8);
-    typeInto(form->DigitEdt, "12");
+    typeInto(Form1->DigitEdt, "12");
     QCOMPARE(int(upDown->Position()), 8);
     QCOMPARE(int(upDown->ReadPosition()), 8);
 }

@@ -461,8 +461,8 @@ void TestPictureMenu::divisionWindowKeepsItsStateWhenClosed() {
 
 // The division window's own Picture menu: Save and Copy take the division as the window shows it.
 void TestPictureMenu::divisionWindowSavesAndCopiesItsOwnPicture() {
-    QTest::keySequence(form, QKeySequence(QStringLiteral("Ctrl+D")));
-    TDivideDialog *dialog = form->findChild<TDivideDialog *>();
+    QTest::keySequence(Form1, QKeySequence(QStringLiteral("Ctrl+D")));
+    TDivideDialog *dialog = Form1->findChild<TDivideDialog *>();
     dialog->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), dialog);
     QTest::keyClick(dialog->findChild<QWidget *>(QStringLiteral("PictureArea")), Qt::Key_Right);
@@ -484,7 +484,7 @@ void TestPictureMenu::divisionWindowSavesAndCopiesItsOwnPicture() {
     QTest::keySequence(dialog, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), shown);
     // The main window has no picture yet, and its own Save was not the one that answered.
-    QVERIFY(!form->Image1->Picture());
+    QVERIFY(!Form1->Image1->Picture());
 }
 
 void TestPictureMenu::anotherWindowKeepsTheSample() {
