@@ -1,5 +1,8 @@
 // The division window: what it draws for what is typed, its result and its messages, and
 // stepping through the division.
+#include "support/MainWindowFixture.h"
+#include "support/WorkedExampleControls.h"
+
 #include "app/DivideDialog.h"
 #include "canvas/Bitmap.h"
 #include "division/DivisionPicture.h"
@@ -10,7 +13,6 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QtTest>
-#include <memory>
 
 namespace {
 
@@ -34,7 +36,7 @@ QImage expectedAtStep(const QString &number, const QString &divisor, int step) {
 
 } // namespace
 
-class TestDivideDialog : public QObject {
+class TestDivideDialog : public QObject, private WorkedExampleControls<TDivideDialog> {
     Q_OBJECT
 private slots:
     void init();
@@ -51,36 +53,16 @@ private slots:
     void steppingAfterANewDivisor();
 
 private:
-    template <typename T> T *child(const char *name) {
-        T *widget = dialog->findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
-    }
-    void type(const char *edit, const QString &text) {
-        QLineEdit *line = child<QLineEdit>(edit);
-        line->selectAll();
-        QTest::keyClick(line, Qt::Key_Delete);
-        QTest::keyClicks(line, text);
-    }
-    void pressDraw() { QTest::mouseClick(child<QPushButton>("DrawBtn"), Qt::LeftButton); }
-    const QLabel *shownPicture() {
-        return qobject_cast<QLabel *>(child<QScrollArea>("PictureArea")->widget());
-    }
-
-    std::unique_ptr<QWidget> owner;
-    TDivideDialog *dialog = nullptr;
+    MainWindowFixture windows;
 };
 
 void TestDivideDialog::init() {
-    owner = std::make_unique<QWidget>();
-    dialog = new TDivideDialog(owner.get());
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    windows.Open();
+    dialog = MainWindowFixture::DivideWindow();
 }
 
 void TestDivideDialog::cleanup() {
-    owner.reset();
+    windows.Close();
     dialog = nullptr;
 }
 
@@ -131,10 +113,7 @@ void TestDivideDialog::measuresFromTheSpinBoxes() {
     QSpinBox *height = child<QSpinBox>("UnitHeightSpin");
     QCOMPARE(width->minimum(), TMultiplyMeasures::MinRodWidth);
     QCOMPARE(height->maximum(), TMultiplyMeasures::MaxUnitHeight);
-    width->selectAll();
-    QTest::keyClicks(width, QStringLiteral("60"));
-    height->selectAll();
-    QTest::keyClicks(height, QStringLiteral("30"));
+    typeMeasures(60, 30);
     pressDraw();
     QCOMPARE(dialog->Picture(), expectedPicture("8563", "4", 60, 30));
 }
@@ -257,5 +236,5 @@ void TestDivideDialog::steppingAfterANewDivisor() {
     QCOMPARE(child<QLabel>("StepLbl")->text(), QString());
 }
 
-QTEST_MAIN(TestDivideDialog)
+WINDOW_TEST_MAIN(TestDivideDialog)
 #include "test_divide_dialog.moc"

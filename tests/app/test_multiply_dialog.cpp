@@ -1,3 +1,8 @@
+// The multiplication window: what it draws for what is typed, its messages, stepping through
+// the reading, and what it copies.
+#include "support/MainWindowFixture.h"
+#include "support/WorkedExampleControls.h"
+
 #include "app/MultiplyDialog.h"
 #include "canvas/Bitmap.h"
 #include "multiply/MultiplicationSteps.h"
@@ -11,7 +16,6 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QtTest>
-#include <memory>
 
 namespace {
 
@@ -33,7 +37,7 @@ QImage expectedAtStep(const QString &number, const QString &multiplier, int step
 
 } // namespace
 
-class TestMultiplyDialog : public QObject {
+class TestMultiplyDialog : public QObject, private WorkedExampleControls<TMultiplyDialog> {
     Q_OBJECT
 private slots:
     void init();
@@ -55,41 +59,21 @@ private slots:
     void copiesWhatItShows();
 
 private:
-    template <typename T> T *child(const char *name) {
-        T *widget = dialog->findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
-    }
-    void type(const char *edit, const QString &text) {
-        QLineEdit *line = child<QLineEdit>(edit);
-        line->selectAll();
-        QTest::keyClick(line, Qt::Key_Delete);
-        QTest::keyClicks(line, text);
-    }
-    void pressDraw() { QTest::mouseClick(child<QPushButton>("DrawBtn"), Qt::LeftButton); }
-    const QLabel *shownPicture() {
-        return qobject_cast<QLabel *>(child<QScrollArea>("PictureArea")->widget());
-    }
-
-    std::unique_ptr<QWidget> owner;
-    TMultiplyDialog *dialog = nullptr;
+    MainWindowFixture windows;
 };
 
 void TestMultiplyDialog::init() {
-    owner = std::make_unique<QWidget>();
-    dialog = new TMultiplyDialog(owner.get());
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    windows.Open();
+    dialog = MainWindowFixture::MultiplyWindow();
 }
 
 void TestMultiplyDialog::cleanup() {
-    owner.reset();
+    windows.Close();
     dialog = nullptr;
 }
 
 void TestMultiplyDialog::opensWithTheSampleDrawn() {
-    QCOMPARE(dialog->parentWidget(), owner.get());
+    QCOMPARE(dialog->parentWidget(), Form1);
     QCOMPARE(child<QLineEdit>("NumberEdt")->text(), QStringLiteral("8563"));
     QCOMPARE(child<QLineEdit>("MultiplierEdt")->text(), QStringLiteral("4"));
     QCOMPARE(dialog->Picture(), expectedPicture("8563", "4", 40, 24));
@@ -114,10 +98,7 @@ void TestMultiplyDialog::measuresFromTheSpinBoxes() {
     QCOMPARE(width->maximum(), TMultiplyMeasures::MaxRodWidth);
     QCOMPARE(height->minimum(), TMultiplyMeasures::MinUnitHeight);
     QCOMPARE(height->maximum(), TMultiplyMeasures::MaxUnitHeight);
-    width->selectAll();
-    QTest::keyClicks(width, QStringLiteral("60"));
-    height->selectAll();
-    QTest::keyClicks(height, QStringLiteral("30"));
+    typeMeasures(60, 30);
     pressDraw();
     QCOMPARE(dialog->Picture(), expectedPicture("8563", "4", 60, 30));
 }
@@ -323,5 +304,5 @@ void TestMultiplyDialog::copiesWhatItShows() {
              dialog->Picture());
 }
 
-QTEST_MAIN(TestMultiplyDialog)
+WINDOW_TEST_MAIN(TestMultiplyDialog)
 #include "test_multiply_dialog.moc"

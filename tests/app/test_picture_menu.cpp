@@ -42,13 +42,13 @@ private slots:
     void copiesWhatTheSampleShows();
     void previewsThePrintedPage();
     void savedPdfFollowsThePageSetUp();
-    void opensOneMultiplicationWindow();
-    void multiplicationWindowKeepsItsStateWhenClosed();
+    void opensOneWorkedExampleWindow_data();
+    void opensOneWorkedExampleWindow();
+    void workedExampleWindowKeepsItsStateWhenClosed_data();
+    void workedExampleWindowKeepsItsStateWhenClosed();
     void multiplicationWindowSavesItsOwnPicture();
-    void divisionWindowKeepsItsStateWhenClosed();
     void divisionWindowSavesAndCopiesItsOwnPicture();
     void drawsAndSavesTheDivisionSet();
-    void opensOneDivisionWindow();
     void anotherWindowKeepsTheSample();
 
 private:
@@ -56,6 +56,9 @@ private:
     // Runs `action`; answers the file dialog it opens with the type and the name typed.
     static void answerFileDialog(const std::function<void()> &action, const QString &type,
                                  const QString &fileName);
+    template <typename Window>
+    void keepsItsStateWhenClosed(const QString &shortcut, const QStringList &typed,
+                                 const QString &keys, int step);
     MainWindowFixture windows;
 };
 
@@ -322,39 +325,83 @@ void TestPictureMenu::previewsThePrintedPage() {
     QCOMPARE(Form1->RodSet->RodGap, before.RodGap);
 }
 
-void TestPictureMenu::opensOneMultiplicationWindow() {
-    QTest::keySequence(Form1, QKeySequence(QStringLiteral("Ctrl+M")));
-    action("Multiply a number...")->trigger();
-    const auto dialogs = Form1->findChildren<TMultiplyDialog *>();
+void TestPictureMenu::opensOneWorkedExampleWindow_data() {
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("multiplication") << "Ctrl+M"
+                                    << "Multiply a number..."
+                                    << "TMultiplyDialog";
+    QTest::newRow("division") << "Ctrl+D"
+                              << "Divide a number..."
+                              << "TDivideDialog";
+}
+
+// By its shortcut and then by the menu: one window.
+void TestPictureMenu::opensOneWorkedExampleWindow() {
+    QFETCH(QString, shortcut);
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    QTest::keySequence(Form1, QKeySequence(shortcut));
+    action(command)->trigger();
+    QList<QDialog *> dialogs = Form1->findChildren<QDialog *>();
+    dialogs.removeIf([&](QDialog *dialog) { return !dialog->inherits(qPrintable(window)); });
     QCOMPARE(dialogs.size(), 1);
     QVERIFY(dialogs.first()->isVisible());
 }
 
+void TestPictureMenu::workedExampleWindowKeepsItsStateWhenClosed_data() {
+    QTest::addColumn<bool>("division");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<QStringList>("typed"); // edit=text
+    QTest::addColumn<QString>("keys");      // on the picture
+    QTest::addColumn<int>("step");
+    QTest::newRow("multiplication")
+        << false << "Ctrl+M" << QStringList{"NumberEdt=52749", "MultiplierEdt=47"}
+        << "Right Right Right" << 2;
+    QTest::newRow("division") << true << "Ctrl+D" << QStringList{"DivisorEdt=47"} << "End Left"
+                              << 11;
+}
+
 // Closed and opened again, the window shows what was typed and the step it stood at.
-void TestPictureMenu::multiplicationWindowKeepsItsStateWhenClosed() {
-    QTest::keySequence(Form1, QKeySequence(QStringLiteral("Ctrl+M")));
-    TMultiplyDialog *dialog = Form1->findChild<TMultiplyDialog *>();
+void TestPictureMenu::workedExampleWindowKeepsItsStateWhenClosed() {
+    QFETCH(bool, division);
+    QFETCH(QString, shortcut);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, keys);
+    QFETCH(int, step);
+    if (division)
+        keepsItsStateWhenClosed<TDivideDialog>(shortcut, typed, keys, step);
+    else
+        keepsItsStateWhenClosed<TMultiplyDialog>(shortcut, typed, keys, step);
+}
+
+template <typename Window>
+void TestPictureMenu::keepsItsStateWhenClosed(const QString &shortcut, const QStringList &typed,
+                                              const QString &keys, int step) {
+    QTest::keySequence(Form1, QKeySequence(shortcut));
+    Window *dialog = Form1->findChild<Window *>();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("NumberEdt")), "52749");
-    typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("MultiplierEdt")), "47");
-    dialog->findChild<QPushButton *>(QStringLiteral("DrawBtn"))->click();
-    auto *picture = dialog->findChild<QWidget *>(QStringLiteral("PictureArea"));
-    for (int i = 0; i < 3; ++i)
-        QTest::keyClick(picture, Qt::Key_Right);
+    for (const QString &edit : typed)
+        typeInto(controlOf<QLineEdit>(dialog, qPrintable(edit.section(u'=', 0, 0))),
+                 edit.section(u'=', 1));
+    controlOf<QPushButton>(dialog, "DrawBtn")->click();
+    auto *picture = controlOf<QWidget>(dialog, "PictureArea");
+    for (const QString &key : keys.split(u' '))
+        QTest::keyClick(picture, Qt::Key(QKeySequence(key)[0].key()));
     const QImage shown = dialog->Picture();
     QTest::keyClick(dialog, Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());
 
     Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
-    QTest::keySequence(Form1, QKeySequence(QStringLiteral("Ctrl+M")));
-    QCOMPARE(Form1->findChildren<TMultiplyDialog *>(), QList<TMultiplyDialog *>{dialog});
+    QTest::keySequence(Form1, QKeySequence(shortcut));
+    QCOMPARE(Form1->findChildren<Window *>(), QList<Window *>{dialog});
     QVERIFY(dialog->isVisible());
-    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("NumberEdt"))->text(),
-             QStringLiteral("52749"));
-    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("MultiplierEdt"))->text(),
-             QStringLiteral("47"));
-    QCOMPARE(dialog->Step(), std::optional<int>(2));
+    for (const QString &edit : typed)
+        QCOMPARE(controlOf<QLineEdit>(dialog, qPrintable(edit.section(u'=', 0, 0)))->text(),
+                 edit.section(u'=', 1));
+    QCOMPARE(dialog->Step(), std::optional<int>(step));
     QCOMPARE(dialog->Picture(), shown);
 }
 
@@ -425,38 +472,6 @@ void TestPictureMenu::drawsAndSavesTheDivisionSet() {
     const QString rods = dir.filePath("rods.png");
     answerFileDialog([&] { action("Save picture as...")->trigger(); }, "PNG", rods);
     QCOMPARE(QImage(rods).size(), QSize((52 + 5) * 12, 30 * 47));
-}
-
-void TestPictureMenu::opensOneDivisionWindow() {
-    QTest::keySequence(Form1, QKeySequence(QStringLiteral("Ctrl+D")));
-    action("Divide a number...")->trigger();
-    const auto dialogs = Form1->findChildren<TDivideDialog *>();
-    QCOMPARE(dialogs.size(), 1);
-    QVERIFY(dialogs.first()->isVisible());
-}
-
-void TestPictureMenu::divisionWindowKeepsItsStateWhenClosed() {
-    QTest::keySequence(Form1, QKeySequence(QStringLiteral("Ctrl+D")));
-    TDivideDialog *dialog = Form1->findChild<TDivideDialog *>();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    typeInto(dialog->findChild<QLineEdit *>(QStringLiteral("DivisorEdt")), "47");
-    dialog->findChild<QPushButton *>(QStringLiteral("DrawBtn"))->click();
-    auto *picture = dialog->findChild<QWidget *>(QStringLiteral("PictureArea"));
-    QTest::keyClick(picture, Qt::Key_End);
-    QTest::keyClick(picture, Qt::Key_Left);
-    const QImage shown = dialog->Picture();
-    QTest::keyClick(dialog, Qt::Key_Escape);
-    QVERIFY(!dialog->isVisible());
-
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
-    QTest::keySequence(Form1, QKeySequence(QStringLiteral("Ctrl+D")));
-    QCOMPARE(Form1->findChildren<TDivideDialog *>(), QList<TDivideDialog *>{dialog});
-    QVERIFY(dialog->isVisible());
-    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("DivisorEdt"))->text(),
-             QStringLiteral("47"));
-    QCOMPARE(dialog->Step(), std::optional<int>(11));
-    QCOMPARE(dialog->Picture(), shown);
 }
 
 // The division window's own Picture menu: Save and Copy take the division as the window shows it.

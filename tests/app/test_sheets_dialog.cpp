@@ -1,6 +1,8 @@
 // The "Make a set" window: the preview follows every change, a refused value is told beside its
 // field and holds the buttons back, the largest unit height that fits is offered, and the save
 // buttons write the sheets the preview shows.
+#include "support/MainWindowFixture.h"
+
 #include "app/SheetsDialog.h"
 
 #include <QApplication>
@@ -41,16 +43,29 @@ QStringList shownMessages(TSheetsDialog &dialog) {
 class TestSheetsDialog : public QObject {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
+
     void previewFollowsEveryChange();
     void refusedValuesAreToldAtTheirField_data();
     void refusedValuesAreToldAtTheirField();
     void largestUnitHeightIsOffered();
     void saveButtonsWriteTheSheets();
+
+private:
+    MainWindowFixture windows;
 };
 
+void TestSheetsDialog::init() {
+    windows.Open();
+}
+
+void TestSheetsDialog::cleanup() {
+    windows.Close();
+}
+
 void TestSheetsDialog::previewFollowsEveryChange() {
-    TSheetsDialog dialog;
-    dialog.show();
+    TSheetsDialog &dialog = *MainWindowFixture::SheetsWindow();
     const QImage first = dialog.Preview();
     QVERIFY(!first.isNull());
     QCOMPARE(dialog.Layout()->Sheets().size(), std::size_t(2));
@@ -90,8 +105,7 @@ void TestSheetsDialog::refusedValuesAreToldAtTheirField() {
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    TSheetsDialog dialog;
-    dialog.show();
+    TSheetsDialog &dialog = *MainWindowFixture::SheetsWindow();
     QVERIFY(shownMessages(dialog).isEmpty());
     QLineEdit *e = edit(dialog, field);
     QVERIFY(e);
@@ -105,8 +119,7 @@ void TestSheetsDialog::refusedValuesAreToldAtTheirField() {
 }
 
 void TestSheetsDialog::largestUnitHeightIsOffered() {
-    TSheetsDialog dialog;
-    dialog.show();
+    TSheetsDialog &dialog = *MainWindowFixture::SheetsWindow();
     edit(dialog, "Unit height")->setText("9");
     QVERIFY(!dialog.Layout());
     QPushButton *use = button(dialog, "Use 5.75 mm");
@@ -119,8 +132,7 @@ void TestSheetsDialog::largestUnitHeightIsOffered() {
 
 void TestSheetsDialog::saveButtonsWriteTheSheets() {
     QTemporaryDir dir;
-    TSheetsDialog dialog;
-    dialog.show();
+    TSheetsDialog &dialog = *MainWindowFixture::SheetsWindow();
     QString asked;
     dialog.AskFileName = [&](QWidget *, const QString &, const QString &proposed,
                              const QList<TFileType> &types) {
@@ -135,5 +147,5 @@ void TestSheetsDialog::saveButtonsWriteTheSheets() {
     QCOMPARE(QDir(dir.path()).entryList({"*.svg"}), (QStringList{"rods-1.svg", "rods-2.svg"}));
 }
 
-QTEST_MAIN(TestSheetsDialog)
+WINDOW_TEST_MAIN(TestSheetsDialog)
 #include "test_sheets_dialog.moc"

@@ -65,7 +65,7 @@ public:
         else
             Form1->show();
         InfoForm = new TInfoForm;
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(becomesActive(Form1));
     }
 
     void Close() {
@@ -79,7 +79,8 @@ public:
     }
 
     // The main window's multiplication, division and sheets windows, opened by its command (the
-    // same window on every call within a test), shown and active.
+    // same window on every call within a test), shown and active. Never null: a command that
+    // makes no window ends the test program.
     static TMultiplyDialog *MultiplyWindow() {
         return openedBy<TMultiplyDialog>(&TForm1::MultiplyClick);
     }
@@ -109,11 +110,20 @@ private:
         }
     };
 
+    // Active for the widgets too: the application's active window follows the platform's
+    // active window a few events later, and keys go by the former.
+    static bool becomesActive(QWidget *window) {
+        return QTest::qWaitForWindowActive(window) &&
+               QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    }
+
     template <typename Window> static Window *openedBy(void (TForm1::*command)(QObject *)) {
         (Form1->*command)(nullptr);
         auto *window = Form1->findChild<Window *>();
-        if (!window || !QTest::qWaitForWindowActive(window))
-            QTest::qFail("the main window's command showed no window", __FILE__, __LINE__);
+        if (!window)
+            qFatal("the main window's command made no %s", Window::staticMetaObject.className());
+        if (!becomesActive(window))
+            QTest::qFail("the window the command showed did not become active", __FILE__, __LINE__);
         return window;
     }
 
