@@ -284,13 +284,19 @@ void TForm1::CopyPictureClick(QObject *) {
 }
 
 void TForm1::PrintPreviewClick(QObject *) {
+    // The page of the set the picture shows: the dividing set once "Draw division set" drew it.
+    const bool dividing = lastDrawing_ && lastDrawing_->Set == TSetKind::Dividing;
     QPrintPreviewDialog preview(&Printer(), this);
     preview.setWindowTitle(QStringLiteral("Print preview"));
     // The preview draws with a rod set of its own: looking changes nothing of the window's.
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [](QPrinter *printer) {
-        TApplication::Run([printer] {
-            TRodSet rods;
-            PrintFullRodSet(rods, *printer);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [dividing](QPrinter *printer) {
+        TApplication::Run([printer, dividing] {
+            if (dividing) {
+                PrintDivisionSet(*printer);
+            } else {
+                TRodSet rods;
+                PrintFullRodSet(rods, *printer);
+            }
         });
     });
     // Printing from the preview is the print command, on the page set up there, so that its
@@ -305,7 +311,9 @@ void TForm1::PrintPreviewClick(QObject *) {
             });
         }
     preview.exec();
-    if (print) {
+    if (print && dividing) {
+        PrintDivisionSetWithDialog(this);
+    } else if (print) {
         TRodSet rods;
         PrintRodSetWithDialog(rods, this);
     }

@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
@@ -52,6 +53,7 @@ private slots:
     void anotherWindowKeepsTheSample();
 
 private:
+    QImage previewedPage();
     QAction *action(const QString &text) const;
     // Runs `action`; answers the file dialog it opens with the type and the name typed.
     static void answerFileDialog(const std::function<void()> &action, const QString &type,
@@ -303,26 +305,46 @@ void TestPictureMenu::savedPdfFollowsThePageSetUp() {
         qPrintable(shown));
 }
 
-void TestPictureMenu::previewsThePrintedPage() {
-    Form1->DrawItBtn->click();
-    const TRodSet before = *Form1->RodSet;
-    bool previewed = false;
+// What the preview shows, the preview closed again.
+QImage TestPictureMenu::previewedPage() {
+    QImage page;
     QTimer timer;
     timer.setInterval(50);
     connect(&timer, &QTimer::timeout, [&] {
         if (auto *preview =
                 qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
-            previewed = true;
+            timer.stop();
+            auto *view = preview->findChild<QPrintPreviewWidget *>();
+            if (view) {
+                view->setZoomMode(QPrintPreviewWidget::FitInView);
+                view->resize(400, 500);
+                page = view->grab().toImage();
+            }
             preview->reject();
         }
     });
     timer.start();
     action("Print preview...")->trigger();
-    QVERIFY(previewed);
-    // Looking at the page changes nothing of the window's rod set.
+    return page;
+}
+
+// The preview shows the page of the set the picture shows, and looking at it changes nothing
+// of the window's rod set.
+void TestPictureMenu::previewsThePrintedPage() {
+    Form1->DrawItBtn->click();
+    const TRodSet before = *Form1->RodSet;
+    const QImage multiplying = previewedPage();
+    QVERIFY(!multiplying.isNull());
     QCOMPARE(Form1->RodSet->RodWidth, before.RodWidth);
     QCOMPARE(Form1->RodSet->UnitHeight, before.UnitHeight);
     QCOMPARE(Form1->RodSet->RodGap, before.RodGap);
+
+    action("Draw division set")->trigger();
+    const QImage dividing = previewedPage();
+    QVERIFY(!dividing.isNull());
+    QVERIFY(dividing != multiplying);
+    Form1->DrawItBtn->click();
+    QCOMPARE(previewedPage(), multiplying);
 }
 
 void TestPictureMenu::opensOneWorkedExampleWindow_data() {
