@@ -30,20 +30,69 @@ private slots:
     void refusesWithoutAFontForTheDigits();
     void leavesQtItsOwnArguments_data();
     void leavesQtItsOwnArguments();
-    void exportsAMultiplication_data();
-    void exportsAMultiplication();
-    void printsTheWorkedLine_data();
-    void printsTheWorkedLine();
-    void exportsTheDivisions_data();
-    void exportsTheDivisions();
-    void helpAndVersion_data();
-    void helpAndVersion();
+    void printsAndWritesNothing_data();
+    void printsAndWritesNothing();
     void noArgumentsLeaveItToTheWindow_data();
     void noArgumentsLeaveItToTheWindow();
     void badArguments_data();
     void badArguments();
     void failureKeepsAnExistingFile();
+
+private:
+    // What the window draws for the export these arguments ask for: the rods, either set, a
+    // worked multiplication or a worked division.
+    static QImage drawnFor(const QStringList &arguments);
+    // An export run into the empty folder `dir`: the program said nothing, ended with 0 and
+    // left only the file `name`, which holds `expected`: pixel for pixel in a PNG, at its size
+    // in an SVG; a PDF is a PDF.
+    static void verifyExported(const Run &run, const QTemporaryDir &dir, const QString &name,
+                               const QImage &expected);
 };
+
+QImage TestCommandLine::drawnFor(const QStringList &arguments) {
+    const TExportRequest request = TCommandLine(arguments).Request();
+    TBitmap expected;
+    expected.Canvas().SetBrushColor(clWhite);
+    if (!request.Multiplication.isEmpty()) {
+        RenderMultiplication(request.Multiplication, request.MultiplyMeasures, expected);
+    } else if (!request.Division.isEmpty()) {
+        const TDivisionPicture picture =
+            DivisionPictureFor(request.Division, request.MultiplyMeasures);
+        expected.SetSize(picture.Width(), picture.Height());
+        picture.Draw(expected.Canvas());
+    } else if (request.Set == TSetKind::Dividing) {
+        const TDivisionSet set(request.Rods.Geometry());
+        expected.SetSize(set.PictureWidth(), set.PictureHeight());
+        set.DrawPicture(expected.Canvas());
+    } else {
+        DrawRodChoice(request.Rods, request.Choice, expected);
+    }
+    return expected.Image().convertToFormat(QImage::Format_RGB32);
+}
+
+void TestCommandLine::verifyExported(const Run &run, const QTemporaryDir &dir, const QString &name,
+                                     const QImage &expected) {
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(entries(dir.path()), QStringList{name});
+    const QString file = dir.filePath(name);
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray content = written.readAll();
+    if (name.endsWith(".png")) {
+        QVERIFY(content.startsWith("\x89PNG"));
+        QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32), expected);
+    } else if (name.endsWith(".svg")) {
+        QVERIFY(content.startsWith("<?xml"));
+        QVERIFY(content.contains(QStringLiteral("<svg width=\"%1\" height=\"%2\"")
+                                     .arg(expected.width())
+                                     .arg(expected.height())
+                                     .toLatin1()));
+    } else {
+        QVERIFY(content.startsWith("%PDF-"));
+    }
+}
 
 void TestCommandLine::readsTheExport_data() {
     QTest::addColumn<QStringList>("arguments");
@@ -86,41 +135,41 @@ void TestCommandLine::readsTheExport() {
 void TestCommandLine::exportsWithoutADisplay_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("start");
 
-    QTest::newRow("png, initial settings") << QStringList{} << "rods.png" << QByteArray("\x89PNG");
+    QTest::newRow("png, initial settings") << QStringList{} << "rods.png";
     QTest::newRow("png, rod 4 box 5, odd measures")
         << QStringList{"--rod", "4", "--box", "5", "--rod-width", "41", "--unit-height", "25"}
-        << "rods.png" << QByteArray("\x89PNG");
-    QTest::newRow("svg") << QStringList{"--box", "9"} << "rods.svg" << QByteArray("<?xml");
-    QTest::newRow("pdf on A4") << QStringList{} << "rods.pdf" << QByteArray("%PDF-");
+        << "rods.png";
+    QTest::newRow("svg") << QStringList{"--box", "9"} << "rods.svg";
+    QTest::newRow("pdf on A4") << QStringList{} << "rods.pdf";
     QTest::newRow("pdf, exact page, landscape")
-        << QStringList{"--page", "4800x6600@600", "--landscape"} << "rods.pdf"
-        << QByteArray("%PDF-");
+        << QStringList{"--page", "4800x6600@600", "--landscape"} << "rods.pdf";
+
+    QTest::newRow("multiplication: png, 8563 x 4")
+        << QStringList{"--multiply", "8563x4"} << "m.png";
+    QTest::newRow("multiplication: png, wide rods, two multiplier digits")
+        << QStringList{"--multiply", "52749x47", "--rod-width", "60", "--unit-height", "30"}
+        << "m.png";
+    QTest::newRow("multiplication: svg") << QStringList{"--multiply", "999x9"} << "m.svg";
+
+    QTest::newRow("the dividing set, png") << QStringList{"--set", "dividing"} << "d.png";
+    QTest::newRow("the dividing set, svg, own measures")
+        << QStringList{"--set=dividing", "--rod-width", "61", "--unit-height", "33"} << "d.svg";
+    QTest::newRow("the multiplying set named") << QStringList{"--set", "multiplying"} << "m.png";
+    QTest::newRow("the dividing set's page")
+        << QStringList{"--set", "dividing", "--page", "Letter"} << "d.pdf";
+    QTest::newRow("a division on the rulers") << QStringList{"--divide", "8563/4"} << "q.png";
+    QTest::newRow("a long division, svg")
+        << QStringList{"--divide", "123456/47", "--rod-width", "50"} << "q.svg";
 }
 
 void TestCommandLine::exportsWithoutADisplay() {
     QFETCH(QStringList, options);
     QFETCH(QString, name);
-    QFETCH(QByteArray, start);
     QTemporaryDir dir;
-    const QString file = dir.filePath(name);
+    const QStringList arguments = QStringList{"--export", dir.filePath(name)} + options;
 
-    const Run run = runProgram(QStringList{"--export", file} + options);
-
-    QCOMPARE(run.err, QString());
-    QCOMPARE(run.out, QString());
-    QCOMPARE(run.exitCode, 0);
-    QCOMPARE(entries(dir.path()), QStringList{name});
-    QFile written(file);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.read(start.size()), start);
-    if (name.endsWith(".png")) {
-        const TExportRequest request =
-            TCommandLine(QStringList{"--export", file} + options).Request();
-        QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32),
-                 DrawnPicture(request.Rods, request.Choice));
-    }
+    verifyExported(runProgram(arguments), dir, name, drawnFor(arguments));
 }
 
 void TestCommandLine::exportsWhateverTheSurroundings_data() {
@@ -139,6 +188,7 @@ void TestCommandLine::exportsWhateverTheSurroundings_data() {
     QTest::newRow("Qt's own arguments with =") << QStringList{"-style=fusion"} << Environment{};
 }
 
+// The initial settings' picture, whatever else is around.
 void TestCommandLine::exportsWhateverTheSurroundings() {
     QFETCH(QStringList, options);
     QFETCH(Environment, environment);
@@ -147,11 +197,7 @@ void TestCommandLine::exportsWhateverTheSurroundings() {
 
     const Run run = runProgram(options + QStringList{"--export", file}, environment);
 
-    QCOMPARE(run.err, QString());
-    QCOMPARE(run.exitCode, 0);
-    QCOMPARE(entries(dir.path()), QStringList{"rods.png"});
-    QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32),
-             DrawnPicture(TExportRequest::DefaultRods(), TRodChoice{}));
+    verifyExported(run, dir, "rods.png", DrawnPicture(TExportRequest::DefaultRods(), TRodChoice{}));
 }
 
 void TestCommandLine::refusesWithoutAFontForTheDigits() {
@@ -199,141 +245,24 @@ void TestCommandLine::leavesQtItsOwnArguments() {
     QCOMPARE(WithoutQtArguments(arguments), ours);
 }
 
-void TestCommandLine::exportsAMultiplication_data() {
-    QTest::addColumn<QStringList>("options");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("png, 8563 x 4") << QStringList{"--multiply", "8563x4"} << "m.png";
-    QTest::newRow("png, wide rods, two multiplier digits")
-        << QStringList{"--multiply", "52749x47", "--rod-width", "60", "--unit-height", "30"}
-        << "m.png";
-    QTest::newRow("svg") << QStringList{"--multiply", "999x9"} << "m.svg";
-}
-
-void TestCommandLine::exportsAMultiplication() {
-    QFETCH(QStringList, options);
-    QFETCH(QString, name);
-    QTemporaryDir dir;
-    const QString file = dir.filePath(name);
-
-    const Run run = runProgram(QStringList{"--export", file} + options);
-
-    QCOMPARE(run.err, QString());
-    QCOMPARE(run.exitCode, 0);
-    QCOMPARE(entries(dir.path()), QStringList{name});
-    const TExportRequest request = TCommandLine(QStringList{"--export", file} + options).Request();
-    TBitmap expected;
-    expected.Canvas().SetBrushColor(clWhite);
-    RenderMultiplication(request.Multiplication, request.MultiplyMeasures, expected);
-    if (name.endsWith(".png")) {
-        QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32),
-                 expected.Image().convertToFormat(QImage::Format_RGB32));
-    } else {
-        QFile written(file);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        const QByteArray text = written.readAll();
-        QVERIFY(text.startsWith("<?xml"));
-        QVERIFY(text.contains(QStringLiteral("<svg width=\"%1\" height=\"%2\"")
-                                  .arg(expected.Width())
-                                  .arg(expected.Height())
-                                  .toLatin1()));
-    }
-}
-
-void TestCommandLine::printsTheWorkedLine_data() {
+void TestCommandLine::printsAndWritesNothing_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("output");
     QTest::newRow("divide on the rulers")
-        << QStringList{"--divide", "8563/4"} << "8563 / 4 = 2140 remainder 3";
+        << QStringList{"--divide", "8563/4"} << "8563 / 4 = 2140 remainder 3\n";
     QTest::newRow("divide, leading zeros of the quotient dropped")
-        << QStringList{"--divide=0042/5"} << "0042 / 5 = 8 remainder 2";
+        << QStringList{"--divide=0042/5"} << "0042 / 5 = 8 remainder 2\n";
     QTest::newRow("divide by one")
-        << QStringList{"--divide", "00123/1"} << "00123 / 1 = 123 remainder 0";
+        << QStringList{"--divide", "00123/1"} << "00123 / 1 = 123 remainder 0\n";
     QTest::newRow("long division")
-        << QStringList{"--divide", "123456/47"} << "123456 / 47 = 2626 remainder 34";
+        << QStringList{"--divide", "123456/47"} << "123456 / 47 = 2626 remainder 34\n";
     QTest::newRow("forty digits by twenty")
         << QStringList{"--divide", "9999999999999999999999999999999999999999/12345678901234567890"}
         << "9999999999999999999999999999999999999999 / 12345678901234567890 = "
-           "810000007290000066347 remainder 1242021690124202169";
-    QTest::newRow("multiply") << QStringList{"--multiply", "8563x4"} << "8563 x 4 = 34252";
+           "810000007290000066347 remainder 1242021690124202169\n";
+    QTest::newRow("multiply") << QStringList{"--multiply", "8563x4"} << "8563 x 4 = 34252\n";
     QTest::newRow("multiply by two digits")
-        << QStringList{"--multiply", "52749X47"} << "52749 x 47 = 2479203";
-}
-
-void TestCommandLine::printsTheWorkedLine() {
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, line);
-    QTemporaryDir dir;
-    QVERIFY(QDir::setCurrent(dir.path()));
-
-    const Run run = runProgram(arguments);
-
-    QCOMPARE(run.out, line + '\n');
-    QCOMPARE(run.err, QString());
-    QCOMPARE(run.exitCode, 0);
-    QVERIFY(entries(dir.path()).isEmpty());
-    QVERIFY(QDir::setCurrent(QDir::tempPath()));
-}
-
-void TestCommandLine::exportsTheDivisions_data() {
-    QTest::addColumn<QStringList>("options");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("the dividing set, png") << QStringList{"--set", "dividing"} << "d.png";
-    QTest::newRow("the dividing set, svg, own measures")
-        << QStringList{"--set=dividing", "--rod-width", "61", "--unit-height", "33"} << "d.svg";
-    QTest::newRow("the multiplying set named") << QStringList{"--set", "multiplying"} << "m.png";
-    QTest::newRow("the dividing set's page")
-        << QStringList{"--set", "dividing", "--page", "Letter"} << "d.pdf";
-    QTest::newRow("a division on the rulers") << QStringList{"--divide", "8563/4"} << "q.png";
-    QTest::newRow("a long division, svg")
-        << QStringList{"--divide", "123456/47", "--rod-width", "50"} << "q.svg";
-}
-
-void TestCommandLine::exportsTheDivisions() {
-    QFETCH(QStringList, options);
-    QFETCH(QString, name);
-    QTemporaryDir dir;
-    const QString file = dir.filePath(name);
-
-    const Run run = runProgram(QStringList{"--export", file} + options);
-
-    QCOMPARE(run.err, QString());
-    QCOMPARE(run.out, QString());
-    QCOMPARE(run.exitCode, 0);
-    QCOMPARE(entries(dir.path()), QStringList{name});
-    const TExportRequest request = TCommandLine(QStringList{"--export", file} + options).Request();
-    // What the window draws for the same request.
-    TBitmap expected;
-    expected.Canvas().SetBrushColor(clWhite);
-    if (!request.Division.isEmpty()) {
-        const TDivisionPicture picture =
-            DivisionPictureFor(request.Division, request.MultiplyMeasures);
-        expected.SetSize(picture.Width(), picture.Height());
-        picture.Draw(expected.Canvas());
-    } else if (request.Set == TSetKind::Dividing) {
-        const TDivisionSet set(request.Rods.Geometry());
-        expected.SetSize(set.PictureWidth(), set.PictureHeight());
-        set.DrawPicture(expected.Canvas());
-    } else {
-        DrawRodChoice(request.Rods, request.Choice, expected);
-    }
-    QFile written(file);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    const QByteArray content = written.readAll();
-    if (name.endsWith(".png"))
-        QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32),
-                 expected.Image().convertToFormat(QImage::Format_RGB32));
-    else if (name.endsWith(".svg"))
-        QVERIFY(content.contains(QStringLiteral("<svg width=\"%1\" height=\"%2\"")
-                                     .arg(expected.Width())
-                                     .arg(expected.Height())
-                                     .toLatin1()));
-    else
-        QVERIFY(content.startsWith("%PDF-"));
-}
-
-void TestCommandLine::helpAndVersion_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("output");
+        << QStringList{"--multiply", "52749X47"} << "52749 x 47 = 2479203\n";
     QTest::newRow("--help") << QStringList{"--help"} << TCommandLine::HelpText() + "\n";
     QTest::newRow("-h among others")
         << QStringList{"--export", "x.png", "-h"} << TCommandLine::HelpText() + "\n";
@@ -341,7 +270,9 @@ void TestCommandLine::helpAndVersion_data() {
                                << QStringLiteral("dorvelle %1\n").arg(DORVELLE_VERSION);
 }
 
-void TestCommandLine::helpAndVersion() {
+// The worked line of a multiplication or division, the help and the version go to standard
+// output, with no file written in the current folder.
+void TestCommandLine::printsAndWritesNothing() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, output);
     QTemporaryDir dir;
