@@ -10,6 +10,7 @@
 #include "multiply/MultiplyRender.h"
 #include "rods/RodSet.h"
 #include "support/RodSets.h"
+#include "support/TestPrintService.h"
 #include "widgets/PrintDialog.h"
 #include "widgets/Printer.h"
 
@@ -31,11 +32,9 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include <cstdio>
-
 namespace {
 
-const QString DefaultQueue = QStringLiteral("PDF");
+using printservice::DefaultQueue;
 
 // The lines a command writes, or nothing when it cannot run.
 QStringList outputOf(const QString &program, const QStringList &arguments) {
@@ -51,19 +50,6 @@ QStringList outputOf(const QString &program, const QStringList &arguments) {
 // Every job the service knows of, finished ones included.
 int jobCount() {
     return outputOf(QStringLiteral("lpstat"), {"-W", "all", "-o"}).size();
-}
-
-bool queueIsIdle(const QString &queue) {
-    return outputOf(QStringLiteral("lpstat"), {"-o", queue}).isEmpty();
-}
-
-// Where the tests' print service keeps what its queues print.
-QString pdfOutputFolder() {
-    return qEnvironmentVariable("DORVELLE_PRINT_OUTPUT");
-}
-
-QStringList pdfsIn(const QString &folder) {
-    return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
 }
 
 // The controls of Qt's print dialog that the user works with.
@@ -279,15 +265,7 @@ void TestPrintDialog::printsOnePageThroughTheSpooler_data() {
 void TestPrintDialog::printsOnePageThroughTheSpooler() {
     QFETCH(QString, printed);
     QFETCH(QString, title);
-    const QString folder = pdfOutputFolder();
-    const QStringList before = pdfsIn(folder);
-    auto newPdfs = [&] {
-        QStringList added;
-        for (const QString &name : pdfsIn(folder))
-            if (!before.contains(name))
-                added << name;
-        return added;
-    };
+    const printservice::NewPrints prints;
 
     // Three copies, as chosen in the dialog, on the paper of the printer's properties.
     PrintDialogDriver driver([](QPrintDialog *dialog) {
@@ -314,17 +292,13 @@ void TestPrintDialog::printsOnePageThroughTheSpooler() {
     }
     QVERIFY(driver.Shown());
 
-    QTRY_VERIFY_WITH_TIMEOUT(queueIsIdle(DefaultQueue) && !newPdfs().isEmpty(), 60000);
-    const QStringList added = newPdfs();
-    const auto removeAdded = qScopeGuard([&] {
-        for (const QString &name : added)
-            QFile::remove(QDir(folder).filePath(name));
-    });
+    QTRY_VERIFY_WITH_TIMEOUT(prints.Arrived(), 60000);
+    const QStringList added = prints.Names();
     QCOMPARE(added.size(), 1);
-    const QString pdf = QDir(folder).filePath(added.first());
+    const QString pdf = prints.Path(added.first());
 
     // The job took the copies and the paper to the printer, the page drawn once.
-    QFile job(QDir(folder).filePath(QFileInfo(pdf).completeBaseName() + QStringLiteral(".args")));
+    QFile job(prints.Path(QFileInfo(pdf).completeBaseName() + QStringLiteral(".args")));
     QVERIFY(job.open(QIODevice::ReadOnly));
     const QString asked = QString::fromUtf8(job.readAll());
     QVERIFY2(asked.contains(QStringLiteral("copies=3\n")), qPrintable(asked));
@@ -354,16 +328,7 @@ void TestPrintDialog::printsOnePageThroughTheSpooler() {
 }
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    if (QPrinterInfo::defaultPrinterName() != DefaultQueue || pdfOutputFolder().isEmpty()) {
-        std::fprintf(stderr,
-                     "The tests' print service is not running with the queue \"%s\" as the "
-                     "default printer.\n",
-                     qPrintable(DefaultQueue));
-        return 1;
-    }
-    TestPrintDialog test;
-    return QTest::qExec(&test, argc, argv);
+    return printservice::RunOnPrintService<TestPrintDialog>(argc, argv);
 }
 
 #include "test_print_dialog.moc"

@@ -5,32 +5,13 @@
 #include "app/PrintCommand.h"
 #include "sheets/SheetLayout.h"
 #include "support/SheetMeasure.h"
+#include "support/TestPrintService.h"
 #include "widgets/Printer.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QWidget>
-
-#include <cstdio>
-
-namespace {
-
-const QString DefaultQueue = QStringLiteral("PDF");
-
-QStringList pdfsIn(const QString &folder) {
-    return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-}
-
-bool queueIsIdle() {
-    return sheetmeasure::run(QStringLiteral("lpstat"), {"-o", DefaultQueue}).trimmed().isEmpty();
-}
-
-} // namespace
 
 class TestPrintSheets : public QObject {
     Q_OBJECT
@@ -61,28 +42,16 @@ void TestPrintSheets::printsEverySheetAtTrueSizeAsOneJob() {
     const TSheetLayout layout(settings);
     QVERIFY(layout.Sheets().size() > 1);
 
-    const QString folder = qEnvironmentVariable("DORVELLE_PRINT_OUTPUT");
-    const QStringList before = pdfsIn(folder);
-    auto added = [&] {
-        QStringList names;
-        for (const QString &name : pdfsIn(folder))
-            if (!before.contains(name))
-                names << name;
-        return names;
-    };
+    const printservice::NewPrints prints;
     QWidget window;
     PrintDialogDriver driver(&PrintDialogDriver::ClickPrint);
     PrintSheetsWithDialog(layout, &window);
     QVERIFY(driver.Shown());
 
-    QTRY_VERIFY_WITH_TIMEOUT(queueIsIdle() && !added().isEmpty(), 60000);
-    const QStringList printed = added();
-    const auto remove = qScopeGuard([&] {
-        for (const QString &name : printed)
-            QFile::remove(QDir(folder).filePath(name));
-    });
+    QTRY_VERIFY_WITH_TIMEOUT(prints.Arrived(), 60000);
+    const QStringList printed = prints.Names();
     QCOMPARE(printed.size(), 1);
-    const QString pdf = QDir(folder).filePath(printed.first());
+    const QString pdf = prints.Path(printed.first());
 
     const QVector<QSizeF> pages = sheetmeasure::pageSizesMm(pdf);
     QCOMPARE(pages.size(), qsizetype(layout.Sheets().size()));
@@ -116,17 +85,7 @@ void TestPrintSheets::printsEverySheetAtTrueSizeAsOneJob() {
 }
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    if (QPrinterInfo::defaultPrinterName() != DefaultQueue ||
-        qEnvironmentVariable("DORVELLE_PRINT_OUTPUT").isEmpty()) {
-        std::fprintf(stderr,
-                     "The tests' print service is not running with the queue \"%s\" as "
-                     "the default printer.\n",
-                     qPrintable(DefaultQueue));
-        return 1;
-    }
-    TestPrintSheets test;
-    return QTest::qExec(&test, argc, argv);
+    return printservice::RunOnPrintService<TestPrintSheets>(argc, argv);
 }
 
 #include "test_print_sheets.moc"
