@@ -1,6 +1,7 @@
 #include "PaintSurface.h"
 
 #include "TextCells.h"
+#include "TextOutline.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -181,17 +182,29 @@ public:
     }
 
     void Text(int x, int y, const QString &text, const QFont &font, int ascent) override {
+        if (font != lastFont_) {
+            lastFont_ = font;
+            lastFontKey_ = font.key();
+        }
         if (font.pixelSize() <= TTextInk::MaxPixelSize) {
-            if (font != lastFont_) {
-                lastFont_ = font;
-                lastFontKey_ = font.key();
-            }
             const TTextInk &ink = TTextInk::Of(font, lastFontKey_, ascent, text);
             if (ink.Exact()) {
                 for (const TTextInk::Run &run : ink.Runs())
                     Fill(std::int64_t{x} + run.X, std::int64_t{y} + run.Y,
                          std::int64_t{x} + run.X + run.Length, std::int64_t{y} + run.Y + 1,
                          clBlack);
+                return;
+            }
+        } else if (font.pixelSize() <= TTextOutline::MaxPixelSize &&
+                   TTextOutline::Places(x, std::int64_t{y} + ascent) &&
+                   painter_->transform().isIdentity()) {
+            const int baseline = y + ascent;
+            const TTextOutline &outline = TTextOutline::Of(*painter_, font, lastFontKey_, text);
+            if (outline.Usable()) {
+                const QRect reach = outline.Reach().translated(x, baseline);
+                markDrawn(reach.left(), reach.top(), std::int64_t{reach.right()} + 1,
+                          std::int64_t{reach.bottom()} + 1);
+                painter_->fillPath(outline.At(x, baseline), Qt::black);
                 return;
             }
         }

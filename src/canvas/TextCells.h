@@ -11,7 +11,8 @@
 // the top-left corner of the text's cell (its baseline at the ascent). Above that Qt fills the
 // glyphs' outlines in floating point where they land, and the place decides some pixels (seen:
 // "0" at 80, 100, 132, 173 or 200 pixels moved by whole pixels gains or loses pixels, and so
-// does its outline, kept and moved): such text is drawn afresh every time.
+// does its outline, kept and moved): such text is filled from an outline placed as drawText
+// places it (TTextOutline).
 class TTextInk {
 public:
     struct Run {
