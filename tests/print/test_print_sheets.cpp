@@ -26,6 +26,8 @@ void TestPrintSheets::printsEverySheetAtTrueSizeAsOneJob_data() {
     QTest::addColumn<double>("unit");
     QTest::newRow("A4, two sets") << "A4" << false << 5.5;
     QTest::newRow("Legal") << "Legal" << false << 3.5;
+    QTest::newRow("Letter") << "Letter" << false << 4.0;
+    QTest::newRow("A4 landscape") << "A4" << true << 3.5;
 }
 
 void TestPrintSheets::printsEverySheetAtTrueSizeAsOneJob() {

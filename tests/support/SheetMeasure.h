@@ -49,6 +49,45 @@ inline QVector<QSizeF> pageSizesMm(const QString &pdf) {
     return sizes;
 }
 
+// A page's turn, in degrees clockwise, as it is shown and printed: a printer puts a landscape
+// sheet on its portrait paper by turning the page.
+inline int pageRotation(const QString &pdf, int page) {
+    const QString info = run(QStringLiteral("pdfinfo"),
+                             {"-f", QString::number(page), "-l", QString::number(page), pdf});
+    static const QRegularExpression rotation(QStringLiteral("^Page\\s+\\d+ rot:\\s+(\\d+)"),
+                                             QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = rotation.match(info);
+    return m.hasMatch() ? m.captured(1).toInt() % 360 : 0;
+}
+
+// An area of a page of `size` (both in millimetres) where it shows on the page turned by
+// `rotation` degrees clockwise, and back.
+inline QRectF turned(const QRectF &area, const QSizeF &size, int rotation) {
+    switch (rotation) {
+    case 90:
+        return {size.height() - area.bottom(), area.left(), area.height(), area.width()};
+    case 180:
+        return {size.width() - area.right(), size.height() - area.bottom(), area.width(),
+                area.height()};
+    case 270:
+        return {area.top(), size.width() - area.right(), area.height(), area.width()};
+    default:
+        return area;
+    }
+}
+inline QRectF unturned(const QRectF &shown, const QSizeF &size, int rotation) {
+    switch (rotation) {
+    case 90:
+        return {shown.top(), size.height() - shown.right(), shown.height(), shown.width()};
+    case 180:
+        return turned(shown, size, 180);
+    case 270:
+        return {size.width() - shown.bottom(), shown.left(), shown.height(), shown.width()};
+    default:
+        return shown;
+    }
+}
+
 // The part of a page from `areaMm`, rendered in grays at `dpi`.
 inline QImage render(const QString &pdf, int page, int dpi, const QRectF &areaMm) {
     QTemporaryDir dir;
@@ -69,11 +108,12 @@ inline bool dark(const QImage &image, int x, int y) {
     return qGray(image.pixel(x, y)) < 128;
 }
 
-// The outermost ink along a line across `expected`, searched from `search` millimetres outside
-// its edges inwards: the left and right edges through its middle row, the top and bottom edges
-// through its middle column. Millimetres on the page, the outer side of each edge's pixels.
-inline std::optional<QRectF> measure(const QString &pdf, int page, const QRectF &expected,
-                                     double search, int dpi = 1200) {
+// The outermost ink along a line across `shown`, an area of the page as shown, searched from
+// `search` millimetres outside its edges inwards: the left and right edges through its middle
+// row, the top and bottom edges through its middle column. Millimetres on the page as shown,
+// the outer side of each edge's pixels.
+inline std::optional<QRectF> measureShown(const QString &pdf, int page, const QRectF &expected,
+                                          double search, int dpi) {
     const double dotsPerMm = dpi / MmPerInch;
     const QRectF across(expected.left() - search, expected.center().y(),
                         expected.width() + 2 * search, 1 / dotsPerMm);
@@ -101,6 +141,23 @@ inline std::optional<QRectF> measure(const QString &pdf, int page, const QRectF 
         return std::nullopt;
     return QRectF(QPointF((x0 + left) / dotsPerMm, (y0 + top) / dotsPerMm),
                   QPointF((x0 + right + 1) / dotsPerMm, (y0 + bottom + 1) / dotsPerMm));
+}
+
+// measureShown of an area of the page as drawn, before any turn the page is shown with.
+inline std::optional<QRectF> measure(const QString &pdf, int page, const QRectF &expected,
+                                     double search, int dpi = 1200) {
+    const int rotation = pageRotation(pdf, page);
+    if (rotation == 0)
+        return measureShown(pdf, page, expected, search, dpi);
+    const QVector<QSizeF> sizes = pageSizesMm(pdf);
+    if (page < 1 || page > sizes.size())
+        return std::nullopt;
+    const QSizeF size = sizes[page - 1];
+    const std::optional<QRectF> shown =
+        measureShown(pdf, page, turned(expected, size, rotation), search, dpi);
+    if (!shown)
+        return std::nullopt;
+    return unturned(*shown, size, rotation);
 }
 
 } // namespace sheetmeasure
