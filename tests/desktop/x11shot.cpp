@@ -9,6 +9,8 @@
 // so X, Y are those of the program's form.
 #include <QImage>
 
+#include "support/X11Windows.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -22,28 +24,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-Window findByTitle(Display *display, Window window, const std::string &title) {
-    char *name = nullptr;
-    if (XFetchName(display, window, &name) && name) {
-        const bool match = title == name;
-        XFree(name);
-        XWindowAttributes attributes;
-        if (match && XGetWindowAttributes(display, window, &attributes) &&
-            attributes.map_state == IsViewable)
-            return window;
-    }
-    Window root, parent, *children = nullptr;
-    unsigned int count = 0;
-    Window found = 0;
-    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
-        for (unsigned int i = 0; i < count && !found; ++i)
-            found = findByTitle(display, children[i], title);
-        if (children)
-            XFree(children);
-    }
-    return found;
-}
 
 void click(Display *display, Window window, int x, int y) {
     for (const int type : {ButtonPress, ButtonRelease}) {
@@ -119,14 +99,9 @@ int main(int argc, char *argv[]) {
     int result = 2;
     if (command == "window" && argc == 4) {
         result = 1;
-        const auto deadline = Clock::now() + std::chrono::seconds(std::atoi(argv[3]));
-        while (Clock::now() < deadline) {
-            if (const Window found = findByTitle(display, DefaultRootWindow(display), argv[2])) {
-                std::printf("%lu\n", found);
-                result = 0;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (const Window found = x11windows::waitForTitle(display, argv[2], std::atoi(argv[3]))) {
+            std::printf("%lu\n", found);
+            result = 0;
         }
     } else if (command == "resize" && argc == 5) {
         XMoveResizeWindow(display, window, 0, 0, unsigned(std::atoi(argv[3])),

@@ -9,7 +9,9 @@
 //   x11window keys ID KEY...       types the keys (X key names, e.g. Tab, Return) into it
 //   x11window manager SECONDS      exit 0 once a window manager runs on the display
 //   x11window close ID             sends WM_DELETE_WINDOW
+#include "support/X11Windows.h"
 #include <X11/Xatom.h>
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -21,28 +23,6 @@
 #include <thread>
 
 namespace {
-
-Window findByTitle(Display *display, Window window, const std::string &title) {
-    char *name = nullptr;
-    if (XFetchName(display, window, &name) && name) {
-        const bool match = title == name;
-        XFree(name);
-        XWindowAttributes attributes;
-        if (match && XGetWindowAttributes(display, window, &attributes) &&
-            attributes.map_state == IsViewable)
-            return window;
-    }
-    Window root, parent, *children = nullptr;
-    unsigned int count = 0;
-    Window found = 0;
-    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
-        for (unsigned int i = 0; i < count && !found; ++i)
-            found = findByTitle(display, children[i], title);
-        if (children)
-            XFree(children);
-    }
-    return found;
-}
 
 bool isMaximised(Display *display, Window window) {
     const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
@@ -157,15 +137,9 @@ int main(int argc, char *argv[]) {
     const std::string command = argv[1];
     int result = 1;
     if (command == "wait" && argc >= 4) {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[3]));
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (const Window window = findByTitle(display, DefaultRootWindow(display), argv[2])) {
-                std::printf("%lu\n", window);
-                result = 0;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (const Window window = x11windows::waitForTitle(display, argv[2], std::atoi(argv[3]))) {
+            std::printf("%lu\n", window);
+            result = 0;
         }
     } else if (command == "maximised") {
         result = isMaximised(display, Window(std::strtoul(argv[2], nullptr, 10))) ? 0 : 1;
