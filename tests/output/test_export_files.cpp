@@ -65,33 +65,34 @@ private:
 };
 
 void TestExportFiles::pictureEqualsDrawnBitmap_data() {
-    QTest::addColumn<int>("rodWidth");
-    QTest::addColumn<int>("unitHeight");
-    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<TRodSet>("rods");
     QTest::addColumn<TRodChoice>("choice");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("all rods, all boxes") << 40 << 24 << 0 << TRodChoice{} << QSize(540, 1128);
+    QTest::newRow("all rods, all boxes")
+        << RodSetWith({.RodWidth = 40, .UnitHeight = 24, .FontSize = 0, .RodGap = 5})
+        << TRodChoice{} << QSize(540, 1128);
     QTest::newRow("all rods, all boxes, font 10, odd measures")
-        << 41 << 25 << 10 << TRodChoice{} << QSize(552, 1175);
+        << RodSetWith({.RodWidth = 41, .UnitHeight = 25, .FontSize = 10, .RodGap = 5})
+        << TRodChoice{} << QSize(552, 1175);
     QTest::newRow("all rods, box 5")
-        << 40 << 24 << 0 << TRodChoice{true, false, "4", "5"} << QSize(485, 156);
+        << RodSetWith({.RodWidth = 40, .UnitHeight = 24, .FontSize = 0, .RodGap = 5})
+        << TRodChoice{true, false, "4", "5"} << QSize(485, 156);
     QTest::newRow("rod 4, all boxes")
-        << 40 << 24 << 0 << TRodChoice{false, true, "4", "5"} << QSize(40, 1106);
-    QTest::newRow("rod 4, box 5") << 40 << 24 << 0 << TRodChoice{false, false, "4", "5"}
-                                  << QSize(40, 120);
+        << RodSetWith({.RodWidth = 40, .UnitHeight = 24, .FontSize = 0, .RodGap = 5})
+        << TRodChoice{false, true, "4", "5"} << QSize(40, 1106);
+    QTest::newRow("rod 4, box 5")
+        << RodSetWith({.RodWidth = 40, .UnitHeight = 24, .FontSize = 0, .RodGap = 5})
+        << TRodChoice{false, false, "4", "5"} << QSize(40, 120);
     QTest::newRow("rod $7, box 12, wide")
-        << 100 << 30 << 24 << TRodChoice{false, false, "$7", "12"} << QSize(100, 360);
+        << RodSetWith({.RodWidth = 100, .UnitHeight = 30, .FontSize = 24, .RodGap = 5})
+        << TRodChoice{false, false, "$7", "12"} << QSize(100, 360);
 }
 
 void TestExportFiles::pictureEqualsDrawnBitmap() {
-    QFETCH(int, rodWidth);
-    QFETCH(int, unitHeight);
-    QFETCH(int, fontSize);
+    QFETCH(TRodSet, rods);
     QFETCH(TRodChoice, choice);
     QFETCH(QSize, size);
-    const TRodSet rods = RodSetWith(
-        {.RodWidth = rodWidth, .UnitHeight = unitHeight, .FontSize = fontSize, .RodGap = 5});
     const QString file = dir.filePath(QStringLiteral("picture.png"));
 
     WritePng(file, rods, choice);
@@ -102,13 +103,9 @@ void TestExportFiles::pictureEqualsDrawnBitmap() {
 }
 
 void TestExportFiles::svgHasTheSameGeometry() {
-    QFETCH(int, rodWidth);
-    QFETCH(int, unitHeight);
-    QFETCH(int, fontSize);
+    QFETCH(TRodSet, rods);
     QFETCH(TRodChoice, choice);
     QFETCH(QSize, size);
-    const TRodSet rods = RodSetWith(
-        {.RodWidth = rodWidth, .UnitHeight = unitHeight, .FontSize = fontSize, .RodGap = 5});
     const QString file = dir.filePath(QStringLiteral("picture.svg"));
 
     WriteSvg(file, rods, choice);
@@ -137,6 +134,7 @@ void TestExportFiles::svgHasTheSameGeometry() {
                     return true;
         return false;
     };
+    const int unitHeight = rods.UnitHeight;
     const int firstRow = choice.AllRods && choice.AllBoxes    ? unitHeight / 2
                          : choice.AllRods && !choice.AllBoxes ? unitHeight
                                                               : 0;

@@ -161,43 +161,7 @@ void TestSheetFiles::pdfAtTrueSize() {
     const QString pdf = dir_.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
     WriteSheetsPdf(pdf, layout);
 
-    const QVector<QSizeF> pages = sheetmeasure::pageSizesMm(pdf);
-    QCOMPARE(pages.size(), qsizetype(layout.Sheets().size()));
-    for (const QSizeF &page : pages) {
-        // A PDF's pages are whole points: within half a point of the paper's size.
-        QVERIFY2(
-            near(page.width(), layout.SheetMm().width(), 0.18) &&
-                near(page.height(), layout.SheetMm().height(), 0.18),
-            qPrintable(QStringLiteral("page %1 x %2 mm").arg(page.width()).arg(page.height())));
-    }
-    const QRectF printable = layout.PrintableMm();
-    // The first sheet and the last, every strip measured where the PDF draws it.
-    for (int index : {0, int(layout.Sheets().size()) - 1}) {
-        const TSheet &sheet = layout.Sheets()[index];
-        for (const TStrip &strip : sheet.Strips) {
-            const std::optional<QRectF> measured =
-                sheetmeasure::measure(pdf, index + 1, strip.Mm, 1.0);
-            QVERIFY(measured);
-            const QString what = QStringLiteral("sheet %1, %2 at %3,%4 measured %5,%6 %7 x %8")
-                                     .arg(index + 1)
-                                     .arg(StripName(strip))
-                                     .arg(strip.Mm.left())
-                                     .arg(strip.Mm.top())
-                                     .arg(measured->left())
-                                     .arg(measured->top())
-                                     .arg(measured->width())
-                                     .arg(measured->height());
-            QVERIFY2(near(measured->width(), width, 0.05), qPrintable(what));
-            QVERIFY2(near(measured->height(), strip.Mm.height(), 0.05), qPrintable(what));
-            QVERIFY2(near(measured->left(), strip.Mm.left(), 0.05), qPrintable(what));
-            QVERIFY2(near(measured->top(), strip.Mm.top(), 0.05), qPrintable(what));
-            QVERIFY2(printable.contains(*measured), qPrintable(what));
-        }
-        const std::optional<QRectF> bar =
-            sheetmeasure::measure(pdf, index + 1, sheet.ScaleBar, 0.8);
-        QVERIFY(bar);
-        QVERIFY2(near(bar->width(), 50, 0.05), qPrintable(QString::number(bar->width())));
-    }
+    sheetmeasure::verifySheetsAtTrueSize(pdf, layout, width);
 }
 
 void TestSheetFiles::pdfTitle() {

@@ -55,35 +55,7 @@ void TestPrintSheets::printsEverySheetAtTrueSizeAsOneJob() {
     QCOMPARE(printed.size(), 1);
     const QString pdf = prints.Path(printed.first());
 
-    const QVector<QSizeF> pages = sheetmeasure::pageSizesMm(pdf);
-    QCOMPARE(pages.size(), qsizetype(layout.Sheets().size()));
-    for (const QSizeF &page : pages)
-        QVERIFY2(std::abs(page.width() - layout.SheetMm().width()) < 0.2 &&
-                     std::abs(page.height() - layout.SheetMm().height()) < 0.2,
-                 qPrintable(QStringLiteral("%1 x %2 mm").arg(page.width()).arg(page.height())));
-    for (int index : {0, int(layout.Sheets().size()) - 1}) {
-        const TSheet &sheet = layout.Sheets()[index];
-        for (const TStrip &strip : sheet.Strips) {
-            const std::optional<QRectF> measured =
-                sheetmeasure::measure(pdf, index + 1, strip.Mm, 1.0);
-            QVERIFY(measured);
-            const QString what = QStringLiteral("sheet %1, %2: %3,%4 %5 x %6 mm")
-                                     .arg(index + 1)
-                                     .arg(StripName(strip))
-                                     .arg(measured->left())
-                                     .arg(measured->top())
-                                     .arg(measured->width())
-                                     .arg(measured->height());
-            QVERIFY2(std::abs(measured->width() - strip.Mm.width()) <= 0.05, qPrintable(what));
-            QVERIFY2(std::abs(measured->height() - strip.Mm.height()) <= 0.05, qPrintable(what));
-            QVERIFY2(std::abs(measured->left() - strip.Mm.left()) <= 0.05, qPrintable(what));
-            QVERIFY2(std::abs(measured->top() - strip.Mm.top()) <= 0.05, qPrintable(what));
-        }
-        const std::optional<QRectF> bar =
-            sheetmeasure::measure(pdf, index + 1, sheet.ScaleBar, 0.8);
-        QVERIFY(bar);
-        QVERIFY2(std::abs(bar->width() - 50) <= 0.05, qPrintable(QString::number(bar->width())));
-    }
+    sheetmeasure::verifySheetsAtTrueSize(pdf, layout);
 }
 
 int main(int argc, char **argv) {

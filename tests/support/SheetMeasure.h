@@ -2,6 +2,8 @@
 
 // Measuring sheets of rods in a PDF as printed: the pages' sizes and the edges of what is drawn,
 // found on pages rendered by pdftoppm (poppler-utils) at a known resolution.
+#include "sheets/SheetLayout.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QRectF>
@@ -10,7 +12,9 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVector>
+#include <cmath>
 #include <optional>
 
 namespace sheetmeasure {
@@ -158,6 +162,48 @@ inline std::optional<QRectF> measure(const QString &pdf, int page, const QRectF 
     if (!shown)
         return std::nullopt;
     return unturned(*shown, size, rotation);
+}
+
+// The sheets of `layout` as a PDF shows them: a page of the sheets' paper for every sheet (a
+// PDF's pages are whole points: within half a point), and on the first sheet and the last every
+// strip where the layout puts it, at its size (or `stripWidth` wide, where the test knows it)
+// within 0.05 mm and inside the printable area, and the scale bar 50 mm long.
+inline void verifySheetsAtTrueSize(const QString &pdf, const TSheetLayout &layout,
+                                   std::optional<double> stripWidth = std::nullopt) {
+    auto near = [](double a, double b, double tolerance) { return std::abs(a - b) <= tolerance; };
+    const QVector<QSizeF> pages = pageSizesMm(pdf);
+    QCOMPARE(pages.size(), qsizetype(layout.Sheets().size()));
+    for (const QSizeF &page : pages)
+        QVERIFY2(
+            near(page.width(), layout.SheetMm().width(), 0.18) &&
+                near(page.height(), layout.SheetMm().height(), 0.18),
+            qPrintable(QStringLiteral("page %1 x %2 mm").arg(page.width()).arg(page.height())));
+    const QRectF printable = layout.PrintableMm();
+    for (int index : {0, int(layout.Sheets().size()) - 1}) {
+        const TSheet &sheet = layout.Sheets()[index];
+        for (const TStrip &strip : sheet.Strips) {
+            const std::optional<QRectF> measured = measure(pdf, index + 1, strip.Mm, 1.0);
+            QVERIFY(measured);
+            const QString what = QStringLiteral("sheet %1, %2 at %3,%4 measured %5,%6 %7 x %8")
+                                     .arg(index + 1)
+                                     .arg(StripName(strip))
+                                     .arg(strip.Mm.left())
+                                     .arg(strip.Mm.top())
+                                     .arg(measured->left())
+                                     .arg(measured->top())
+                                     .arg(measured->width())
+                                     .arg(measured->height());
+            QVERIFY2(near(measured->width(), stripWidth.value_or(strip.Mm.width()), 0.05),
+                     qPrintable(what));
+            QVERIFY2(near(measured->height(), strip.Mm.height(), 0.05), qPrintable(what));
+            QVERIFY2(near(measured->left(), strip.Mm.left(), 0.05), qPrintable(what));
+            QVERIFY2(near(measured->top(), strip.Mm.top(), 0.05), qPrintable(what));
+            QVERIFY2(printable.contains(*measured), qPrintable(what));
+        }
+        const std::optional<QRectF> bar = measure(pdf, index + 1, sheet.ScaleBar, 0.8);
+        QVERIFY(bar);
+        QVERIFY2(near(bar->width(), 50, 0.05), qPrintable(QString::number(bar->width())));
+    }
 }
 
 } // namespace sheetmeasure
