@@ -13,6 +13,7 @@
 #include "print/RodPrinting.h"
 #include "rods/RodChoice.h"
 #include "rods/RodSet.h"
+#include "support/ProgramWindows.h"
 #include "support/RodSets.h"
 #include "widgets/Application.h"
 #include "widgets/Image.h"
@@ -119,9 +120,7 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
-    Form1 = new TForm1;
-    Form1->showMaximized();
-    InfoForm = new TInfoForm;
+    MakeProgramWindows(TMainWindowShown::Maximized);
     QApplication::processEvents();
 
     const int result =
@@ -129,7 +128,6 @@ int main(int argc, char **argv) {
                       {{"DrawCommand/40/24/real_time", "PlainImageWithTexts/40/24/real_time"},
                        {"DrawCommand/100/100/real_time", "PlainImageWithTexts/100/100/real_time"},
                        {"PrintFullSetToPdf/real_time", "DrawCommand/40/24/real_time"}});
-    delete InfoForm;
-    delete Form1;
+    DeleteProgramWindows();
     return result;
 }

@@ -16,6 +16,7 @@
 #include "canvas/Errors.h"
 #include "rods/RodChoice.h"
 #include "rods/RodSettings.h"
+#include "support/ProgramWindows.h"
 #include "widgets/Application.h"
 #include "widgets/Image.h"
 #include "widgets/RadioGroup.h"
@@ -126,9 +127,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     useOffscreenPlatformByDefault();
     // Never destroyed: the windows and the application last until the process ends.
     new TApplication(*argc, *argv);
-    Form1 = new TForm1;
-    Form1->showMaximized();
-    InfoForm = new TInfoForm;
+    MakeProgramWindows(TMainWindowShown::Maximized);
     return 0;
 }
 

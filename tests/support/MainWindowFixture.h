@@ -25,6 +25,7 @@
 // WINDOW_TEST_MAIN gives a window test the program's application object, and keeps Qt's own
 // settings (the file dialog's history) out of the user's: in XDG_CONFIG_HOME, which CTest sets
 // into the build, or in a temporary folder when the test runs by hand.
+#include "support/ProgramWindows.h"
 #include "support/UserActions.h"
 
 #include "app/DivideDialog.h"
@@ -59,20 +60,13 @@ public:
     void Open(Options options) {
         QVERIFY2(!Form1 && !InfoForm, "the windows of an earlier test were not closed");
         printer_ = PrinterSettings::Of(Printer());
-        Form1 = new TForm1;
-        if (options.Maximized)
-            Form1->showMaximized();
-        else
-            Form1->show();
-        InfoForm = new TInfoForm;
+        MakeProgramWindows(options.Maximized ? TMainWindowShown::Maximized
+                                             : TMainWindowShown::AtItsSize);
         QVERIFY(becomesActive(Form1));
     }
 
     void Close() {
-        delete InfoForm;
-        InfoForm = nullptr;
-        delete Form1;
-        Form1 = nullptr;
+        DeleteProgramWindows();
         if (printer_)
             printer_->RestoreTo(Printer());
         printer_.reset();
