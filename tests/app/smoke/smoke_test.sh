@@ -8,8 +8,7 @@ set -u
 program=$1
 x11window=$2
 shift 2
-title="Dorvelle's Multiplying Rods"
-background_title="Dorvelle's Rods"
+source "$(dirname "$0")/program_run.sh"
 
 # A real window on the X server, whatever platform the caller chose.
 unset QT_QPA_PLATFORM
@@ -17,20 +16,11 @@ unset QT_QPA_PLATFORM
 pid=$!
 fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
 
-window=$("$x11window" wait "$title" 20) || fail "no window titled \"$title\" appeared"
+window=$("$x11window" wait "$main_title" 20) || fail "no window titled \"$main_title\" appeared"
 "$x11window" maximised "$window" || fail "the main window is not maximised"
-# The focus starts in the unit height; five tab stops on is "Background Info".
-"$x11window" keys "$window" Tab Tab Tab Tab Tab Return
-background=$("$x11window" wait "$background_title" 20) || fail "no background window appeared"
+background=$(open_background_window "$window") || fail "no background window appeared"
 size=$("$x11window" size "$background")
 [[ "$size" == "544 399 544 399" ]] || fail "the background window is $size (outer, then client)"
-"$x11window" close "$window"
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program is still running after its window was closed"
-wait "$pid"
-status=$?
+close_and_wait_for_exit "$window"
 [[ $status -eq 0 ]] || fail "exit code $status"
 echo "PASS: started, showed its maximised window, closed with exit code 0"

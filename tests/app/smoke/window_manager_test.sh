@@ -5,8 +5,7 @@
 set -u
 program=$1
 x11window=$2
-main_title="Dorvelle's Multiplying Rods"
-background_title="Dorvelle's Rods"
+source "$(dirname "$0")/program_run.sh"
 
 unset QT_QPA_PLATFORM
 command -v openbox >/dev/null || { echo "FAIL: openbox is not installed (scripts/deps.sh --tests)"; exit 1; }
@@ -44,20 +43,11 @@ seen=$(outer_size_becomes "$window" "808 608") ||
 read -r _ _ client_width client_height <<<"$seen"
 (( client_width < 808 && client_height < 608 )) || fail "no frame around the main window: $seen"
 
-# The focus starts in the unit height; five tab stops on is "Background Info".
-"$x11window" keys "$window" Tab Tab Tab Tab Tab Return
-background=$("$x11window" wait "$background_title" 20) || fail "no background window appeared"
+background=$(open_background_window "$window") || fail "no background window appeared"
 seen=$(outer_size_becomes "$background" "544 399") ||
     fail "the background window is $seen (outer, then client), not 544 x 399 outside"
 
-"$x11window" close "$window"
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program is still running after its window was closed"
-wait "$pid"
-status=$?
+close_and_wait_for_exit "$window"
 kill "$manager" 2>/dev/null
 [[ $status -eq 0 ]] || fail "exit code $status"
 echo "PASS: under a window manager, outer sizes 808 x 608 (restored) and 544 x 399"
