@@ -1,3 +1,5 @@
+#include "support/ReadingRows.h"
+
 #include "canvas/Errors.h"
 #include "division/Division.h"
 #include "division/DivisionBoxFace.h"
@@ -80,21 +82,6 @@ QString fromInt128(UInt128 value) {
         value /= 10;
     } while (value != 0);
     return digits;
-}
-
-QString randomDigits(QRandomGenerator &random, int length, bool leadingNonZero = false) {
-    QString digits;
-    for (int i = 0; i < length; ++i)
-        digits +=
-            QChar(u'0' + (leadingNonZero && i == 0 ? 1 + random.bounded(9) : random.bounded(10)));
-    return digits;
-}
-
-QString rowsOf(const TRulerReading &reading) {
-    QStringList rows;
-    for (const TRulerStep &step : reading.Steps)
-        rows << QString::number(step.Row);
-    return rows.join(' ');
 }
 
 } // namespace

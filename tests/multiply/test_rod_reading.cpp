@@ -1,3 +1,5 @@
+#include "support/ReadingRows.h"
+
 #include "canvas/Errors.h"
 #include "multiply/DigitString.h"
 #include "multiply/Multiplication.h"
@@ -27,20 +29,6 @@ QString referenceProduct(const QString &a, const QString &b) {
     while (digits.size() > 1 && digits[0] == u'0')
         digits.remove(0, 1);
     return digits;
-}
-
-QString randomDigits(QRandomGenerator &random, int length) {
-    QString digits;
-    for (int i = 0; i < length; ++i)
-        digits += QChar(u'0' + random.bounded(10));
-    return digits;
-}
-
-QString rowsOf(const TReading &reading) {
-    QStringList rows;
-    for (const TRodStep &step : reading.Steps)
-        rows << QString::number(step.Row);
-    return rows.join(' ');
 }
 
 } // namespace
