@@ -80,6 +80,24 @@ TSheetSettings settings(const QString &paper, bool landscape, double width, doub
     return s;
 }
 
+// The settings of the current row of stripsAtTrueSizeInsideThePrintableArea_data.
+TSheetSettings settingsOfRow() {
+    QFETCH(QString, paper);
+    QFETCH(bool, landscape);
+    QFETCH(double, width);
+    QFETCH(double, unit);
+    QFETCH(double, gutter);
+    QFETCH(bool, cutLines);
+    QFETCH(int, sets);
+    QFETCH(TSheetSet, set);
+    TSheetSettings s = settings(paper, landscape, width, unit);
+    s.GutterMm = gutter;
+    s.CutLines = cutLines;
+    s.Sets = sets;
+    s.Set = set;
+    return s;
+}
+
 } // namespace
 
 class TestSheetLayout : public QObject {
@@ -159,19 +177,9 @@ void TestSheetLayout::stripsAtTrueSizeInsideThePrintableArea_data() {
 }
 
 void TestSheetLayout::stripsAtTrueSizeInsideThePrintableArea() {
-    QFETCH(QString, paper);
-    QFETCH(bool, landscape);
-    QFETCH(double, width);
-    QFETCH(double, unit);
-    QFETCH(double, gutter);
-    QFETCH(bool, cutLines);
-    QFETCH(int, sets);
-    QFETCH(TSheetSet, set);
-    TSheetSettings s = settings(paper, landscape, width, unit);
-    s.GutterMm = gutter;
-    s.CutLines = cutLines;
-    s.Sets = sets;
-    s.Set = set;
+    const TSheetSettings s = settingsOfRow();
+    const double width = s.RodWidthMm, unit = s.UnitHeightMm;
+    const bool cutLines = s.CutLines;
     const TSheetLayout layout(s);
     const QRectF printable = layout.PrintableMm();
     for (const TSheet &sheet : layout.Sheets()) {
@@ -209,19 +217,9 @@ void TestSheetLayout::stripsAtTrueSizeInsideThePrintableArea() {
 }
 
 void TestSheetLayout::everySheetButTheLastIsFull() {
-    QFETCH(QString, paper);
-    QFETCH(bool, landscape);
-    QFETCH(double, width);
-    QFETCH(double, unit);
-    QFETCH(double, gutter);
-    QFETCH(bool, cutLines);
-    QFETCH(int, sets);
-    QFETCH(TSheetSet, set);
-    TSheetSettings s = settings(paper, landscape, width, unit);
-    s.GutterMm = gutter;
-    s.CutLines = cutLines;
-    s.Sets = sets;
-    s.Set = set;
+    const TSheetSettings s = settingsOfRow();
+    const double width = s.RodWidthMm, gutter = s.GutterMm;
+    const TSheetSet set = s.Set;
     const TSheetLayout layout(s);
     // A sheet holds its strips in rows: the room for one more is right of its last strip or
     // at the left under its lowest row. Neither may fit on a sheet that has a next one, so that
