@@ -1,25 +1,38 @@
 #include "PaletteImage.h"
 
-#include <algorithm>
-#include <array>
+#include <cstring>
 
 namespace {
 
-// The picture's colours, at most 256 of them; empty when there are more.
+// Where the run of `colour` that starts at `from` ends: the first pixel of another colour, or
+// `width`. Pictures are mostly long runs of one colour; eight pixels are compared at a time.
+int runEnd(const QRgb *row, int from, int width, QRgb colour) {
+    int x = from;
+    for (; x + 8 <= width; x += 8) {
+        QRgb differs = 0;
+        for (int i = 0; i < 8; ++i)
+            differs |= row[x + i] ^ colour;
+        if (differs)
+            break;
+    }
+    while (x < width && row[x] == colour)
+        ++x;
+    return x;
+}
+
+// The picture's colours, at most 256 of them, in the order they first appear; empty when there
+// are more.
 QList<QRgb> coloursOf(const QImage &pixels) {
     QList<QRgb> colours;
-    for (int y = 0; y < pixels.height(); ++y) {
+    const int width = pixels.width(), height = pixels.height();
+    for (int y = 0; y < height; ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
-        QRgb last = colours.isEmpty() ? ~row[0] : colours.last();
-        for (int x = 0; x < pixels.width(); ++x) {
-            if (row[x] == last || colours.contains(row[x])) {
-                last = row[x];
+        for (int x = 0; x < width; x = runEnd(row, x, width, row[x])) {
+            if (colours.contains(row[x]))
                 continue;
-            }
             if (colours.size() == 256)
                 return {};
             colours << row[x];
-            last = row[x];
         }
     }
     return colours;
@@ -33,24 +46,21 @@ QImage WithPalette(QImage pixels) {
     const QList<QRgb> colours = coloursOf(pixels);
     if (colours.isEmpty())
         return pixels;
-    // Row y of indices starts at y * indexLine, never after row y of pixels starts, and index x
-    // goes no further than pixel x: every pixel is read before its bytes are written over.
+    // Row y of indices starts at y * indexLine, never after row y of pixels starts, and a run's
+    // indices are written only once the whole run is read: index x never lies past pixel x, so
+    // every pixel is read before its bytes are written over.
     const int width = pixels.width(), height = pixels.height();
     const qsizetype indexLine = (qsizetype(width) + 3) & ~qsizetype(3);
     uchar *bits = pixels.bits();
     const qsizetype pixelLine = pixels.bytesPerLine();
-    QRgb lastColour = colours[0];
-    uchar lastIndex = 0;
     for (int y = 0; y < height; ++y) {
         const QRgb *row = reinterpret_cast<const QRgb *>(bits + y * pixelLine);
         uchar *indices = bits + y * indexLine;
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < width;) {
             const QRgb colour = row[x];
-            if (colour != lastColour) {
-                lastColour = colour;
-                lastIndex = uchar(colours.indexOf(colour));
-            }
-            indices[x] = lastIndex;
+            const int end = runEnd(row, x, width, colour);
+            std::memset(indices + x, int(colours.indexOf(colour)), std::size_t(end - x));
+            x = end;
         }
     }
     // The indices live in the 32-bit picture's memory, which the new image keeps.
