@@ -1,6 +1,6 @@
 # The Debian package, made with "cpack -G DEB" in the build folder: the installed tree under
-# /usr, depending on the libraries the program links (found by dpkg-shlibdeps) and on the font
-# its drawings are measured in.
+# /usr, depending on the libraries the program links (found by dpkg-shlibdeps), on the print
+# service's library it loads for a print job, and on the font its drawings are measured in.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dorvelle)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -18,6 +18,7 @@ set(CPACK_PACKAGE_CONTACT "The developers of Dorvelle's Multiplying Rods <rods@d
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# The print service's library is loaded on the first print job, so dpkg-shlibdeps does not see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libcups2")
 
 include(CPack)

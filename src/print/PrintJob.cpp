@@ -1,16 +1,15 @@
 #include "PrintJob.h"
 
+#include "CupsLibrary.h"
 #include "RodPrinting.h"
 #include "canvas/Errors.h"
-
-#include <cups/cups.h>
 
 namespace {
 
 // What the print service last answered, in its own words.
-QString serviceReason() {
-    const QString reason = QString::fromUtf8(cupsLastErrorString());
-    if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+QString serviceReason(const TCupsLibrary &cups) {
+    const QString reason = QString::fromUtf8(cups.cupsLastErrorString());
+    if (cups.cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
         return QStringLiteral("The print service cannot be reached: %1").arg(reason);
     return reason;
 }
@@ -23,31 +22,33 @@ EPrinter notValid(const QString &reason) {
 // service since gone, answers for it.
 class TConnection {
 public:
-    TConnection()
-        : http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                             30000, nullptr)) {
+    explicit TConnection(const TCupsLibrary &cups)
+        : cups_(cups),
+          http_(cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
+                                  cups.cupsEncryption(), 1, 30000, nullptr)) {
         if (!http_)
             throw notValid(QStringLiteral("The print service at %1 cannot be reached.")
-                               .arg(QString::fromLocal8Bit(cupsServer())));
+                               .arg(QString::fromLocal8Bit(cups.cupsServer())));
     }
-    ~TConnection() { httpClose(http_); }
+    ~TConnection() { cups_.httpClose(http_); }
     TConnection(const TConnection &) = delete;
     TConnection &operator=(const TConnection &) = delete;
 
     http_t *Http() const { return http_; }
 
 private:
+    const TCupsLibrary &cups_;
     http_t *http_;
 };
 
 // The job's options in the print service's own list, released with it.
 class TOptions {
 public:
-    explicit TOptions(const QList<TJobOption> &options) {
+    TOptions(const TCupsLibrary &cups, const QList<TJobOption> &options) : cups_(cups) {
         for (const auto &[name, value] : options)
-            count_ = cupsAddOption(name.constData(), value.constData(), count_, &options_);
+            count_ = cups.cupsAddOption(name.constData(), value.constData(), count_, &options_);
     }
-    ~TOptions() { cupsFreeOptions(count_, options_); }
+    ~TOptions() { cups_.cupsFreeOptions(count_, options_); }
     TOptions(const TOptions &) = delete;
     TOptions &operator=(const TOptions &) = delete;
 
@@ -55,6 +56,7 @@ public:
     cups_option_t *Options() const { return options_; }
 
 private:
+    const TCupsLibrary &cups_;
     int count_ = 0;
     cups_option_t *options_ = nullptr;
 };
@@ -62,25 +64,26 @@ private:
 // Asks the service for a new job on the queue and returns its id, or 0 with the service's
 // answer kept for serviceReason(). The request is made here, not through a look-up of the
 // queue first, so that the answer is the service's own about this very queue.
-int createJob(http_t *http, const QByteArray &printer, const QByteArray &title,
-              const TOptions &options) {
+int createJob(const TCupsLibrary &cups, http_t *http, const QByteArray &printer,
+              const QByteArray &title, const TOptions &options) {
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                     "/printers/%s", printer.constData());
-    ipp_t *request = ippNewRequest(IPP_OP_CREATE_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                 cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
-    cupsEncodeOptions2(request, options.Count(), options.Options(), IPP_TAG_OPERATION);
-    cupsEncodeOptions2(request, options.Count(), options.Options(), IPP_TAG_JOB);
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                          cups.ippPort(), "/printers/%s", printer.constData());
+    ipp_t *request = cups.ippNewRequest(IPP_OP_CREATE_JOB);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                      cups.cupsUser());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                      title.constData());
+    cups.cupsEncodeOptions2(request, options.Count(), options.Options(), IPP_TAG_OPERATION);
+    cups.cupsEncodeOptions2(request, options.Count(), options.Options(), IPP_TAG_JOB);
     const QByteArray resource = "/printers/" + printer;
-    ipp_t *response = cupsDoRequest(http, request, resource.constData());
+    ipp_t *response = cups.cupsDoRequest(http, request, resource.constData());
     int id = 0;
-    if (response && ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE)
-        if (ipp_attribute_t *attribute = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
-            id = ippGetInteger(attribute, 0);
-    ippDelete(response);
+    if (response && cups.ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        if (ipp_attribute_t *attribute = cups.ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
+            id = cups.ippGetInteger(attribute, 0);
+    cups.ippDelete(response);
     return id;
 }
 
@@ -106,33 +109,34 @@ int PrintOnePage(const TPrintJob &job, const std::function<void(QPagedPaintDevic
 int PrintDocument(const TPrintJob &job, const std::function<QByteArray()> &makeDocument) {
     const QByteArray printer = job.Printer.toUtf8();
     const QByteArray title = job.Page.Title.toUtf8();
-    const TOptions options(PrintJobOptions(job));
-    const TConnection service;
+    const TCupsLibrary &cups = TCupsLibrary::Get();
+    const TOptions options(cups, PrintJobOptions(job));
+    const TConnection service(cups);
     http_t *http = service.Http();
 
     // Beginning the document: the printer must be there and take jobs.
-    const int id = createJob(http, printer, title, options);
+    const int id = createJob(cups, http, printer, title, options);
     if (id == 0)
-        throw notValid(serviceReason());
+        throw notValid(serviceReason(cups));
 
     QByteArray document;
     try {
         document = makeDocument();
     } catch (...) {
-        cupsCancelJob2(http, printer.constData(), id, 0);
+        cups.cupsCancelJob2(http, printer.constData(), id, 0);
         throw;
     }
 
-    const bool sent = cupsStartDocument(http, printer.constData(), id, title.constData(),
-                                        CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
-                      cupsWriteRequestData(http, document.constData(), size_t(document.size())) ==
-                          HTTP_STATUS_CONTINUE;
+    const bool sent = cups.cupsStartDocument(http, printer.constData(), id, title.constData(),
+                                             CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
+                      cups.cupsWriteRequestData(http, document.constData(),
+                                                size_t(document.size())) == HTTP_STATUS_CONTINUE;
     // Finishing reads the service's answer even when sending broke off.
-    const ipp_status_t answer = cupsFinishDocument(http, printer.constData());
+    const ipp_status_t answer = cups.cupsFinishDocument(http, printer.constData());
     if (sent && answer <= IPP_STATUS_OK_EVENTS_COMPLETE)
         return id;
-    const QString reason = serviceReason();
-    cupsCancelJob2(http, printer.constData(), id, 0);
+    const QString reason = serviceReason(cups);
+    cups.cupsCancelJob2(http, printer.constData(), id, 0);
     throw EPrinter(QStringLiteral("The page was not printed on %1\n%2").arg(job.Printer, reason));
 }
 

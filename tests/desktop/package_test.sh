@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package: built by cpack from the build in a scratch folder, its fields and file
-# list, its Depends (the font, and the package of every library the program links), then
-# unpacked into a scratch root and run from there: --version, and an export that matches the
-# built program's own.
+# list, its Depends (the font, the print service's library, and the package of every library the
+# program links), then unpacked into a scratch root and run from there: --version, and an export
+# that matches the built program's own.
 # Usage: package_test.sh CPACK BUILD_DIR PROGRAM APP_ID VERSION
 set -u
 source "$(dirname "$0")/installed.sh"
@@ -59,6 +59,8 @@ readelf -d "$program" | grep -qE 'R(UN)?PATH' && fail "the packaged program carr
 # Depends: the font, and for every library the packaged program needs, the package holding it.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 grep -qx fonts-liberation2 <<<"$depends" || fail "the package does not depend on fonts-liberation2"
+grep -qx libcups2 <<<"$depends" ||
+    fail "the package does not depend on libcups2, the print service's library a print job loads"
 owner() {
     local path
     for path in "$1" "${1#/usr}" "/usr$1"; do

@@ -3,6 +3,7 @@
 // every job the service does not take ends in a message with the service's own reason, the job
 // never reported as sent.
 #include "canvas/Errors.h"
+#include "print/CupsLibrary.h"
 #include "print/PdfPage.h"
 #include "print/PrintJob.h"
 #include "rods/RodSet.h"
@@ -90,6 +91,8 @@ private slots:
     void jobNotTaken_data();
     void jobNotTaken();
     void documentTheSpoolCannotHold();
+    void serviceLibraryThatCannotServe_data();
+    void serviceLibraryThatCannotServe();
 
 private:
     bool startService();
@@ -259,6 +262,33 @@ void TestPrintJob::documentTheSpoolCannotHold() {
     const int count = cupsGetJobs(&jobs, "PDF", 0, CUPS_WHICHJOBS_ACTIVE);
     cupsFreeJobs(count, jobs);
     QCOMPARE(count, 0);
+}
+
+void TestPrintJob::serviceLibraryThatCannotServe_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not installed") << "libdorvelle-no-such-service.so.2"
+                                   << "cannot open shared object file";
+    QTest::newRow("another library") << "libz.so.1"
+                                     << "it has no function cupsAddOption";
+}
+
+void TestPrintJob::serviceLibraryThatCannotServe() {
+    // The library is loaded with the first job: one that cannot serve is the printer's error,
+    // naming the library and why.
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    QString message;
+    try {
+        TCupsLibrary library(file.toLocal8Bit().constData());
+        QFAIL("the library was taken");
+    } catch (const EPrinter &error) {
+        message = error.Message();
+    }
+    const QStringList lines = message.split(u'\n');
+    QCOMPARE(lines.first(), QStringLiteral("Printer selected is not valid"));
+    QVERIFY2(lines.size() == 2 && lines[1].contains(file) && lines[1].contains(reason),
+             qPrintable(message));
 }
 
 QTEST_MAIN(TestPrintJob)

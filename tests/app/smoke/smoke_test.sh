@@ -18,6 +18,8 @@ fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
 
 window=$("$x11window" wait "$main_title" 20) || fail "no window titled \"$main_title\" appeared"
 "$x11window" maximised "$window" || fail "the main window is not maximised"
+# The print service's library comes with the first print job, not with the window.
+grep -q 'libcups\.so' "/proc/$pid/maps" && fail "the window loaded the print service's library"
 background=$(open_background_window "$window") || fail "no background window appeared"
 size=$("$x11window" size "$background")
 [[ "$size" == "544 399 544 399" ]] || fail "the background window is $size (outer, then client)"
