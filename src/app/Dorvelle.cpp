@@ -17,6 +17,7 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVELLE_APP_ID));
     Form1 = new TForm1;
     Form1->showMaximized();
+    InfoForm = new TInfoForm;
     const int result = application.exec();
     delete InfoForm;
     delete Form1;

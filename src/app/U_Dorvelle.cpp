@@ -366,8 +366,6 @@ void TForm1::DivideClick(QObject *) {
 }
 
 void TForm1::BkgndBtnClick(QObject *) {
-    if (!InfoForm)
-        InfoForm = new TInfoForm; // made on first use, then kept as it was left
     InfoForm->show();
     InfoForm->raise();
     InfoForm->activateWindow();

@@ -16,5 +16,4 @@ public:
     static const QStringList &HistoryLines();
 };
 
-// The background window, made by the first press of "Background Info".
 extern TInfoForm *InfoForm;

@@ -15,7 +15,6 @@ private slots:
     void cleanup();
 
     void startsHiddenWithItsDesign();
-    void madeByTheFirstPress();
     void oneWindowAfterThreePresses();
     void keepsPlaceAndSizeAcrossAClose();
     void textIsReadOnlyButSelectable();
@@ -49,18 +48,6 @@ void TestBackgroundWindow::startsHiddenWithItsDesign() {
     QCOMPARE(InfoForm->pos(), QPoint(223, 72));
     QCOMPARE(InfoForm->size(), QSize(544, 399));
     QCOMPARE(InfoForm->RichEdit1->geometry(), QRect(24, 16, 489, 329));
-}
-
-void TestBackgroundWindow::madeByTheFirstPress() {
-    // The program makes the window only when it is first asked for.
-    delete InfoForm;
-    InfoForm = nullptr;
-    QTest::mouseClick(Form1->BkgndBtn, Qt::LeftButton);
-    QVERIFY(InfoForm);
-    QVERIFY(QTest::qWaitForWindowActive(InfoForm));
-    QCOMPARE(visibleInfoWindows(), 1);
-    QCOMPARE(InfoForm->frameGeometry().size(), QSize(544, 399)); // its designed outer size
-    QCOMPARE(InfoForm->RichEdit1->toPlainText(), TInfoForm::HistoryLines().join(u'\n') + u'\n');
 }
 
 void TestBackgroundWindow::oneWindowAfterThreePresses() {

@@ -9,8 +9,7 @@
 //   both radio groups on their second item ("All rods", "All boxes"), no picture, the usage
 //   sample hidden, the focus in the unit height edit. It is shown at its designed size (or
 //   maximised, as the program shows it: Options::Maximized) and is the active window;
-// - the background window, a new TInfoForm in InfoForm, hidden (the program makes it on the
-//   first press of "Background Info"; made here so that every test can reach it);
+// - the background window, a new TInfoForm in InfoForm, hidden;
 // - no multiplication, division or sheets window: the main window makes each on first use, as
 //   its child, which MultiplyWindow() and the others do as its commands do;
 // - the program's printer as the test before left it, which is as the run found it: what a test

@@ -3,9 +3,8 @@
 // The program's two windows made and deleted as its main routine does it, for whatever drives
 // the program in a process of its own (the window tests' fixture, a fuzz target, a benchmark):
 // the main window, a new TForm1 in the global Form1, shown with its initial settings, and the
-// background window, a new TInfoForm in the global InfoForm, hidden (the program makes it on the
-// first press of "Background Info"; made here at once so that every driver can reach it). Needs
-// the application object.
+// background window, a new TInfoForm in the global InfoForm, hidden. Needs the application
+// object.
 #include "app/U_Dorvelle.h"
 #include "app/U_DorvelleInfo.h"
 
