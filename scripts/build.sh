@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or $BUILD_DIR): everything, or only the given targets.
+# Configures with the preset "default" of CMakePresets.json (RelWithDebInfo, with the tests) and
+# builds into build/ (or $BUILD_DIR): everything, or only the given targets. BUILD_TYPE sets
+# another build type, JOBS the number of compile jobs (default: one per processor).
 #   scripts/build.sh [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} >/dev/null
+cmake --preset default -B "$build_dir" ${BUILD_TYPE:+"-DCMAKE_BUILD_TYPE=$BUILD_TYPE"} >/dev/null
 targets=()
 [[ $# -eq 0 ]] || targets=(--target "$@")
-cmake --build "$build_dir" -j"$(nproc)" "${targets[@]}"
+cmake --build "$build_dir" -j"${JOBS:-$(nproc)}" "${targets[@]}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A bounded libFuzzer session of every fuzz target: builds them with clang into build-fuzz/ (or
-# $BUILD_DIR) and runs each for SECONDS (default 60), starting from its corpus in fuzz/corpus/.
+# A bounded libFuzzer session of every fuzz target: builds them with clang (the preset "fuzz")
+# into build-fuzz/ (or $BUILD_DIR) and runs each for SECONDS (default 60), starting from its
+# corpus in fuzz/corpus/.
 # New inputs go to a scratch folder; an input that fails is written to fuzz/crashes/<target>/,
 # where the test suite picks it up.
 #   scripts/fuzz.sh [SECONDS]
@@ -11,11 +12,7 @@ seconds=${1:-60}
 build_dir=${BUILD_DIR:-build-fuzz}
 jobs=${JOBS:-2}
 
-flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_COMPILER=clang++ -DDORVELLE_LIBFUZZER=ON \
-      "-DCMAKE_CXX_FLAGS=$flags" \
-      "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
+cmake --preset fuzz -B "$build_dir" >/dev/null
 targets=(conversion rodset draw_command division command_line page multiply_input)
 cmake --build "$build_dir" -j"$jobs" --target $(printf "fuzz_%s_libfuzzer " "${targets[@]}") \
     2>&1 | sed -n '/error/p;/FAILED/p'
