@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever of the packages a command needs is missing (Debian 12).
 #   scripts/deps.sh                to build and run the program (scripts/run.sh)
-#   scripts/deps.sh --tests        also what the tests need (scripts/test.sh, scripts/sanitize.sh)
+#   scripts/deps.sh --tests        also what the tests need (scripts/test.sh, scripts/sanitize.sh,
+#                                  .ci/run)
 #   scripts/deps.sh --fuzz         also clang with its fuzzing run-time (scripts/fuzz.sh)
 #   scripts/deps.sh --bench        also the benchmark library (scripts/bench.sh)
 #   scripts/deps.sh --screenshots  also a virtual X server (scripts/screenshots.sh)
@@ -18,9 +19,10 @@ for option in "$@"; do
     --tests)
         # The real program's window on a virtual X server; printing through a print service of
         # the tests' own and looking at the pages; the installed tree's validators, the man page,
-        # the Debian package; a light window manager for the windows' outer sizes.
+        # the Debian package; a light window manager for the windows' outer sizes; the format
+        # check of .ci/run.
         packages+=("${x_server[@]}" libx11-dev cups poppler-utils
-                   appstream desktop-file-utils man-db dpkg-dev openbox)
+                   appstream desktop-file-utils man-db dpkg-dev openbox clang-format)
         ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --bench) packages+=(libbenchmark-dev "${x_server[@]}") ;;
