@@ -297,15 +297,6 @@ TPaintSurface::TPaintSurface(QPainter *painter) : painter_(painter) {
     bounds_ = {0, 0, device->width(), device->height()};
 }
 
-bool TPaintSurface::cutToBounds(std::int64_t &x1, std::int64_t &y1, std::int64_t &x2,
-                                std::int64_t &y2) const {
-    x1 = std::max<std::int64_t>(x1, bounds_.Left);
-    y1 = std::max<std::int64_t>(y1, bounds_.Top);
-    x2 = std::min<std::int64_t>(x2, bounds_.Right);
-    y2 = std::min<std::int64_t>(y2, bounds_.Bottom);
-    return x1 < x2 && y1 < y2;
-}
-
 std::unique_ptr<TPaintSurface> TPaintSurface::For(QPainter *painter,
                                                   std::optional<TColor> filledWith) {
     painter->setRenderHint(QPainter::Antialiasing, false);

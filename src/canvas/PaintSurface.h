@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -49,8 +50,14 @@ public:
 
 protected:
     // Cuts the area from (x1, y1) to (x2, y2), right and bottom exclusive, to the device's
-    // bounds; false when nothing of it is left.
-    bool cutToBounds(std::int64_t &x1, std::int64_t &y1, std::int64_t &x2, std::int64_t &y2) const;
+    // bounds; false when nothing of it is left. Inline: every fill of a bitmap goes through it.
+    bool cutToBounds(std::int64_t &x1, std::int64_t &y1, std::int64_t &x2, std::int64_t &y2) const {
+        x1 = std::max<std::int64_t>(x1, bounds_.Left);
+        y1 = std::max<std::int64_t>(y1, bounds_.Top);
+        x2 = std::min<std::int64_t>(x2, bounds_.Right);
+        y2 = std::min<std::int64_t>(y2, bounds_.Bottom);
+        return x1 < x2 && y1 < y2;
+    }
     explicit TPaintSurface(QPainter *painter);
     void strokeCentres(TPoint from, TPoint to, TColor color, double width);
 
