@@ -1,5 +1,6 @@
 #include "PaintSurface.h"
 
+#include "PdfPageSurface.h"
 #include "TextCells.h"
 #include "TextOutline.h"
 
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
@@ -290,6 +292,12 @@ public:
     }
 };
 
+std::unique_ptr<TPaintSurface> printedPage(QPainter *painter) {
+    if (painter->paintEngine()->type() == QPaintEngine::Pdf)
+        return std::make_unique<TPdfPageSurface>(painter);
+    return std::make_unique<PrintedPage>(painter);
+}
+
 } // namespace
 
 TPaintSurface::TPaintSurface(QPainter *painter) : painter_(painter) {
@@ -314,11 +322,11 @@ std::unique_ptr<TPaintSurface> TPaintSurface::For(QPainter *painter,
     case QInternal::Pixmap:
         return std::make_unique<PainterPixels>(painter);
     case QInternal::Printer:
-        return std::make_unique<PrintedPage>(painter);
+        return printedPage(painter);
     default:
         // A PDF writer's page is printed as a printer's is.
         if (dynamic_cast<QPagedPaintDevice *>(device))
-            return std::make_unique<PrintedPage>(painter);
+            return printedPage(painter);
         return std::make_unique<Vector>(painter);
     }
 }
@@ -335,19 +343,17 @@ void TPaintSurface::Stroke(TPoint from, TPoint to, TColor color) {
     strokeCentres(from, to, color, 1.0);
 }
 
-void TPaintSurface::strokeCentres(TPoint from, TPoint to, TColor color, double width) {
-    // A pixel is the unit square right of and below its coordinate, so the stroke runs through
+bool TPaintSurface::centreLine(TPoint from, TPoint to, QLineF &line) const {
+    // A pixel is the unit square right of and below its coordinate, so the line runs through
     // the centres.
     QPointF a(from.X + 0.5, from.Y + 0.5), b(to.X + 0.5, to.Y + 0.5);
     if ((isFar(from) || isFar(to)) && !clipSegment(a, b, nearBounds(bounds_)))
-        return;
-    QPen pen(toQColor(color), width);
-    pen.setCapStyle(Qt::FlatCap);
-    painter_->setPen(pen);
-    painter_->drawLine(a, b);
+        return false;
+    line = QLineF(a, b);
+    return true;
 }
 
-void TPaintSurface::FillPolygon(std::span<const TPoint> points, TColor color) {
+QPolygonF TPaintSurface::centrePolygon(std::span<const TPoint> points) const {
     QPolygonF shape;
     bool far = false;
     for (const TPoint &p : points) {
@@ -356,6 +362,21 @@ void TPaintSurface::FillPolygon(std::span<const TPoint> points, TColor color) {
     }
     if (far)
         shape = clipPolygon(shape, nearBounds(bounds_));
+    return shape;
+}
+
+void TPaintSurface::strokeCentres(TPoint from, TPoint to, TColor color, double width) {
+    QLineF line;
+    if (!centreLine(from, to, line))
+        return;
+    QPen pen(toQColor(color), width);
+    pen.setCapStyle(Qt::FlatCap);
+    painter_->setPen(pen);
+    painter_->drawLine(line);
+}
+
+void TPaintSurface::FillPolygon(std::span<const TPoint> points, TColor color) {
+    const QPolygonF shape = centrePolygon(points);
     if (shape.size() < 3)
         return;
     painter_->setPen(Qt::NoPen);

@@ -3,6 +3,8 @@
 #include "Types.h"
 
 #include <QFont>
+#include <QLineF>
+#include <QPolygonF>
 #include <QString>
 #include <algorithm>
 #include <cstdint>
@@ -47,6 +49,9 @@ public:
     virtual void FillPolygon(std::span<const TPoint> points, TColor color);
     // The text's ink, in black, its baseline `ascent` below y.
     virtual void Text(int x, int y, const QString &text, const QFont &font, int ascent);
+    // Hands the device whatever drawing the surface still holds back, while the painter is
+    // still active and as it was when that was drawn.
+    virtual void Flush() {}
 
 protected:
     // Cuts the area from (x1, y1) to (x2, y2), right and bottom exclusive, to the device's
@@ -59,6 +64,12 @@ protected:
         return x1 < x2 && y1 < y2;
     }
     explicit TPaintSurface(QPainter *painter);
+    // The segment through the centres of the pixels from `from` to `to`, cut to the surface's
+    // neighbourhood when an end lies far out; false when nothing of it comes near.
+    bool centreLine(TPoint from, TPoint to, QLineF &line) const;
+    // The figure through the centres of the points' pixels, cut likewise; fewer than three
+    // points when nothing of it comes near.
+    QPolygonF centrePolygon(std::span<const TPoint> points) const;
     void strokeCentres(TPoint from, TPoint to, TColor color, double width);
 
     QPainter *painter_;

@@ -17,10 +17,16 @@ TPainterCanvas::TPainterCanvas(QPainter *painter, int pixelsPerInch) : TCanvas(p
 TPainterCanvas::~TPainterCanvas() = default;
 
 void TPainterCanvas::SetPainter(QPainter *painter, std::optional<TColor> filledWith) {
+    surface_.reset();
     painter_ = painter;
     metrics_.reset();
     widths_.clear();
     surface_ = painter_ ? TPaintSurface::For(painter_, filledWith) : nullptr;
+}
+
+void TPainterCanvas::Flush() {
+    if (surface_)
+        surface_->Flush();
 }
 
 QString TPainterCanvas::StandInFamily() {

@@ -13,14 +13,20 @@
 // A TCanvas drawing through a QPainter that is already active on its device: a bitmap, a
 // printer page, a PDF or SVG generator. Everything is in device pixels, without antialiasing.
 // How the drawing reaches the device is chosen once per painter (see TPaintSurface).
+//
+// Some devices are handed part of the drawing later, where that gives the same result (see
+// TPdfPageSurface): call Flush before the painter ends or draws anything by other means.
 class TPainterCanvas : public TCanvas {
 public:
     TPainterCanvas(QPainter *painter, int pixelsPerInch);
+    // Flushes while the painter is still active.
     ~TPainterCanvas() override;
 
-    // Draws on another active painter from now on, keeping pen, brush and font. `filledWith`
-    // tells that the device holds nothing but that colour yet.
+    // Draws on another active painter from now on, keeping pen, brush and font; flushes first.
+    // `filledWith` tells that the device holds nothing but that colour yet.
     void SetPainter(QPainter *painter, std::optional<TColor> filledWith = std::nullopt);
+    // Hands the device all that was drawn on the canvas so far.
+    void Flush();
 
     TRect ClipRect() const override;
     void Rectangle(int x1, int y1, int x2, int y2) override;

@@ -14,6 +14,7 @@ void PrintOnePage(QPagedPaintDevice &page, const std::function<void(TCanvas &, Q
         throw EPrinter(QStringLiteral("Printer selected is not valid"));
     TPainterCanvas canvas(&painter, page.logicalDpiY());
     draw(canvas, QSize(page.width(), page.height()));
+    canvas.Flush();
     painter.end();
 }
 

@@ -85,6 +85,7 @@ void PaintSheet(QPainter &painter, const TSheetLayout &layout, int sheetIndex, d
             painter.scale(strip.Mm.width() * dotsPerMm / m.RodWidth,
                           strip.Mm.height() * dotsPerMm / (double(rows) * m.UnitHeight));
             drawRod(strip, geometry, canvas);
+            canvas.Flush();
             // The strip's outer frame once more as the device's thinnest line, through the
             // frame's own units: the edge to cut along never vanishes at a low resolution.
             painter.setPen(QPen(Qt::black, 0));
