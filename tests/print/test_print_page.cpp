@@ -2,8 +2,10 @@
 // set's measures, the font on the page and the set's place, read back from the rendered page.
 #include "canvas/Errors.h"
 #include "canvas/PainterCanvas.h"
+#include "print/PdfPage.h"
 #include "print/RodPrinting.h"
 #include "rods/RodSet.h"
+#include "support/RecordingCanvas.h"
 #include "support/RodSets.h"
 
 #include <QFileInfo>
@@ -24,6 +26,18 @@ struct PageGeometry {
     int indexLeft, rod0Left, rod9Left;
     int rodWidth, unitHeight;
 };
+
+// The page's content, inflated: the operators that draw it.
+QByteArray pageContent(const QByteArray &pdf) {
+    const qsizetype contents = pdf.indexOf("/Contents ");
+    const QByteArray object = pdf.mid(contents + 10).split(' ').value(0);
+    const qsizetype start = pdf.indexOf("stream\n", pdf.indexOf("\n" + object + " 0 obj")) + 7;
+    const QByteArray deflated = pdf.mid(start, pdf.indexOf("endstream", start) - start);
+    // qUncompress wants the size first, and takes a low guess.
+    QByteArray sized(4, '\0');
+    sized[2] = 0x10;
+    return qUncompress(sized + deflated);
+}
 
 } // namespace
 
@@ -74,6 +88,7 @@ private slots:
     void fullSetOnPage_data();
     void fullSetOnPage();
     void printerThatCannotBeginLeavesRodSetAlone();
+    void pageKeepsTextsAndLinesAsSuch();
 
 private:
     void setUpPage(QPdfWriter &page);
@@ -251,6 +266,31 @@ void TestPrintPage::printerThatCannotBeginLeavesRodSetAlone() {
     QCOMPARE(rods.FontSize, 12);
     QCOMPARE(rods.RodGap, 5);
     QVERIFY(!QFileInfo::exists(pdf));
+}
+
+void TestPrintPage::pageKeepsTextsAndLinesAsSuch() {
+    TRodSet rods;
+    TPdfPage page{QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                              QMarginsF(0.25, 0, 0.25, 0), QPageLayout::Inch),
+                  600, FullSetTitle};
+    const QByteArray content = pageContent(RodSetPdf(rods, page));
+    QVERIFY(!content.isEmpty());
+
+    RecordingCanvas drawn;
+    rods.DrawRodSet(drawn);
+    qsizetype characters = 0, figures = 0;
+    for (const RecordingCanvas::Operation &operation : drawn.Operations()) {
+        if (operation.kind == RecordingCanvas::Kind::TextOut)
+            characters += operation.text.size();
+        figures += operation.kind == RecordingCanvas::Kind::Rectangle ||
+                   operation.kind == RecordingCanvas::Kind::LineTo ||
+                   operation.kind == RecordingCanvas::Kind::Polygon;
+    }
+    // Every character a glyph of the embedded font, every rectangle, line and polygon stroked
+    // (a hairline at least), and no picture of any of them.
+    QCOMPARE(content.count(" Tj\n"), characters);
+    QVERIFY(content.count("\nS\n") >= figures);
+    QVERIFY(!content.contains(" Do\n"));
 }
 
 QTEST_MAIN(TestPrintPage)
