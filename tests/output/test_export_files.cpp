@@ -376,6 +376,9 @@ void TestExportFiles::paletteKeepsEveryPixel_data() {
     QTest::newRow("three colours, odd width") << 3 << QSize(37, 29) << true;
     QTest::newRow("256 colours") << 256 << QSize(64, 40) << true;
     QTest::newRow("257 colours") << 257 << QSize(64, 40) << false;
+    // The 257th colour is found only after the rest is indexed: all of it is turned back.
+    QTest::newRow("257 colours, the last in the last pixel") << 257 << QSize(257, 1) << false;
+    QTest::newRow("257 colours, the last in the last row") << 257 << QSize(1, 257) << false;
 }
 
 void TestExportFiles::paletteKeepsEveryPixel() {
