@@ -1,5 +1,6 @@
 #include "U_Dorvelle.h"
 #include "U_DorvelleInfo.h"
+#include "canvas/FontConfigWarmUp.h"
 #include "cli/CommandLine.h"
 #include "widgets/Application.h"
 
@@ -11,10 +12,13 @@ int main(int argc, char *argv[]) {
     if (const std::optional<int> code = RunCommandLine(argc, argv))
         return *code;
 
+    // The fonts' configuration loads while the application connects to the display.
+    TFontConfigWarmUp fonts;
     TApplication application(argc, argv);
     application.setWindowIcon(QIcon(QStringLiteral(":/dorvelle.svg")));
     // Desktops find the program's entry, and with it its name and icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVELLE_APP_ID));
+    fonts.Wait();
     Form1 = new TForm1;
     Form1->showMaximized();
     InfoForm = new TInfoForm;

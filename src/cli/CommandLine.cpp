@@ -3,6 +3,7 @@
 #include "QtArguments.h"
 #include "SheetArguments.h"
 #include "canvas/Conversion.h"
+#include "canvas/FontConfigWarmUp.h"
 #include "canvas/PainterCanvas.h"
 #include "division/Division.h"
 #include "division/DivisionPicture.h"
@@ -453,12 +454,15 @@ std::optional<int> RunCommandLine(int argc, char *argv[]) {
         }
         // Fonts, images and printing need a GUI application; exports need no display, and
         // draw the same wherever they run: always on the offscreen platform.
+        // The fonts' configuration loads while the application starts its platform.
+        TFontConfigWarmUp fonts;
         std::unique_ptr<QGuiApplication> application;
         int applicationArgc = 3;
         char platformOption[] = "-platform", offscreen[] = "offscreen";
         char *applicationArgv[] = {argv[0], platformOption, offscreen, nullptr};
         if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
             application = std::make_unique<QGuiApplication>(applicationArgc, applicationArgv);
+        fonts.Wait();
         CheckFonts();
         if (sheets)
             WriteSheets(*sheets);
