@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
@@ -109,7 +110,12 @@ void WritePng(const QString &fileName, const TPicture &picture) {
     encoded.open(QIODevice::WriteOnly);
     {
         const TWarningsCaught warnings;
-        if (!pixels.save(&encoded, "PNG"))
+        QImageWriter writer(&encoded, "png");
+        // Qt's PNG writer gives quality 65 zlib's level 3 (of 9): a few colours in long runs
+        // compress about three times faster than at zlib's default level, in a file half as
+        // large again.
+        writer.setQuality(65);
+        if (!writer.write(pixels))
             throw cannotWrite(
                 fileName, warnings.Reason(QStringLiteral("the PNG encoder refused the picture")));
     }
