@@ -58,6 +58,9 @@ void TPdfPageSurface::usePen(TColor color, double width) {
         pen_.setCosmetic(cosmetic);
         pen_.setColor(wanted);
     }
+    // Lines take no brush, and the engine writes whatever brush is set again as the pen comes.
+    if (painter_->brush().style() != Qt::NoBrush)
+        painter_->setBrush(Qt::NoBrush);
     painter_->setPen(pen_);
 }
 
