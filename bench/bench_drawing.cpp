@@ -4,7 +4,8 @@
 //   beside a plain QImage of the same size created, filled white and written with the same texts
 //   at the same places through QPainter: what the picture's pixels cost at the least;
 // - a full set printed on one 600-dpi PDF page (Letter, left and right margins of 0.25 in),
-//   beside the Draw command at 40/24.
+//   beside the Draw command at 40/24, and the same page with one digit on it beside it too: what
+//   any page with text costs.
 #include "RatioReport.h"
 
 #include "app/U_Dorvelle.h"
@@ -96,23 +97,45 @@ void DrawCommand(benchmark::State &state) {
     }
 }
 
-void PrintFullSetToPdf(benchmark::State &state) {
-    QTemporaryDir folder;
-    QPrinter printer(QPrinter::HighResolution);
+// Letter at 600 dpi, left and right margins of 0.25 in, as "Print full rod set" prints to a PDF
+// printer.
+void setUpLetterPdf(QPrinter &printer, const QString &file) {
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.filePath(QStringLiteral("rods.pdf")));
+    printer.setOutputFileName(file);
     printer.setResolution(600);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                       QMarginsF(0.25, 0, 0.25, 0), QPageLayout::Inch));
+}
+
+void PrintFullSetToPdf(benchmark::State &state) {
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    setUpLetterPdf(printer, folder.filePath(QStringLiteral("rods.pdf")));
     TRodSet rods;
     for (auto _ : state)
         PrintFullRodSet(rods, printer);
+}
+
+// What any such page with text costs, however little is drawn: the page begun and ended, its
+// file written, and the font of one digit, in the full set's size, embedded.
+void PdfPageOfOneDigit(benchmark::State &state) {
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    setUpLetterPdf(printer, folder.filePath(QStringLiteral("digit.pdf")));
+    for (auto _ : state)
+        PrintOnePage(printer, [](TCanvas &canvas, QSize printable) {
+            TRodSet rods;
+            rods.UnitHeight = printable.height() / 47;
+            canvas.SetFontSize(rods.AutomaticFontSize(canvas.PixelsPerInch()));
+            canvas.TextOut(printable.width() / 2, printable.height() / 2, QStringLiteral("0"));
+        });
 }
 
 #define AT_BOTH_SIZES Args({40, 24})->Args({100, 100})->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(PlainImageWithTexts)->AT_BOTH_SIZES;
 BENCHMARK(DrawCommand)->AT_BOTH_SIZES;
 BENCHMARK(PrintFullSetToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PdfPageOfOneDigit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -127,7 +150,8 @@ int main(int argc, char **argv) {
         RunWithRatios(argc, argv,
                       {{"DrawCommand/40/24/real_time", "PlainImageWithTexts/40/24/real_time"},
                        {"DrawCommand/100/100/real_time", "PlainImageWithTexts/100/100/real_time"},
-                       {"PrintFullSetToPdf/real_time", "DrawCommand/40/24/real_time"}});
+                       {"PrintFullSetToPdf/real_time", "DrawCommand/40/24/real_time"},
+                       {"PdfPageOfOneDigit/real_time", "DrawCommand/40/24/real_time"}});
     DeleteProgramWindows();
     return result;
 }
