@@ -1,11 +1,11 @@
 #include "U_Dorvelle.h"
 #include "U_DorvelleInfo.h"
+#include "WindowIcon.h"
 #include "canvas/FontConfigWarmUp.h"
 #include "cli/CommandLine.h"
 #include "widgets/Application.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[]) {
     // With arguments the program exports a picture without any window.
@@ -15,7 +15,7 @@ int main(int argc, char *argv[]) {
     // The fonts' configuration loads while the application connects to the display.
     TFontConfigWarmUp fonts;
     TApplication application(argc, argv);
-    application.setWindowIcon(QIcon(QStringLiteral(":/dorvelle.svg")));
+    application.setWindowIcon(WindowIcon());
     // Desktops find the program's entry, and with it its name and icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVELLE_APP_ID));
     fonts.Wait();
