@@ -85,23 +85,24 @@ void TPdfPageSurface::FramedArea(int x1, int y1, int x2, int y2, TColor pen, TCo
 }
 
 void TPdfPageSurface::Stroke(TPoint from, TPoint to, TColor color) {
-    QLineF line;
-    if (!centreLine(from, to, line))
-        return;
-    beforeLine(from, to);
-    usePen(color, 1.0);
-    painter_->drawLine(line);
-    usePen(color, 0.0);
-    painter_->drawLine(line);
+    // The line one unit wide, and over it the device's thinnest, never thinner than one dot.
+    drawLine(from, to, color, {1.0, 0.0});
 }
 
 void TPdfPageSurface::Hairline(TPoint from, TPoint to, TColor color) {
+    drawLine(from, to, color, {0.0});
+}
+
+void TPdfPageSurface::drawLine(TPoint from, TPoint to, TColor color,
+                               std::initializer_list<double> widths) {
     QLineF line;
     if (!centreLine(from, to, line))
         return;
     beforeLine(from, to);
-    usePen(color, 0.0);
-    painter_->drawLine(line);
+    for (const double width : widths) {
+        usePen(color, width);
+        painter_->drawLine(line);
+    }
 }
 
 void TPdfPageSurface::FillPolygon(std::span<const TPoint> points, TColor color) {

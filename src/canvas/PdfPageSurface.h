@@ -8,6 +8,7 @@
 #include <QPen>
 #include <QPointF>
 #include <QRawFont>
+#include <initializer_list>
 #include <vector>
 
 // A printed page drawn by Qt's PDF engine (a PDF writer, or a printer, which Qt drives through
@@ -60,6 +61,8 @@ private:
     bool untransformed() const;
     void useBrushOnly(TColor color);
     void usePen(TColor color, double width);
+    // The line through the pixels' centres drawn once with a pen of each width.
+    void drawLine(TPoint from, TPoint to, TColor color, std::initializer_list<double> widths);
     const Glyphs &glyphsOf(const QString &text, const QFont &font);
 
     // Writes the held texts first when the area, in dots, comes within reach of one of them.
