@@ -278,9 +278,7 @@ public:
     explicit PrintedPage(QPainter *painter) : Vector(painter) {}
     void FramedArea(int x1, int y1, int x2, int y2, TColor pen, TColor brush) override {
         Vector::FramedArea(x1, y1, x2, y2, pen, brush);
-        const TPoint corners[] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}};
-        for (int i = 0; i < 4; ++i)
-            Hairline(corners[i], corners[(i + 1) % 4], pen);
+        hairlineFrame(x1, y1, x2, y2, pen);
     }
     void Stroke(TPoint from, TPoint to, TColor color) override {
         Vector::Stroke(from, to, color);
@@ -303,6 +301,12 @@ std::unique_ptr<TPaintSurface> printedPage(QPainter *painter) {
 TPaintSurface::TPaintSurface(QPainter *painter) : painter_(painter) {
     const QPaintDevice *device = painter_->device();
     bounds_ = {0, 0, device->width(), device->height()};
+}
+
+void TPaintSurface::hairlineFrame(int x1, int y1, int x2, int y2, TColor pen) {
+    const TPoint corners[] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}};
+    for (int i = 0; i < 4; ++i)
+        Hairline(corners[i], corners[(i + 1) % 4], pen);
 }
 
 std::unique_ptr<TPaintSurface> TPaintSurface::For(QPainter *painter,

@@ -71,6 +71,9 @@ protected:
     // points when nothing of it comes near.
     QPolygonF centrePolygon(std::span<const TPoint> points) const;
     void strokeCentres(TPoint from, TPoint to, TColor color, double width);
+    // The outline of the area from (x1, y1) to (x2, y2), right and bottom exclusive, traced with
+    // Hairline along its outermost pixels: how a page keeps a frame at least one dot wide.
+    void hairlineFrame(int x1, int y1, int x2, int y2, TColor pen);
 
     QPainter *painter_;
     TRect bounds_;

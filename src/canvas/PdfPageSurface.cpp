@@ -79,9 +79,7 @@ void TPdfPageSurface::Fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
 
 void TPdfPageSurface::FramedArea(int x1, int y1, int x2, int y2, TColor pen, TColor brush) {
     TPaintSurface::FramedArea(x1, y1, x2, y2, pen, brush);
-    const TPoint corners[] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}};
-    for (int i = 0; i < 4; ++i)
-        Hairline(corners[i], corners[(i + 1) % 4], pen);
+    hairlineFrame(x1, y1, x2, y2, pen);
 }
 
 void TPdfPageSurface::Stroke(TPoint from, TPoint to, TColor color) {
