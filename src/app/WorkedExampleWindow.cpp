@@ -46,12 +46,12 @@ QLineEdit *digitsEdit(QWidget *parent, const QString &name, const QString &text,
     return edit;
 }
 
-QLabel *textLabel(QWidget *parent, const QString &name) {
+QLabel *textLabel(QWidget *parent, const QString &name, int minimumWidth = 0) {
     auto *text = new QLabel(parent);
     text->setObjectName(name);
+    text->setMinimumWidth(minimumWidth);
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    text->setMinimumWidth(260);
     return text;
 }
 
@@ -76,9 +76,10 @@ TWorkedExampleWindow::TWorkedExampleWindow(TKind kind, QWidget *parent)
     DrawBtn->setDefault(true);
     connect(DrawBtn, &QPushButton::clicked, this, &TWorkedExampleWindow::DrawBtnClick);
 
-    ResultLbl = textLabel(this, QStringLiteral("ResultLbl"));
+    // The texts beside the inputs keep room for a line of words when the window is narrow.
+    ResultLbl = textLabel(this, QStringLiteral("ResultLbl"), 260);
     ResultLbl->setAccessibleName(QStringLiteral("Result"));
-    MessageLbl = textLabel(this, QStringLiteral("MessageLbl"));
+    MessageLbl = textLabel(this, QStringLiteral("MessageLbl"), 260);
     MessageLbl->setStyleSheet(QStringLiteral("color: #b00000"));
 
     PictureLbl = new QLabel(this);
@@ -91,7 +92,6 @@ TWorkedExampleWindow::TWorkedExampleWindow(TKind kind, QWidget *parent)
     PictureArea->setWidgetResizable(false);
     PictureArea->setBackgroundRole(QPalette::Base);
     StepLbl = textLabel(this, QStringLiteral("StepLbl"));
-    StepLbl->setMinimumWidth(0);
     StepBar = new TStepBar(this);
     StepBar->Watch(PictureArea);
     connect(StepBar, &TStepBar::Moved, this, &TWorkedExampleWindow::showStep);
