@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                        withoutLeadingZeros(division.Number),
                    division.Line());
         FUZZ_CHECK(below(division.Remainder, division.Divisor), division.Line());
-        const TDivisionPicture picture(division, TMultiplyMeasures{}.Rods());
+        const TDivisionPicture picture(division, TWorkedMeasures{}.Rods());
         FUZZ_CHECK(picture.Width() > 0 && picture.Height() > 0 &&
                        std::int64_t{picture.Width()} * picture.Height() < (std::int64_t{1} << 27),
                    QStringLiteral("%1: a picture of %2 x %3")

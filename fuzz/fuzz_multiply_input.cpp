@@ -21,11 +21,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     FieldReader input(data, size);
-    TMultiplyMeasures measures;
-    const int widths = TMultiplyMeasures::MaxRodWidth - TMultiplyMeasures::MinRodWidth + 1;
-    const int heights = TMultiplyMeasures::MaxUnitHeight - TMultiplyMeasures::MinUnitHeight + 1;
-    measures.RodWidth = TMultiplyMeasures::MinRodWidth + input.byte() * 2 % widths;
-    measures.UnitHeight = TMultiplyMeasures::MinUnitHeight + input.byte() % heights;
+    TWorkedMeasures measures;
+    const int widths = TWorkedMeasures::MaxRodWidth - TWorkedMeasures::MinRodWidth + 1;
+    const int heights = TWorkedMeasures::MaxUnitHeight - TWorkedMeasures::MinUnitHeight + 1;
+    measures.RodWidth = TWorkedMeasures::MinRodWidth + input.byte() * 2 % widths;
+    measures.UnitHeight = TWorkedMeasures::MinUnitHeight + input.byte() % heights;
     const QString text = QString::fromUtf8(input.rest());
     try {
         const TMultiplicationPicture picture = MultiplicationPictureFor(text, measures);

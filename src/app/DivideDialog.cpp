@@ -8,7 +8,7 @@ namespace {
 
 class TDivisionExample : public TWorkedExample {
 public:
-    TDivisionExample(TDivisionPicture picture, const TMultiplyMeasures &measures)
+    TDivisionExample(TDivisionPicture picture, const TWorkedMeasures &measures)
         : picture_(std::move(picture)), steps_(picture_.Division()), measures_(measures) {}
 
     int StepCount() const override { return steps_.Count(); }
@@ -36,19 +36,19 @@ private:
 
     TDivisionPicture picture_;
     TDivisionSteps steps_;
-    TMultiplyMeasures measures_;
+    TWorkedMeasures measures_;
 };
 
 } // namespace
 
 TDivideDialog::TDivideDialog(QWidget *parent)
-    : TWorkedExampleWindow(
-          {QStringLiteral("DivideDialog"), QStringLiteral("Divide a number"),
-           QStringLiteral("division"), QStringLiteral("divisor"), QStringLiteral("&Divisor:"),
-           QStringLiteral("DivisorEdt"), QStringLiteral("4"), TDivision::MaxDigits,
-           [](const QString &number, const QString &divisor,
-              const TMultiplyMeasures &measures) -> std::unique_ptr<TWorkedExample> {
-               return std::make_unique<TDivisionExample>(
-                   DivisionPictureFor(number, divisor, measures), measures);
-           }},
-          parent) {}
+    : TWorkedExampleWindow({QStringLiteral("DivideDialog"), QStringLiteral("Divide a number"),
+                            QStringLiteral("division"), QStringLiteral("divisor"),
+                            QStringLiteral("&Divisor:"), QStringLiteral("DivisorEdt"),
+                            QStringLiteral("4"), TDivision::MaxDigits,
+                            [](const QString &number, const QString &divisor,
+                               const TWorkedMeasures &measures) -> std::unique_ptr<TWorkedExample> {
+                                return std::make_unique<TDivisionExample>(
+                                    DivisionPictureFor(number, divisor, measures), measures);
+                            }},
+                           parent) {}

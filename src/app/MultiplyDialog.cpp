@@ -8,7 +8,7 @@ namespace {
 
 class TMultiplicationExample : public TWorkedExample {
 public:
-    TMultiplicationExample(TMultiplicationPicture picture, const TMultiplyMeasures &measures)
+    TMultiplicationExample(TMultiplicationPicture picture, const TWorkedMeasures &measures)
         : picture_(std::move(picture)), steps_(picture_.Multiplication()), measures_(measures) {}
 
     int StepCount() const override { return steps_.Count(); }
@@ -41,20 +41,20 @@ private:
 
     TMultiplicationPicture picture_;
     TMultiplicationSteps steps_;
-    TMultiplyMeasures measures_;
+    TWorkedMeasures measures_;
 };
 
 } // namespace
 
 TMultiplyDialog::TMultiplyDialog(QWidget *parent)
-    : TWorkedExampleWindow(
-          {QStringLiteral("MultiplyDialog"), QStringLiteral("Multiply a number"),
-           QStringLiteral("multiplication"), QStringLiteral("multiplier"),
-           QStringLiteral("&Multiplier:"), QStringLiteral("MultiplierEdt"), QStringLiteral("4"),
-           TMultiplication::MaxDigits,
-           [](const QString &number, const QString &multiplier,
-              const TMultiplyMeasures &measures) -> std::unique_ptr<TWorkedExample> {
-               return std::make_unique<TMultiplicationExample>(
-                   MultiplicationPictureFor(number, multiplier, measures), measures);
-           }},
-          parent) {}
+    : TWorkedExampleWindow({QStringLiteral("MultiplyDialog"), QStringLiteral("Multiply a number"),
+                            QStringLiteral("multiplication"), QStringLiteral("multiplier"),
+                            QStringLiteral("&Multiplier:"), QStringLiteral("MultiplierEdt"),
+                            QStringLiteral("4"), TMultiplication::MaxDigits,
+                            [](const QString &number, const QString &multiplier,
+                               const TWorkedMeasures &measures) -> std::unique_ptr<TWorkedExample> {
+                                return std::make_unique<TMultiplicationExample>(
+                                    MultiplicationPictureFor(number, multiplier, measures),
+                                    measures);
+                            }},
+                           parent) {}

@@ -18,8 +18,8 @@ void PrintRodSetWithDialog(TRodSet &rods, QWidget *parent) {
 }
 
 void PrintMultiplicationWithDialog(const TMultiplication &multiplication,
-                                   const TMultiplicationView &view,
-                                   const TMultiplyMeasures &measures, QWidget *parent) {
+                                   const TMultiplicationView &view, const TWorkedMeasures &measures,
+                                   QWidget *parent) {
     TPrintDialog dialog(Printer());
     if (!dialog.Execute(parent))
         return;
@@ -31,7 +31,7 @@ void PrintMultiplicationWithDialog(const TMultiplication &multiplication,
 }
 
 void PrintDivisionWithDialog(const TDivision &division, const TDivisionView &view,
-                             const TMultiplyMeasures &measures, QWidget *parent) {
+                             const TWorkedMeasures &measures, QWidget *parent) {
     TPrintDialog dialog(Printer());
     if (!dialog.Execute(parent))
         return;

@@ -7,7 +7,7 @@ struct TDivision;
 struct TDivisionView;
 struct TMultiplication;
 struct TMultiplicationView;
-struct TMultiplyMeasures;
+struct TWorkedMeasures;
 
 // The "Print full rod set" command: shows the print dialog on the program's one printer over
 // `parent` and, when the user accepts it, prints one page holding a full set scaled to that
@@ -23,14 +23,14 @@ void PrintRodSetWithDialog(TRodSet &rods, QWidget *parent);
 // page (PrintMultiplication), as a job named after the multiplication ("Dorvelle's Multiplying
 // Rods - 8563 x 4"). Raises EPrinter as PrintRodSetWithDialog does.
 void PrintMultiplicationWithDialog(const TMultiplication &multiplication,
-                                   const TMultiplicationView &view,
-                                   const TMultiplyMeasures &measures, QWidget *parent);
+                                   const TMultiplicationView &view, const TWorkedMeasures &measures,
+                                   QWidget *parent);
 
 // The division window's "Print...": the same dialog, then one page with the division as the view
 // shows it, scaled to the page (PrintDivision), as a job named after the division ("Dorvelle's
 // Multiplying Rods - 8563 / 4"). Raises EPrinter as PrintRodSetWithDialog does.
 void PrintDivisionWithDialog(const TDivision &division, const TDivisionView &view,
-                             const TMultiplyMeasures &measures, QWidget *parent);
+                             const TWorkedMeasures &measures, QWidget *parent);
 
 // The "Print division set..." command: the same dialog, then one page holding the dividing set
 // scaled to the printer's page by the same rule (PrintDivisionSet). Raises EPrinter as above.

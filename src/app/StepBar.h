@@ -1,6 +1,6 @@
 #pragma once
 
-#include "multiply/StepCursor.h"
+#include "worked/StepCursor.h"
 
 #include <QList>
 #include <QWidget>

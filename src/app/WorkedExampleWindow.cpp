@@ -62,15 +62,14 @@ TWorkedExampleWindow::TWorkedExampleWindow(TKind kind, QWidget *parent)
     setObjectName(kind_.ObjectName);
     setWindowTitle(kind_.Title);
 
-    const TMultiplyMeasures defaults;
+    const TWorkedMeasures defaults;
     NumberEdt =
         digitsEdit(this, QStringLiteral("NumberEdt"), QStringLiteral("8563"), kind_.MaxDigits);
     OperandEdt = digitsEdit(this, kind_.OperandName, kind_.OperandText, kind_.MaxDigits);
-    RodWidthSpin = spinBox(this, QStringLiteral("RodWidthSpin"), TMultiplyMeasures::MinRodWidth,
-                           TMultiplyMeasures::MaxRodWidth, defaults.RodWidth);
-    UnitHeightSpin =
-        spinBox(this, QStringLiteral("UnitHeightSpin"), TMultiplyMeasures::MinUnitHeight,
-                TMultiplyMeasures::MaxUnitHeight, defaults.UnitHeight);
+    RodWidthSpin = spinBox(this, QStringLiteral("RodWidthSpin"), TWorkedMeasures::MinRodWidth,
+                           TWorkedMeasures::MaxRodWidth, defaults.RodWidth);
+    UnitHeightSpin = spinBox(this, QStringLiteral("UnitHeightSpin"), TWorkedMeasures::MinUnitHeight,
+                             TWorkedMeasures::MaxUnitHeight, defaults.UnitHeight);
     DrawBtn = new QPushButton(QStringLiteral("Draw"), this);
     DrawBtn->setObjectName(QStringLiteral("DrawBtn"));
     DrawBtn->setDefault(true);
@@ -165,7 +164,7 @@ const TStepCursor &TWorkedExampleWindow::Cursor() const {
     return StepBar->Cursor();
 }
 
-TMultiplyMeasures TWorkedExampleWindow::measures() const {
+TWorkedMeasures TWorkedExampleWindow::measures() const {
     return {RodWidthSpin->value(), UnitHeightSpin->value()};
 }
 

@@ -2,7 +2,7 @@
 
 #include "WorkedExample.h"
 #include "multiply/MultiplyRender.h"
-#include "multiply/StepCursor.h"
+#include "worked/StepCursor.h"
 
 #include <QDialog>
 #include <QImage>
@@ -60,7 +60,7 @@ protected:
         // Works the example from the texts typed and the measures; bad input raises
         // EInputError with the message for the user.
         std::function<std::unique_ptr<TWorkedExample>(const QString &number, const QString &operand,
-                                                      const TMultiplyMeasures &measures)>
+                                                      const TWorkedMeasures &measures)>
             Work;
     };
     TWorkedExampleWindow(TKind kind, QWidget *parent);
@@ -69,7 +69,7 @@ private:
     void createPictureMenu();
     QAction *addPictureAction(const QString &text, const QKeySequence &shortcut,
                               void (TWorkedExampleWindow::*handler)());
-    TMultiplyMeasures measures() const;
+    TWorkedMeasures measures() const;
     // Draws the picture at the cursor's step and says it.
     void showStep();
     void requirePicture() const;

@@ -242,13 +242,13 @@ void TCommandLine::readWorkedMeasures(const QCommandLineParser &parser,
         if (parser.isSet(*option))
             throw EExportError(
                 QStringLiteral("%1 does not apply to %2").arg(optionName(*option), name));
-    TMultiplyMeasures &measures = request_.MultiplyMeasures;
+    TWorkedMeasures &measures = request_.MultiplyMeasures;
     measures.RodWidth = rangedValue(
         parser, rodWidthOption,
-        {TMultiplyMeasures::MinRodWidth, TMultiplyMeasures::MaxRodWidth, measures.RodWidth});
+        {TWorkedMeasures::MinRodWidth, TWorkedMeasures::MaxRodWidth, measures.RodWidth});
     measures.UnitHeight = rangedValue(
         parser, unitHeightOption,
-        {TMultiplyMeasures::MinUnitHeight, TMultiplyMeasures::MaxUnitHeight, measures.UnitHeight});
+        {TWorkedMeasures::MinUnitHeight, TWorkedMeasures::MaxUnitHeight, measures.UnitHeight});
 }
 
 void TCommandLine::readDivision(const QCommandLineParser &parser) {
@@ -261,7 +261,7 @@ void TCommandLine::readDivision(const QCommandLineParser &parser) {
 
 void TCommandLine::readMultiplication(const QCommandLineParser &parser) {
     readWorkedMeasures(parser, multiplyOption);
-    TMultiplyMeasures &measures = request_.MultiplyMeasures;
+    TWorkedMeasures &measures = request_.MultiplyMeasures;
     request_.Multiplication = parser.value(multiplyOption);
     // Refused input is reported before anything is written.
     workArgument(multiplyOption, request_.Multiplication,
@@ -361,10 +361,10 @@ QString TCommandLine::HelpText() {
                "\n"
                "Exit status: 0 when done, 2 when the arguments are wrong or the file cannot be "
                "written.")
-        .arg(TMultiplyMeasures::MinRodWidth)
-        .arg(TMultiplyMeasures::MaxRodWidth)
-        .arg(TMultiplyMeasures::MinUnitHeight)
-        .arg(TMultiplyMeasures::MaxUnitHeight)
+        .arg(TWorkedMeasures::MinRodWidth)
+        .arg(TWorkedMeasures::MaxRodWidth)
+        .arg(TWorkedMeasures::MinUnitHeight)
+        .arg(TWorkedMeasures::MaxUnitHeight)
         .arg(TPageSetup::MaxDotsPerInch)
         .arg(TPageSetup::MaxInches)
         .arg(RodSettings::RodWidth.Min)

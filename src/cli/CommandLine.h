@@ -30,7 +30,7 @@ struct TExportRequest {
     // A worked division, NUMBER/DIVISOR, instead of the rods; empty for the rods.
     QString Division;
     // The measures of a worked multiplication or division.
-    TMultiplyMeasures MultiplyMeasures;
+    TWorkedMeasures MultiplyMeasures;
 
     // The main window's initial settings (RodSettings) with the Draw command's gap.
     static TRodSet DefaultRods();

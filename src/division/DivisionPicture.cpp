@@ -240,13 +240,13 @@ void TDivisionPicture::drawByOne(TCanvas &canvas) const {
 }
 
 TDivisionPicture DivisionPictureFor(const QString &number, const QString &divisor,
-                                    const TMultiplyMeasures &measures) {
+                                    const TWorkedMeasures &measures) {
     TDivision division = Divide(number, divisor);
     measures.Check();
     return TDivisionPicture(std::move(division), measures.Rods());
 }
 
-TDivisionPicture DivisionPictureFor(const QString &argument, const TMultiplyMeasures &measures) {
+TDivisionPicture DivisionPictureFor(const QString &argument, const TWorkedMeasures &measures) {
     TDivision division = ParseDivision(argument);
     measures.Check();
     return TDivisionPicture(std::move(division), measures.Rods());

@@ -4,8 +4,8 @@
 #include "DivisionSet.h"
 #include "DivisionSteps.h"
 #include "multiply/MultiplicationPicture.h"
-#include "multiply/MultiplyRender.h"
 #include "rods/RodSet.h"
+#include "worked/WorkedMeasures.h"
 
 #include <cstdint>
 #include <optional>
@@ -81,5 +81,5 @@ private:
 // size known before anything is drawn; the number and divisor as typed, or NUMBER/DIVISOR. Bad
 // input, or measures outside their ranges, raise EInputError with the message for the user.
 TDivisionPicture DivisionPictureFor(const QString &number, const QString &divisor,
-                                    const TMultiplyMeasures &measures);
-TDivisionPicture DivisionPictureFor(const QString &argument, const TMultiplyMeasures &measures);
+                                    const TWorkedMeasures &measures);
+TDivisionPicture DivisionPictureFor(const QString &argument, const TWorkedMeasures &measures);

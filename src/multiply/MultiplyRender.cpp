@@ -1,37 +1,16 @@
 #include "MultiplyRender.h"
 
 #include "canvas/Bitmap.h"
-#include "canvas/Errors.h"
-
-void TMultiplyMeasures::Check() const {
-    if (RodWidth < MinRodWidth || RodWidth > MaxRodWidth)
-        throw EInputError(QStringLiteral("The rod width must be from %1 to %2.")
-                              .arg(MinRodWidth)
-                              .arg(MaxRodWidth));
-    if (UnitHeight < MinUnitHeight || UnitHeight > MaxUnitHeight)
-        throw EInputError(QStringLiteral("The unit height must be from %1 to %2.")
-                              .arg(MinUnitHeight)
-                              .arg(MaxUnitHeight));
-}
-
-TRodSet TMultiplyMeasures::Rods() const {
-    TRodSet rods;
-    rods.RodWidth = RodWidth;
-    rods.UnitHeight = UnitHeight;
-    rods.FontSize = 0;
-    rods.RodGap = RodGap;
-    return rods;
-}
 
 TMultiplicationPicture MultiplicationPictureFor(const QString &argument,
-                                                const TMultiplyMeasures &measures) {
+                                                const TWorkedMeasures &measures) {
     TMultiplication multiplication = ParseMultiplication(argument);
     measures.Check();
     return TMultiplicationPicture(std::move(multiplication), measures.Rods());
 }
 
 TMultiplicationPicture MultiplicationPictureFor(const QString &number, const QString &multiplier,
-                                                const TMultiplyMeasures &measures) {
+                                                const TWorkedMeasures &measures) {
     TMultiplication multiplication = MultiplyWithRods(number, multiplier);
     measures.Check();
     return TMultiplicationPicture(std::move(multiplication), measures.Rods());
@@ -45,17 +24,17 @@ void RenderMultiplication(const TMultiplicationPicture &picture, const TMultipli
     bitmap.Assign(drawn);
 }
 
-void RenderMultiplication(const QString &argument, const TMultiplyMeasures &measures,
+void RenderMultiplication(const QString &argument, const TWorkedMeasures &measures,
                           TBitmap &bitmap) {
     RenderMultiplication(MultiplicationPictureFor(argument, measures), {}, bitmap);
 }
 
 void RenderMultiplication(const QString &number, const QString &multiplier,
-                          const TMultiplyMeasures &measures, TBitmap &bitmap) {
+                          const TWorkedMeasures &measures, TBitmap &bitmap) {
     RenderMultiplication(MultiplicationPictureFor(number, multiplier, measures), {}, bitmap);
 }
 
-void RenderMultiplication(const QString &argument, const TMultiplyMeasures &measures,
+void RenderMultiplication(const QString &argument, const TWorkedMeasures &measures,
                           TCanvas &canvas) {
     MultiplicationPictureFor(argument, measures).Draw(canvas);
 }

@@ -3,7 +3,7 @@
 #include "PageFit.h"
 #include "RodPrinting.h"
 
-TRodSet DivisionRodsForPage(const TDivision &division, const TMultiplyMeasures &measures,
+TRodSet DivisionRodsForPage(const TDivision &division, const TWorkedMeasures &measures,
                             QSize page) {
     return RodsToFillPage(measures, page, [&](const TRodSet &rods) {
         const TDivisionPicture picture(division, rods);
@@ -12,7 +12,7 @@ TRodSet DivisionRodsForPage(const TDivision &division, const TMultiplyMeasures &
 }
 
 void PrintDivision(const TDivision &division, const TDivisionView &view,
-                   const TMultiplyMeasures &measures, QPagedPaintDevice &page) {
+                   const TWorkedMeasures &measures, QPagedPaintDevice &page) {
     PrintOnePage(page, [&](TCanvas &canvas, QSize printable) {
         const TDivisionPicture picture(division,
                                        DivisionRodsForPage(division, measures, printable));

@@ -5,7 +5,7 @@
 #include "multiply/MultiplicationPicture.h"
 
 TRodSet MultiplicationRodsForPage(const TMultiplication &multiplication,
-                                  const TMultiplyMeasures &measures, QSize page) {
+                                  const TWorkedMeasures &measures, QSize page) {
     return RodsToFillPage(measures, page, [&](const TRodSet &rods) {
         const TMultiplicationPicture picture(multiplication, rods);
         return QSize(picture.Width(), picture.Height());
@@ -13,7 +13,7 @@ TRodSet MultiplicationRodsForPage(const TMultiplication &multiplication,
 }
 
 void PrintMultiplication(const TMultiplication &multiplication, const TMultiplicationView &view,
-                         const TMultiplyMeasures &measures, QPagedPaintDevice &page) {
+                         const TWorkedMeasures &measures, QPagedPaintDevice &page) {
     PrintOnePage(page, [&](TCanvas &canvas, QSize printable) {
         const TMultiplicationPicture picture(
             multiplication, MultiplicationRodsForPage(multiplication, measures, printable));

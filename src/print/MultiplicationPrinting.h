@@ -11,10 +11,10 @@ class QPagedPaintDevice;
 // it can: the measures' rod width, unit height and gap scaled alike, the picture no larger than
 // the page. Raises EIntOverflow for a picture too large to lay out at all.
 TRodSet MultiplicationRodsForPage(const TMultiplication &multiplication,
-                                  const TMultiplyMeasures &measures, QSize page);
+                                  const TWorkedMeasures &measures, QSize page);
 
 // Draws one page (PrintOnePage) with the multiplication as the view shows it, from the
 // printable area's top-left corner, drawn anew at the device's resolution with the rods of
 // MultiplicationRodsForPage.
 void PrintMultiplication(const TMultiplication &multiplication, const TMultiplicationView &view,
-                         const TMultiplyMeasures &measures, QPagedPaintDevice &page);
+                         const TWorkedMeasures &measures, QPagedPaintDevice &page);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-TRodSet RodsToFillPage(const TMultiplyMeasures &measures, QSize page,
+TRodSet RodsToFillPage(const TWorkedMeasures &measures, QSize page,
                        const std::function<QSize(const TRodSet &)> &sizeWith) {
     const QSize onScreen = sizeWith(measures.Rods());
     double scale = std::min(double(page.width()) / onScreen.width(),
@@ -13,7 +13,7 @@ TRodSet RodsToFillPage(const TMultiplyMeasures &measures, QSize page,
     for (int attempt = 0; attempt < 100; ++attempt, scale *= 0.99) {
         rods.RodWidth = std::max(1, int(measures.RodWidth * scale));
         rods.UnitHeight = std::max(1, int(measures.UnitHeight * scale));
-        rods.RodGap = std::max(1, int(TMultiplyMeasures::RodGap * scale));
+        rods.RodGap = std::max(1, int(TWorkedMeasures::RodGap * scale));
         const QSize size = sizeWith(rods);
         if (size.width() <= page.width() && size.height() <= page.height())
             break;

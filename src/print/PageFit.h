@@ -1,6 +1,6 @@
 #pragma once
 
-#include "multiply/MultiplyRender.h"
+#include "worked/WorkedMeasures.h"
 
 #include <QSize>
 #include <functional>
@@ -9,5 +9,5 @@
 // can: the measures' rod width, unit height and gap scaled alike, the picture no larger than the
 // page. `sizeWith` gives the picture's size drawn with a rod set; it may raise EIntOverflow for a
 // picture too large to lay out at all, which goes on.
-TRodSet RodsToFillPage(const TMultiplyMeasures &measures, QSize page,
+TRodSet RodsToFillPage(const TWorkedMeasures &measures, QSize page,
                        const std::function<QSize(const TRodSet &)> &sizeWith);

@@ -111,8 +111,8 @@ void TestDivideDialog::drawsWhatIsTyped() {
 void TestDivideDialog::measuresFromTheSpinBoxes() {
     QSpinBox *width = child<QSpinBox>("RodWidthSpin");
     QSpinBox *height = child<QSpinBox>("UnitHeightSpin");
-    QCOMPARE(width->minimum(), TMultiplyMeasures::MinRodWidth);
-    QCOMPARE(height->maximum(), TMultiplyMeasures::MaxUnitHeight);
+    QCOMPARE(width->minimum(), TWorkedMeasures::MinRodWidth);
+    QCOMPARE(height->maximum(), TWorkedMeasures::MaxUnitHeight);
     typeMeasures(60, 30);
     pressDraw();
     QCOMPARE(dialog->Picture(), expectedPicture("8563", "4", 60, 30));

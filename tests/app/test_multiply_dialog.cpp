@@ -94,10 +94,10 @@ void TestMultiplyDialog::drawsWhatIsTyped() {
 void TestMultiplyDialog::measuresFromTheSpinBoxes() {
     QSpinBox *width = child<QSpinBox>("RodWidthSpin");
     QSpinBox *height = child<QSpinBox>("UnitHeightSpin");
-    QCOMPARE(width->minimum(), TMultiplyMeasures::MinRodWidth);
-    QCOMPARE(width->maximum(), TMultiplyMeasures::MaxRodWidth);
-    QCOMPARE(height->minimum(), TMultiplyMeasures::MinUnitHeight);
-    QCOMPARE(height->maximum(), TMultiplyMeasures::MaxUnitHeight);
+    QCOMPARE(width->minimum(), TWorkedMeasures::MinRodWidth);
+    QCOMPARE(width->maximum(), TWorkedMeasures::MaxRodWidth);
+    QCOMPARE(height->minimum(), TWorkedMeasures::MinUnitHeight);
+    QCOMPARE(height->maximum(), TWorkedMeasures::MaxUnitHeight);
     typeMeasures(60, 30);
     pressDraw();
     QCOMPARE(dialog->Picture(), expectedPicture("8563", "4", 60, 30));

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int RodWidth = 40;
 constexpr int UnitHeight = 24;
-constexpr int Gap = TMultiplyMeasures::RodGap;
+constexpr int Gap = TWorkedMeasures::RodGap;
 constexpr int Pitch = RodWidth + Gap;
 const QRgb Gray = qRgb(0x80, 0x80, 0x80);
 const QRgb White = qRgb(0xFF, 0xFF, 0xFF);
@@ -582,7 +582,7 @@ void TestMultiplicationPicture::badInputDrawsNothing() {
     QFETCH(int, rodWidth);
     QFETCH(int, unitHeight);
     QFETCH(QString, message);
-    const TMultiplyMeasures measures{rodWidth, unitHeight};
+    const TWorkedMeasures measures{rodWidth, unitHeight};
 
     TBitmap bitmap(96);
     bitmap.SetSize(5, 5);

@@ -54,7 +54,7 @@ void TestPrintMultiplication::fillsThePage() {
     QFETCH(QString, operation);
     QFETCH(QString, operand);
     QFETCH(QSize, page);
-    const TMultiplyMeasures measures{60, 30};
+    const TWorkedMeasures measures{60, 30};
     TRodSet rods;
     QSize picture;
     if (operation == u"x") {
