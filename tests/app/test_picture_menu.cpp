@@ -55,6 +55,8 @@ private slots:
 private:
     QImage previewedPage();
     QAction *action(const QString &text) const;
+    // Chooses `fileName` in the dialog as the user does: its folder, and its name typed.
+    static void chooseFile(QFileDialog *dialog, const QString &fileName);
     // Runs `action`; answers the file dialog it opens with the type and the name typed.
     static void answerFileDialog(const std::function<void()> &action, const QString &type,
                                  const QString &fileName);
@@ -79,6 +81,14 @@ QAction *TestPictureMenu::action(const QString &text) const {
     return nullptr;
 }
 
+void TestPictureMenu::chooseFile(QFileDialog *dialog, const QString &fileName) {
+    dialog->selectFile(fileName);
+    // selectFile leaves the name as it is while the name's edit has the focus, which it has
+    // once the dialog is active.
+    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->setText(QFileInfo(fileName).fileName());
+}
+
 void TestPictureMenu::answerFileDialog(const std::function<void()> &action, const QString &type,
                                        const QString &fileName) {
     QTimer timer;
@@ -88,10 +98,7 @@ void TestPictureMenu::answerFileDialog(const std::function<void()> &action, cons
             const QString filter = dialog->nameFilters().filter(type).value(0);
             dialog->selectNameFilter(filter);
             emit dialog->filterSelected(filter);
-            dialog->selectFile(fileName);
-            // selectFile leaves the name as it is while the name's edit has the focus.
-            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-                name->setText(QFileInfo(fileName).fileName());
+            chooseFile(dialog, fileName);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         }
     });
@@ -195,6 +202,11 @@ void TestPictureMenu::saveStartsInTheUsersFolders() {
             if (!dialog)
                 return;
             timer.stop();
+            // As the user meets it: active, with the focus in the name's edit.
+            if (!QTest::qWaitForWindowActive(dialog)) {
+                dialog->reject();
+                QFAIL("The save dialog did not become active");
+            }
             shown << dialog->directory().absolutePath();
             for (const QString &type : types) {
                 const QString filter = dialog->nameFilters().filter(type).value(0);
@@ -206,7 +218,7 @@ void TestPictureMenu::saveStartsInTheUsersFolders() {
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(saveTo);
+            chooseFile(dialog, saveTo);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         });
         timer.start();
