@@ -2,35 +2,39 @@
 
 #include "output/ExportError.h"
 #include "output/SheetFiles.h"
+#include "sheets/Millimetres.h"
 #include "sheets/SheetLayout.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <cmath>
+#include <optional>
 
 namespace {
 
+QCommandLineOption option(const TSheetSetting &setting) {
+    const QString name = QLatin1String(setting.Name);
+    return setting.Unit == TSheetUnit::Switch
+               ? QCommandLineOption(name)
+               : QCommandLineOption(name, QString(), QLatin1String(setting.Value));
+}
+
+namespace S = SheetSettings;
+
 const QCommandLineOption sheetsOption(QStringLiteral("sheets"), QString(), QStringLiteral("FILE"));
-const QCommandLineOption paperOption(QStringLiteral("paper"), QString(), QStringLiteral("PAPER"));
-const QCommandLineOption landscapeOption(QStringLiteral("landscape"));
-const QCommandLineOption marginOption(QStringLiteral("margin-mm"), QString(), QStringLiteral("M"));
-const QCommandLineOption rodWidthOption(QStringLiteral("rod-width-mm"), QString(),
-                                        QStringLiteral("W"));
-const QCommandLineOption unitHeightOption(QStringLiteral("unit-height-mm"), QString(),
-                                          QStringLiteral("H"));
-const QCommandLineOption fontSizeOption(QStringLiteral("font-size"), QString(),
-                                        QStringLiteral("N"));
-const QCommandLineOption setsOption(QStringLiteral("sets"), QString(), QStringLiteral("N"));
-const QCommandLineOption numbersOption(QStringLiteral("for-numbers"), QString(),
-                                       QStringLiteral("N1,N2,..."));
-const QCommandLineOption extraCopyOption(QStringLiteral("extra-copy"));
-const QCommandLineOption setOption(QStringLiteral("set"), QString(), QStringLiteral("SET"));
-const QCommandLineOption gutterOption(QStringLiteral("gutter-mm"), QString(), QStringLiteral("G"));
-const QCommandLineOption cutLinesOption(QStringLiteral("cut-lines"));
-const QCommandLineOption cutColourOption(QStringLiteral("cut-colour"), QString(),
-                                         QStringLiteral("#RRGGBB"));
-const QCommandLineOption kerfOption(QStringLiteral("kerf-mm"), QString(), QStringLiteral("K"));
+const QCommandLineOption paperOption = option(S::Paper);
+const QCommandLineOption landscapeOption = option(S::Landscape);
+const QCommandLineOption marginOption = option(S::Margin);
+const QCommandLineOption rodWidthOption = option(S::RodWidth);
+const QCommandLineOption unitHeightOption = option(S::UnitHeight);
+const QCommandLineOption fontSizeOption = option(S::FontSize);
+const QCommandLineOption setsOption = option(S::Sets);
+const QCommandLineOption numbersOption = option(S::Numbers);
+const QCommandLineOption extraCopyOption = option(S::ExtraCopy);
+const QCommandLineOption setOption = option(S::Set);
+const QCommandLineOption gutterOption = option(S::Gutter);
+const QCommandLineOption cutLinesOption = option(S::CutLines);
+const QCommandLineOption cutColourOption = option(S::CutColour);
+const QCommandLineOption kerfOption = option(S::Kerf);
 
 QString name(const QCommandLineOption &option) {
     return QStringLiteral("--") + option.names().constFirst();
@@ -63,18 +67,17 @@ const QCommandLineOption &optionFor(ESheetError::TField field) {
     return sheetsOption;
 }
 
-// A length in millimetres: a decimal number, at most two places after the point.
+// A length in millimetres, with a decimal point or a comma.
 double millimetres(const QCommandLineParser &parser, const QCommandLineOption &option,
                    double otherwise) {
     if (!parser.isSet(option))
         return otherwise;
     const QString text = parser.value(option);
-    static const QRegularExpression decimal(QStringLiteral("^\\d{1,4}(\\.\\d{1,2})?$"));
-    if (!decimal.match(text).hasMatch())
-        throw EExportError(QStringLiteral("%1 must be millimetres like 5.5 (at most two places "
-                                          "after the point), not '%2'")
-                               .arg(name(option), text));
-    return text.toDouble();
+    if (const std::optional<double> mm = ParseMillimetres(text))
+        return *mm;
+    throw EExportError(QStringLiteral("%1 must be millimetres like 5.5 (at most two places "
+                                      "after the point), not '%2'")
+                           .arg(name(option), text));
 }
 
 int whole(const QCommandLineParser &parser, const QCommandLineOption &option, int otherwise) {
@@ -141,12 +144,8 @@ TSheetsRequest ReadSheetArguments(const QStringList &arguments) {
         s.ExtraCopy = parser.isSet(extraCopyOption);
         if (parser.isSet(setOption)) {
             const QString set = parser.value(setOption);
-            if (set == QLatin1String("multiplying"))
-                s.Set = TSheetSet::Multiplying;
-            else if (set == QLatin1String("dividing"))
-                s.Set = TSheetSet::Dividing;
-            else if (set == QLatin1String("both"))
-                s.Set = TSheetSet::Both;
+            if (const std::optional<TSheetSet> named = TSheetSettings::SetNamed(set))
+                s.Set = *named;
             else
                 throw EExportError(QStringLiteral("--set must be multiplying, dividing or both, "
                                                   "not '%1'")
@@ -175,32 +174,27 @@ void WriteSheets(const TSheetsRequest &request) {
 }
 
 QString SheetArgumentsHelp() {
-    return QStringLiteral(
+    // The options' column, and the help's column after it.
+    constexpr int optionIndent = 2, helpIndent = 23;
+    QString help = QStringLiteral(
         "  --sheets FILE        a set to cut out, at true size on sheets of paper, with cut\n"
         "                       marks, a footer and a 50 mm scale bar on every sheet:\n"
         "                         FILE.pdf  every sheet, one page each, to print at 100 %\n"
         "                         FILE.svg  for a laser cutter: one file per sheet (FILE-1.svg,\n"
         "                                   FILE-2.svg, ...; one sheet keeps FILE.svg), the strip\n"
         "                                   outlines in a group \"cut\", the rest in \"engrave\"\n"
-        "With --sheets:\n"
-        "  --paper PAPER        A4 (the default), Letter, Legal, A3 or WxHmm, e.g. 300x200mm\n"
-        "  --landscape          turn the paper\n"
-        "  --margin-mm M        the margins (default 10)\n"
-        "  --rod-width-mm W     the width of each strip (default 20)\n"
-        "  --unit-height-mm H   the height of one unit row (default 5.5); a rod has 46 rows,\n"
-        "                       a dividing ruler 45, and must fit the sheet whole\n"
-        "  --font-size N        the digits' size, 1 to 72 points; 0 picks it from the unit\n"
-        "                       height (default 0)\n"
-        "  --sets N             N complete sets, 1 to 30 (default 1)\n"
-        "  --for-numbers N1,N2,...\n"
-        "                       instead of --sets: for each digit as many rods as the most it\n"
-        "                       appears in one of the numbers, and one index rod (for the\n"
-        "                       dividing set its divisor and remainder rulers)\n"
-        "  --extra-copy         one more copy of every rod\n"
-        "  --set SET            multiplying (the default), dividing or both\n"
-        "  --gutter-mm G        the space between strips (default 4)\n"
-        "  --cut-lines          thin lines round every strip instead of marks at its corners\n"
-        "  --cut-colour #RRGGBB the cut outlines' colour in an SVG (default #ff0000)\n"
-        "  --kerf-mm K          the laser's kerf: an SVG's cut outlines grow by half of it\n"
-        "                       (default 0)\n");
+        "With --sheets:\n");
+    for (const TSheetSetting *setting : SheetSettings::All) {
+        QString option = QString(optionIndent, QLatin1Char(' ')) + QStringLiteral("--") +
+                         QLatin1String(setting->Name);
+        if (setting->Unit != TSheetUnit::Switch)
+            option += QLatin1Char(' ') + QLatin1String(setting->Value);
+        help += option.size() < helpIndent
+                    ? option.leftJustified(helpIndent)
+                    : option + QLatin1Char('\n') + QString(helpIndent, QLatin1Char(' '));
+        help += SettingHelp(*setting).replace(
+                    QLatin1Char('\n'), QLatin1Char('\n') + QString(helpIndent, QLatin1Char(' '))) +
+                QLatin1Char('\n');
+    }
+    return help;
 }

@@ -1,8 +1,12 @@
 #include "SheetSettings.h"
 
+#include "Millimetres.h"
+#include "canvas/Paper.h"
+#include "canvas/Units.h"
 #include "division/DivisionSet.h"
 #include "rods/RodGeometry.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <array>
 #include <cmath>
@@ -11,28 +15,39 @@ namespace {
 
 using F = ESheetError::TField;
 
-struct TPaper {
-    const char *Name;
-    double Width, Height;
-};
-constexpr std::array<TPaper, 4> papers = {{
-    {"A4", 210, 297},
-    {"Letter", 215.9, 279.4},
-    {"Legal", 215.9, 355.6},
-    {"A3", 297, 420},
-}};
-
-constexpr double MaxPaperMm = 2000;
-
-QString mm(double value) {
-    return QString::number(value, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+const TSheetSetting &setting(F field) {
+    switch (field) {
+    case F::RodWidth:
+        return SheetSettings::RodWidth;
+    case F::UnitHeight:
+        return SheetSettings::UnitHeight;
+    case F::Margin:
+        return SheetSettings::Margin;
+    case F::Gutter:
+        return SheetSettings::Gutter;
+    case F::Kerf:
+        return SheetSettings::Kerf;
+    default:
+        return SheetSettings::Paper;
+    }
 }
 
-void checkRange(F field, const char *what, double value, double low, double high) {
-    if (!std::isfinite(value) || value < low || value > high)
+void checkRange(F field, const char *what, double value, const TSheetSetting &range) {
+    if (!std::isfinite(value) || value < range.Min || value > range.Max)
         throw ESheetError(field, QStringLiteral("The %1 must be from %2 to %3 mm, not %4")
-                                     .arg(QLatin1String(what), mm(low), mm(high), mm(value)));
+                                     .arg(QLatin1String(what), MillimetreText(range.Min),
+                                          MillimetreText(range.Max), MillimetreText(value)));
 }
+
+void checkLength(F field, const char *what, double value) {
+    checkRange(field, what, value, setting(field));
+}
+
+constexpr std::pair<TSheetSet, const char *> setNames[] = {
+    {TSheetSet::Multiplying, "multiplying"},
+    {TSheetSet::Dividing, "dividing"},
+    {TSheetSet::Both, "both"},
+};
 
 // The most times any one number holds each digit.
 std::array<int, 10> digitsNeeded(const QStringList &numbers) {
@@ -49,8 +64,22 @@ std::array<int, 10> digitsNeeded(const QStringList &numbers) {
 
 } // namespace
 
+QString SettingHelp(const TSheetSetting &setting) {
+    auto value = [&](double number) {
+        return setting.Unit == TSheetUnit::Millimetre ? MillimetreText(number)
+                                                      : QString::number(number);
+    };
+    return QCoreApplication::translate("SheetSettings", setting.Help)
+        .replace(QLatin1String("%1"), setting.Unit == TSheetUnit::Word
+                                          ? QLatin1String(setting.DefaultText)
+                                          : value(setting.Default))
+        .replace(QLatin1String("%2"), value(setting.Min))
+        .replace(QLatin1String("%3"), value(setting.Max));
+}
+
 int StripRows(TStripKind kind) {
-    return IsDividing(kind) ? TDivisionSet::RulerRows().get() : TRodGeometry::RodRows(9).get();
+    return IsDividing(kind) ? TDivisionSet::RulerRows().get()
+                            : TRodGeometry::RodRows(Units::LastBox).get();
 }
 
 bool IsDividing(TStripKind kind) {
@@ -58,26 +87,38 @@ bool IsDividing(TStripKind kind) {
            kind == TStripKind::RemainderRuler;
 }
 
+TSheetSettings::TSheetSettings()
+    : Set(*SetNamed(QLatin1String(SheetSettings::Set.DefaultText))),
+      CutColour(ParseColour(QLatin1String(SheetSettings::CutColour.DefaultText))) {
+    SetPaper(QLatin1String(SheetSettings::Paper.DefaultText));
+}
+
 void TSheetSettings::SetPaper(const QString &text) {
-    for (const TPaper &paper : papers)
-        if (text.compare(QLatin1String(paper.Name), Qt::CaseInsensitive) == 0) {
-            PaperName = QLatin1String(paper.Name);
-            PaperMm = {paper.Width, paper.Height};
-            return;
-        }
-    static const QRegularExpression custom(
-        QStringLiteral("^(\\d{1,4}(?:\\.\\d{1,2})?)x(\\d{1,4}(?:\\.\\d{1,2})?)mm$"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = custom.match(text.trimmed());
-    if (!match.hasMatch())
-        throw ESheetError(F::Paper, QStringLiteral("The paper must be A4, Letter, Legal, A3 or "
-                                                   "WIDTHxHEIGHTmm, not \"%1\"")
-                                        .arg(text));
-    const double width = match.captured(1).toDouble(), height = match.captured(2).toDouble();
-    checkRange(F::Paper, "paper's width", width, 20, MaxPaperMm);
-    checkRange(F::Paper, "paper's height", height, 20, MaxPaperMm);
-    PaperName = QStringLiteral("%1x%2mm").arg(mm(width), mm(height));
-    PaperMm = {width, height};
+    if (const std::optional<QPageSize::PageSizeId> paper = PaperNamed(text)) {
+        PaperName = ::PaperName(*paper);
+        PaperMm = ::PaperMm(*paper);
+        return;
+    }
+    const QString trimmed = text.trimmed();
+    const qsizetype times = trimmed.indexOf(QLatin1Char('x'), 0, Qt::CaseInsensitive);
+    const std::optional<double> width =
+        times < 0 ? std::nullopt : ParseMillimetres(QStringView(trimmed).left(times));
+    const std::optional<double> height =
+        !trimmed.endsWith(QLatin1String("mm"), Qt::CaseInsensitive)
+            ? std::nullopt
+            : ParseMillimetres(QStringView(trimmed).mid(times + 1).chopped(2));
+    if (!width || !height)
+        throw ESheetError(F::Paper,
+                          QStringLiteral("The paper must be %1 or WIDTHxHEIGHTmm, not \"%2\"")
+                              .arg(PaperNames(), text));
+    SetCustomPaper(*width, *height);
+}
+
+void TSheetSettings::SetCustomPaper(double widthMm, double heightMm) {
+    checkRange(F::Paper, "paper's width", widthMm, SheetSettings::Paper);
+    checkRange(F::Paper, "paper's height", heightMm, SheetSettings::Paper);
+    PaperName = QStringLiteral("%1x%2mm").arg(MillimetreText(widthMm), MillimetreText(heightMm));
+    PaperMm = {widthMm, heightMm};
 }
 
 QSizeF TSheetSettings::SheetMm() const {
@@ -91,6 +132,20 @@ TColor TSheetSettings::ParseColour(const QString &text) {
         throw ESheetError(F::CutColour,
                           QStringLiteral("The cut colour must be #RRGGBB, not \"%1\"").arg(text));
     return match.captured(1).toUInt(nullptr, 16);
+}
+
+std::optional<TSheetSet> TSheetSettings::SetNamed(const QString &name) {
+    for (const auto &[set, setName] : setNames)
+        if (name == QLatin1String(setName))
+            return set;
+    return std::nullopt;
+}
+
+QString TSheetSettings::SetName(TSheetSet set) {
+    for (const auto &[named, setName] : setNames)
+        if (named == set)
+            return QLatin1String(setName);
+    return QString();
 }
 
 QString TSheetSettings::ColourName(TColor colour) {
@@ -122,25 +177,27 @@ QStringList TSheetSettings::ParseNumbers(const QString &text) {
 }
 
 void TSheetSettings::Check() const {
-    if (Numbers.isEmpty() && (Sets < 1 || Sets > MaxSets))
-        throw ESheetError(F::Contents, QStringLiteral("The number of sets must be from 1 to %1, "
-                                                      "not %2")
+    if (Numbers.isEmpty() && (Sets < SheetSettings::Sets.Min || Sets > MaxSets))
+        throw ESheetError(F::Contents, QStringLiteral("The number of sets must be from %1 to %2, "
+                                                      "not %3")
+                                           .arg(SheetSettings::Sets.Min)
                                            .arg(MaxSets)
                                            .arg(Sets));
     if (!Numbers.isEmpty())
         ParseNumbers(Numbers.join(QLatin1Char(' ')));
-    checkRange(F::RodWidth, "rod width", RodWidthMm, 5, 200);
-    checkRange(F::UnitHeight, "unit height", UnitHeightMm, 1, 50);
-    if (FontSize < 0 || FontSize > 72)
-        throw ESheetError(F::FontSize,
-                          QStringLiteral("The font size must be from 0 (automatic) to 72 points, "
-                                         "not %1")
-                              .arg(FontSize));
-    checkRange(F::Paper, "paper's width", PaperMm.width(), 20, MaxPaperMm);
-    checkRange(F::Paper, "paper's height", PaperMm.height(), 20, MaxPaperMm);
-    checkRange(F::Margin, "margin", MarginMm, 0, 100);
-    checkRange(F::Gutter, "gutter", GutterMm, 0, 50);
-    checkRange(F::Kerf, "kerf", KerfMm, 0, 5);
+    checkLength(F::RodWidth, "rod width", RodWidthMm);
+    checkLength(F::UnitHeight, "unit height", UnitHeightMm);
+    if (FontSize < SheetSettings::FontSize.Min || FontSize > SheetSettings::FontSize.Max)
+        throw ESheetError(F::FontSize, QStringLiteral("The font size must be from %1 (automatic) "
+                                                      "to %2 points, not %3")
+                                           .arg(SheetSettings::FontSize.Min)
+                                           .arg(SheetSettings::FontSize.Max)
+                                           .arg(FontSize));
+    checkLength(F::Paper, "paper's width", PaperMm.width());
+    checkLength(F::Paper, "paper's height", PaperMm.height());
+    checkLength(F::Margin, "margin", MarginMm);
+    checkLength(F::Gutter, "gutter", GutterMm);
+    checkLength(F::Kerf, "kerf", KerfMm);
 }
 
 std::vector<TStripCount> TSheetSettings::Strips() const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "SheetSettingTable.h"
 #include "canvas/Errors.h"
 #include "canvas/Types.h"
 
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // What a set to cut out holds and how it is laid out, as the user gives it: in millimetres,
@@ -47,31 +49,38 @@ private:
 };
 
 struct TSheetSettings {
-    static constexpr int MaxSets = 30;
-    static constexpr int MaxNumbers = 100;
-    static constexpr int MaxDigits = 40;
+    static constexpr int MaxSets = int(SheetSettings::Sets.Max);
+    static constexpr int MaxNumbers = int(SheetSettings::Numbers.Max);
+    static constexpr int MaxDigits = SheetSettings::MaxDigits;
 
-    TSheetSet Set = TSheetSet::Multiplying;
-    int Sets = 1;        // complete sets, 1 to MaxSets, when Numbers is empty
+    // Every setting at its default.
+    TSheetSettings();
+
+    TSheetSet Set;
+    int Sets = int(SheetSettings::Sets.Default); // complete sets when Numbers is empty
     QStringList Numbers; // "rods for these numbers": each 1 to MaxDigits digits
     bool ExtraCopy = false;
 
-    double RodWidthMm = 20;
-    double UnitHeightMm = 5.5;
-    int FontSize = 0; // points; 0 picks it from the unit height
+    double RodWidthMm = SheetSettings::RodWidth.Default;
+    double UnitHeightMm = SheetSettings::UnitHeight.Default;
+    int FontSize = int(SheetSettings::FontSize.Default); // points; 0 picks it from the unit height
 
-    QString PaperName = QStringLiteral("A4"); // "A4", "Letter", "Legal", "A3" or "WxHmm"
-    QSizeF PaperMm{210, 297};                 // portrait: width below height as named
+    QString PaperName; // "A4", "Letter", "Legal", "A3" or "WxHmm"
+    QSizeF PaperMm;    // portrait: width below height as named
     bool Landscape = false;
-    double MarginMm = 10;
-    double GutterMm = 4;
+    double MarginMm = SheetSettings::Margin.Default;
+    double GutterMm = SheetSettings::Gutter.Default;
 
     bool CutLines = false; // thin lines round each strip instead of marks at its corners
-    TColor CutColour = 0xFF0000;
-    double KerfMm = 0;
+    TColor CutColour;
+    double KerfMm = SheetSettings::Kerf.Default;
 
-    // The paper by name (any case) or "WxHmm" (e.g. "100x150mm"); raises ESheetError (Paper).
+    // The paper by name (any case) or "WxHmm" (e.g. "100x150mm", with a point or a comma in
+    // either side); raises ESheetError (Paper).
     void SetPaper(const QString &text);
+    // A paper of this width and height, named "WxHmm"; raises ESheetError (Paper) for a side out
+    // of range.
+    void SetCustomPaper(double widthMm, double heightMm);
     // The sheet as laid out: the paper turned for landscape.
     QSizeF SheetMm() const;
 
@@ -88,7 +97,13 @@ struct TSheetSettings {
     static QString ColourName(TColor colour);
     // "8888, 123" or "8888 123" to the numbers; raises ESheetError (Numbers).
     static QStringList ParseNumbers(const QString &text);
+    // "multiplying", "dividing" or "both" to the set, or nothing.
+    static std::optional<TSheetSet> SetNamed(const QString &name);
+    static QString SetName(TSheetSet set);
 };
+
+// The setting's help line in the user's language, with its default and range filled in.
+QString SettingHelp(const TSheetSetting &setting);
 
 // Unit rows of each kind of strip: a header and its boxes.
 int StripRows(TStripKind kind);

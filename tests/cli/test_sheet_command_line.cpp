@@ -9,6 +9,7 @@ class TestSheetCommandLine : public QObject {
     Q_OBJECT
 private slots:
     void writesTheSheets();
+    void commaOrPointGiveTheSameSheets();
     void refusedArguments_data();
     void refusedArguments();
 };
@@ -31,6 +32,20 @@ void TestSheetCommandLine::writesTheSheets() {
     QVERIFY(first.readAll().contains("stroke=\"#0000ff\""));
 }
 
+void TestSheetCommandLine::commaOrPointGiveTheSameSheets() {
+    QTemporaryDir dir;
+    auto sheets = [&](const QString &name, const QString &unit, const QString &margin) {
+        const Run run = runProgram({"--sheets", dir.filePath(name), "--unit-height-mm", unit,
+                                    "--margin-mm", margin, "--for-numbers", "8888,47"});
+        QFile file(dir.filePath(name));
+        return run.exitCode == 0 && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray point = sheets("point.pdf", "5.25", "12.5");
+    QVERIFY(!point.isEmpty());
+    QCOMPARE(sheets("comma.pdf", "5,25", "12,5"), point);
+    QVERIFY(sheets("other.pdf", "5,5", "12,5") != point);
+}
+
 void TestSheetCommandLine::refusedArguments_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
@@ -39,6 +54,8 @@ void TestSheetCommandLine::refusedArguments_data() {
     QTest::newRow("custom paper") << QStringList{"--paper", "10x10mm"} << "--paper";
     QTest::newRow("margin") << QStringList{"--margin-mm", "-3"} << "--margin-mm";
     QTest::newRow("rod width") << QStringList{"--rod-width-mm", "wide"} << "--rod-width-mm";
+    QTest::newRow("two decimal points")
+        << QStringList{"--rod-width-mm", "20,5.5"} << "--rod-width-mm";
     QTest::newRow("rod too tall") << QStringList{"--unit-height-mm", "9"}
                                   << "largest unit height that fits is 5.75 mm";
     QTest::newRow("sets") << QStringList{"--sets", "31"} << "--sets";

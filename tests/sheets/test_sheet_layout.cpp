@@ -1,5 +1,6 @@
 // Sheets of rods to cut out, as layout data in millimetres: what they hold, where each strip
 // and mark sits, how many sheets, and the sizes refused with the largest that fits.
+#include "sheets/Millimetres.h"
 #include "sheets/SheetLayout.h"
 
 #include <QtTest>
@@ -116,6 +117,8 @@ private slots:
     void refusedSettings();
     void papers_data();
     void papers();
+    void millimetres_data();
+    void millimetres();
 };
 
 void TestSheetLayout::holdsWhatWasAsked_data() {
@@ -403,6 +406,7 @@ void TestSheetLayout::papers_data() {
     QTest::newRow("Legal") << "Legal" << 215.9 << 355.6;
     QTest::newRow("A3") << "A3" << 297.0 << 420.0;
     QTest::newRow("custom") << "320.5x450mm" << 320.5 << 450.0;
+    QTest::newRow("custom with commas") << "320,5X450,25MM" << 320.5 << 450.25;
 }
 
 void TestSheetLayout::papers() {
@@ -415,6 +419,58 @@ void TestSheetLayout::papers() {
     s.Landscape = true;
     QCOMPARE(s.SheetMm(), QSizeF(height, width));
     QCOMPARE(TSheetSettings::ParseColour("#00FF7f"), TColor(0x00ff7f));
+}
+
+void TestSheetLayout::millimetres_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<double>("mm"); // -1: refused
+    QTest::newRow("point") << "5.5"
+                           << ".," << 5.5;
+    QTest::newRow("comma") << "5,5"
+                           << ".," << 5.5;
+    QTest::newRow("whole") << "20"
+                           << ".," << 20.0;
+    QTest::newRow("spaces") << " 0.25 "
+                            << ".," << 0.25;
+    QTest::newRow("largest") << "9999.99"
+                             << ".," << 9999.99;
+    QTest::newRow("locale's comma") << "12,75"
+                                    << "," << 12.75;
+    QTest::newRow("point where a comma is the locale's") << "12.75"
+                                                         << "," << -1.0;
+    QTest::newRow("comma where a point is the locale's") << "12,75"
+                                                         << "." << -1.0;
+    QTest::newRow("five digits") << "12345"
+                                 << ".," << -1.0;
+    QTest::newRow("three places") << "5.555"
+                                  << ".," << -1.0;
+    QTest::newRow("nothing after the point") << "5."
+                                             << ".," << -1.0;
+    QTest::newRow("nothing before the point") << ".5"
+                                              << ".," << -1.0;
+    QTest::newRow("two points") << "5.5.5"
+                                << ".," << -1.0;
+    QTest::newRow("sign") << "-3"
+                          << ".," << -1.0;
+    QTest::newRow("exponent") << "1e3"
+                              << ".," << -1.0;
+    QTest::newRow("unit") << "5mm"
+                          << ".," << -1.0;
+    QTest::newRow("empty") << ""
+                           << ".," << -1.0;
+    QTest::newRow("other digits") << QString::fromUtf8("\u0665") << ".," << -1.0;
+}
+
+void TestSheetLayout::millimetres() {
+    QFETCH(QString, text);
+    QFETCH(QString, points);
+    QFETCH(double, mm);
+    const std::optional<double> read = ParseMillimetres(text, points);
+    if (mm < 0)
+        QVERIFY2(!read, qPrintable(QString::number(*read)));
+    else
+        QCOMPARE(read, std::optional(mm));
 }
 
 QTEST_GUILESS_MAIN(TestSheetLayout)
