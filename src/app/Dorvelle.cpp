@@ -1,8 +1,10 @@
 #include "U_Dorvelle.h"
 #include "U_DorvelleInfo.h"
 #include "WindowIcon.h"
-#include "canvas/FontConfigWarmUp.h"
 #include "cli/CommandLine.h"
+#ifdef DORVELLE_FAST_CANVAS
+#include "fastcanvas/FontConfigWarmUp.h"
+#endif
 #include "widgets/Application.h"
 
 #include <QGuiApplication>
@@ -12,13 +14,17 @@ int main(int argc, char *argv[]) {
     if (const std::optional<int> code = RunCommandLine(argc, argv))
         return *code;
 
+#ifdef DORVELLE_FAST_CANVAS
     // The fonts' configuration loads while the application connects to the display.
     TFontConfigWarmUp fonts;
+#endif
     TApplication application(argc, argv);
     application.setWindowIcon(WindowIcon());
     // Desktops find the program's entry, and with it its name and icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVELLE_APP_ID));
+#ifdef DORVELLE_FAST_CANVAS
     fonts.Wait();
+#endif
     Form1 = new TForm1;
     Form1->showMaximized();
     InfoForm = new TInfoForm;

@@ -1,6 +1,7 @@
 #include "Bitmap.h"
 
 #include "Errors.h"
+#include "FastCanvasHooks.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,88 +9,15 @@
 #include <cstdint>
 #include <limits>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 namespace {
 
-// A 32-bit image whose pixels are a mapping of their own, handed back to the system when the
-// image goes away. From the allocator, a freed picture's memory can stay with the process (it
-// raises its threshold for mappings once one is freed), and a program that draws large
-// pictures again and again would keep growing. The last mapping given up is kept for the next
-// picture that fits in it: a fresh mapping costs a fault for every page.
-//
-// The mapping starts on a huge-page boundary and asks for huge pages: a vertical line steps a
-// whole row of pixels at a time, a new 4 KiB page for every pixel of it in a wide picture,
-// more pages than the processor keeps addresses for.
-struct Mapping {
-    void *memory = nullptr;
-    std::size_t bytes = 0;
-};
-
-// Kept mappings no larger than this.
-constexpr std::size_t MaxKeptBytes = std::size_t{64} << 20;
-Mapping kept;
-
-void giveUp(Mapping mapping) {
-    if (mapping.bytes > MaxKeptBytes) {
-        munmap(mapping.memory, mapping.bytes);
-        return;
-    }
-    if (kept.memory)
-        munmap(kept.memory, kept.bytes);
-    kept = mapping;
+QImage pixelsOf(int width, int height) {
+#ifdef DORVELLE_FAST_CANVAS
+    if (std::optional<QImage> pixels = FastCanvas::BitmapPixels(width, height))
+        return *std::move(pixels);
+#endif
+    return QImage(width, height, QImage::Format_RGB32);
 }
-
-constexpr std::size_t HugePage = std::size_t{2} << 20;
-
-// `bytes` of fresh memory on a huge-page boundary, or null.
-void *mapAligned(std::size_t bytes) {
-    const std::size_t reserved = bytes + HugePage;
-    void *memory =
-        mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED)
-        return nullptr;
-    // The parts before the boundary and after the picture go back at once.
-    const auto start = reinterpret_cast<std::uintptr_t>(memory);
-    const std::uintptr_t aligned = (start + HugePage - 1) & ~std::uintptr_t{HugePage - 1};
-    const std::size_t pageSize = std::size_t(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t end = (aligned + bytes + pageSize - 1) & ~std::uintptr_t{pageSize - 1};
-    if (aligned > start)
-        munmap(memory, aligned - start);
-    if (start + reserved > end)
-        munmap(reinterpret_cast<void *>(end), start + reserved - end);
-    // Only advice: without huge pages the picture is the same, drawn a little slower.
-    madvise(reinterpret_cast<void *>(aligned), bytes, MADV_HUGEPAGE);
-    return reinterpret_cast<void *>(aligned);
-}
-
-QImage mappedImage(int width, int height) {
-    const qsizetype bytesPerLine = qsizetype(width) * 4;
-    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
-    Mapping mapping;
-    // A kept mapping serves when it is large enough and not more than twice too large.
-    if (kept.memory && kept.bytes >= bytes && kept.bytes / 2 <= bytes) {
-        mapping = kept;
-        kept = {};
-    } else {
-        void *memory = mapAligned(bytes);
-        if (!memory)
-            return {};
-        mapping = {memory, bytes};
-    }
-    return QImage(
-        static_cast<uchar *>(mapping.memory), width, height, bytesPerLine, QImage::Format_RGB32,
-        [](void *info) {
-            auto *m = static_cast<Mapping *>(info);
-            giveUp(*m);
-            delete m;
-        },
-        new Mapping(mapping));
-}
-
-// Below this size a picture comes from the allocator.
-constexpr std::int64_t MappedFrom = 256 * 1024;
 
 QString sizeText(std::int64_t width, std::int64_t height) {
     return QStringLiteral("%1 x %2").arg(width).arg(height);
@@ -138,9 +66,7 @@ void TBitmap::SetSize(std::int64_t width, std::int64_t height) {
     QImage image;
     std::optional<TColor> filledWith;
     if (width > 0 && height > 0) {
-        image = width * height * 4 >= MappedFrom
-                    ? mappedImage(int(width), int(height))
-                    : QImage(int(width), int(height), QImage::Format_RGB32);
+        image = pixelsOf(int(width), int(height));
         if (image.isNull())
             throw EOutOfResources(QStringLiteral("Cannot create a picture of %1 pixels: not "
                                                  "enough memory")

@@ -1,14 +1,9 @@
 #include "PaintSurface.h"
 
-#include "PdfPageSurface.h"
-#include "TextCells.h"
-#include "TextOutline.h"
+#include "FastCanvasHooks.h"
 
-#include <QFontMetrics>
-#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
@@ -96,7 +91,7 @@ QRectF nearBounds(const TRect &c) {
     return QRectF(QPointF(c.Left - 2, c.Top - 2), QPointF(c.Right + 2, c.Bottom + 2));
 }
 
-// Fills through the painter, within the device.
+// Fills through the painter, within the device: any bitmap.
 class PainterFills : public TPaintSurface {
 public:
     explicit PainterFills(QPainter *painter) : TPaintSurface(painter) {}
@@ -106,164 +101,6 @@ public:
             painter_->fillRect(QRect(int(x1), int(y1), int(x2 - x1), int(y2 - y1)),
                                toQColor(color));
     }
-};
-
-// Any bitmap but a 32-bit image: through the painter.
-class PainterPixels : public PainterFills {
-public:
-    using PainterFills::PainterFills;
-};
-
-// A 32-bit image, written directly: the raster engine draws at once, so its own drawing
-// (polygons, large text) and these writes keep their order.
-//
-// A new bitmap holds one colour. Until drawn on, each tile of it still does, and a fill in that
-// colour leaves such a tile alone: the rods fill most of their picture with the white it already
-// has.
-class DirectPixels : public TPaintSurface {
-public:
-    DirectPixels(QPainter *painter, QImage *image, std::optional<TColor> filledWith)
-        : TPaintSurface(painter), bits_(image->bits()), wordsPerLine_(image->bytesPerLine() / 4),
-          uniform_(filledWith) {
-        if (uniform_) {
-            tileColumns_ = (bounds_.Right + TileWidth - 1) / TileWidth;
-            clean_.assign(std::size_t(tileColumns_) *
-                              std::size_t((bounds_.Bottom + TileHeight - 1) / TileHeight),
-                          true);
-        }
-    }
-
-    void Fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-              TColor color) override {
-        if (!cutToBounds(x1, y1, x2, y2))
-            return;
-        const quint32 pixel = 0xFF000000u | color;
-        if (clean_.empty() || color != *uniform_) {
-            write(x1, y1, x2, y2, pixel);
-            markDrawn(x1, y1, x2, y2);
-            return;
-        }
-        // Only the tiles that were drawn on.
-        for (std::int64_t ty = y1 / TileHeight; ty <= (y2 - 1) / TileHeight; ++ty) {
-            const std::int64_t top = std::max(y1, ty * TileHeight);
-            const std::int64_t bottom = std::min(y2, (ty + 1) * TileHeight);
-            std::int64_t tx = x1 / TileWidth;
-            const std::int64_t lastTx = (x2 - 1) / TileWidth;
-            while (tx <= lastTx) {
-                if (clean_[std::size_t(ty * tileColumns_ + tx)]) {
-                    ++tx;
-                    continue;
-                }
-                const std::int64_t first = tx;
-                while (tx <= lastTx && !clean_[std::size_t(ty * tileColumns_ + tx)])
-                    ++tx;
-                write(std::max(x1, first * TileWidth), top, std::min(x2, tx * TileWidth), bottom,
-                      pixel);
-            }
-        }
-    }
-
-    void FramedArea(int x1, int y1, int x2, int y2, TColor pen, TColor brush) override {
-        // Each pixel once: the inside, then the frame's four sides. The inside first, while the
-        // parts of a new bitmap that the frame touches still hold its colour alone.
-        const std::int64_t left = x1, top = y1, right = x2, bottom = y2;
-        if (right - left <= 2 || bottom - top <= 2) {
-            Fill(left, top, right, bottom, pen);
-            return;
-        }
-        Fill(left + 1, top + 1, right - 1, bottom - 1, brush);
-        Fill(left, top, right, top + 1, pen);
-        Fill(left, bottom - 1, right, bottom, pen);
-        Fill(left, top + 1, left + 1, bottom - 1, pen);
-        Fill(right - 1, top + 1, right, bottom - 1, pen);
-    }
-
-    void FillPolygon(std::span<const TPoint> points, TColor color) override {
-        markAround(points);
-        TPaintSurface::FillPolygon(points, color);
-    }
-
-    void Text(int x, int y, const QString &text, const QFont &font, int ascent) override {
-        if (font != lastFont_) {
-            lastFont_ = font;
-            lastFontKey_ = font.key();
-        }
-        if (font.pixelSize() <= TTextInk::MaxPixelSize) {
-            const TTextInk &ink = TTextInk::Of(font, lastFontKey_, ascent, text);
-            if (ink.Exact()) {
-                for (const TTextInk::Run &run : ink.Runs())
-                    Fill(std::int64_t{x} + run.X, std::int64_t{y} + run.Y,
-                         std::int64_t{x} + run.X + run.Length, std::int64_t{y} + run.Y + 1,
-                         clBlack);
-                return;
-            }
-        } else if (font.pixelSize() <= TTextOutline::MaxPixelSize &&
-                   TTextOutline::Places(x, std::int64_t{y} + ascent) &&
-                   painter_->transform().isIdentity()) {
-            const int baseline = y + ascent;
-            const TTextOutline &outline = TTextOutline::Of(*painter_, font, lastFontKey_, text);
-            if (outline.Usable()) {
-                const QRect reach = outline.Reach().translated(x, baseline);
-                markDrawn(reach.left(), reach.top(), std::int64_t{reach.right()} + 1,
-                          std::int64_t{reach.bottom()} + 1);
-                painter_->fillPath(outline.At(x, baseline), Qt::black);
-                return;
-            }
-        }
-        // Drawn by the painter: its bounding box, and a glyph's size all round it for glyphs
-        // that reach beyond.
-        const QRect reach = QFontMetrics(font).boundingRect(text).translated(x, y + ascent);
-        const std::int64_t margin = std::int64_t{font.pixelSize()} + 2;
-        markDrawn(std::int64_t{std::min(x, reach.left())} - margin,
-                  std::int64_t{std::min(y, reach.top())} - margin,
-                  std::int64_t{std::max(x, reach.right())} + margin,
-                  std::int64_t{std::max(y, reach.bottom())} + margin);
-        TPaintSurface::Text(x, y, text, font, ascent);
-    }
-
-private:
-    static constexpr std::int64_t TileWidth = 16, TileHeight = 8;
-
-    quint32 *line(std::int64_t y) { return reinterpret_cast<quint32 *>(bits_) + y * wordsPerLine_; }
-
-    void write(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, quint32 pixel) {
-        for (std::int64_t y = y1; y < y2; ++y) {
-            quint32 *row = line(y);
-            std::fill(row + x1, row + x2, pixel);
-        }
-    }
-
-    // The tiles the area touches, cut to the bounds, no longer hold the one colour.
-    void markDrawn(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
-        if (clean_.empty())
-            return;
-        if (!cutToBounds(x1, y1, x2, y2))
-            return;
-        for (std::int64_t ty = y1 / TileHeight; ty <= (y2 - 1) / TileHeight; ++ty)
-            for (std::int64_t tx = x1 / TileWidth; tx <= (x2 - 1) / TileWidth; ++tx)
-                clean_[std::size_t(ty * tileColumns_ + tx)] = false;
-    }
-
-    void markAround(std::span<const TPoint> points) {
-        if (clean_.empty() || points.empty())
-            return;
-        std::int64_t left = points[0].X, top = points[0].Y, right = left, bottom = top;
-        for (const TPoint &p : points) {
-            left = std::min<std::int64_t>(left, p.X);
-            top = std::min<std::int64_t>(top, p.Y);
-            right = std::max<std::int64_t>(right, p.X);
-            bottom = std::max<std::int64_t>(bottom, p.Y);
-        }
-        markDrawn(left - 1, top - 1, right + 2, bottom + 2);
-    }
-
-    uchar *bits_;
-    qsizetype wordsPerLine_;
-    std::optional<TColor> uniform_;
-    std::int64_t tileColumns_ = 0;
-    std::vector<bool> clean_;
-    QFont lastFont_;
-    QString lastFontKey_;
 };
 
 // A device that keeps shapes.
@@ -290,12 +127,6 @@ public:
     }
 };
 
-std::unique_ptr<TPaintSurface> printedPage(QPainter *painter) {
-    if (painter->paintEngine()->type() == QPaintEngine::Pdf)
-        return std::make_unique<TPdfPageSurface>(painter);
-    return std::make_unique<PrintedPage>(painter);
-}
-
 } // namespace
 
 TPaintSurface::TPaintSurface(QPainter *painter) : painter_(painter) {
@@ -310,27 +141,26 @@ void TPaintSurface::hairlineFrame(int x1, int y1, int x2, int y2, TColor pen) {
 }
 
 std::unique_ptr<TPaintSurface> TPaintSurface::For(QPainter *painter,
-                                                  std::optional<TColor> filledWith) {
+                                                  [[maybe_unused]] std::optional<TColor> filledWith,
+                                                  [[maybe_unused]] TSurfaces surfaces) {
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::TextAntialiasing, false);
+#ifdef DORVELLE_FAST_CANVAS
+    if (surfaces == TSurfaces::Fastest)
+        if (std::unique_ptr<TPaintSurface> fast = FastCanvas::SurfaceFor(painter, filledWith))
+            return fast;
+#endif
     QPaintDevice *device = painter->device();
     switch (device->devType()) {
-    case QInternal::Image: {
-        auto *image = static_cast<QImage *>(device);
-        const QImage::Format format = image->format();
-        if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-            format == QImage::Format_ARGB32_Premultiplied)
-            return std::make_unique<DirectPixels>(painter, image, filledWith);
-        return std::make_unique<PainterPixels>(painter);
-    }
+    case QInternal::Image:
     case QInternal::Pixmap:
-        return std::make_unique<PainterPixels>(painter);
+        return std::make_unique<PainterFills>(painter);
     case QInternal::Printer:
-        return printedPage(painter);
+        return std::make_unique<PrintedPage>(painter);
     default:
         // A PDF writer's page is printed as a printer's is.
         if (dynamic_cast<QPagedPaintDevice *>(device))
-            return printedPage(painter);
+            return std::make_unique<PrintedPage>(painter);
         return std::make_unique<Vector>(painter);
     }
 }

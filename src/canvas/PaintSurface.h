@@ -14,18 +14,24 @@
 
 class QPainter;
 
+// Which surfaces a canvas may draw through: the fastest built in, or the plain ones alone (to
+// weigh the fast ones against).
+enum class TSurfaces { Fastest, PlainOnly };
+
 // How one kind of device takes the canvas's drawing, chosen once for the painter's device:
-// - a 32-bit bitmap: pixels written straight into the image;
-// - any other bitmap: the painter's own fills and text;
+// - a bitmap: the painter's own fills and text;
 // - a vector device (an SVG or PDF generator): shapes, slanted lines kept as strokes;
 // - a printed page: a vector device where every line is traced with the device's thinnest line
 //   too, so that none vanishes when the page is printed or shown at a lower resolution.
-// Every surface colours the same device pixels for the same drawing.
+// A build with the fast canvas (FastCanvasHooks.h) has surfaces of its own for 32-bit bitmaps
+// and for the pages of Qt's PDF engine. Every surface colours the same device pixels for the
+// same drawing.
 class TPaintSurface {
 public:
     // `filledWith`: the device holds nothing but this colour yet.
     static std::unique_ptr<TPaintSurface> For(QPainter *painter,
-                                              std::optional<TColor> filledWith = std::nullopt);
+                                              std::optional<TColor> filledWith = std::nullopt,
+                                              TSurfaces surfaces = TSurfaces::Fastest);
     virtual ~TPaintSurface() = default;
 
     // The device's area: what lies outside is not drawn.

@@ -7,7 +7,8 @@
 #include <QPaintDevice>
 #include <algorithm>
 
-TPainterCanvas::TPainterCanvas(QPainter *painter, int pixelsPerInch) : TCanvas(pixelsPerInch) {
+TPainterCanvas::TPainterCanvas(QPainter *painter, int pixelsPerInch, TSurfaces surfaces)
+    : TCanvas(pixelsPerInch), surfaces_(surfaces) {
     font_.setFamily(StandInFamily());
     font_.setStyleStrategy(QFont::NoAntialias);
     SetPainter(painter);
@@ -21,7 +22,7 @@ void TPainterCanvas::SetPainter(QPainter *painter, std::optional<TColor> filledW
     painter_ = painter;
     metrics_.reset();
     widths_.clear();
-    surface_ = painter_ ? TPaintSurface::For(painter_, filledWith) : nullptr;
+    surface_ = painter_ ? TPaintSurface::For(painter_, filledWith, surfaces_) : nullptr;
 }
 
 void TPainterCanvas::Flush() {

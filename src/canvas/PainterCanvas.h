@@ -12,13 +12,14 @@
 
 // A TCanvas drawing through a QPainter that is already active on its device: a bitmap, a
 // printer page, a PDF or SVG generator. Everything is in device pixels, without antialiasing.
-// How the drawing reaches the device is chosen once per painter (see TPaintSurface).
+// How the drawing reaches the device is chosen once per painter (see TPaintSurface), among the
+// fastest surfaces built in unless `surfaces` says otherwise.
 //
-// Some devices are handed part of the drawing later, where that gives the same result (see
-// TPdfPageSurface): call Flush before the painter ends or draws anything by other means.
+// Some surfaces hand the device part of the drawing later, where that gives the same result:
+// call Flush before the painter ends or draws anything by other means.
 class TPainterCanvas : public TCanvas {
 public:
-    TPainterCanvas(QPainter *painter, int pixelsPerInch);
+    TPainterCanvas(QPainter *painter, int pixelsPerInch, TSurfaces surfaces = TSurfaces::Fastest);
     // Flushes while the painter is still active.
     ~TPainterCanvas() override;
 
@@ -56,6 +57,7 @@ private:
     int pixelSizeForCell(int cellHeight);
 
     QPainter *painter_ = nullptr;
+    TSurfaces surfaces_;
     std::unique_ptr<TPaintSurface> surface_;
     QFont font_;
     std::optional<QFontMetrics> metrics_;

@@ -3,8 +3,10 @@
 #include "QtArguments.h"
 #include "SheetArguments.h"
 #include "canvas/Conversion.h"
-#include "canvas/FontConfigWarmUp.h"
 #include "canvas/PainterCanvas.h"
+#ifdef DORVELLE_FAST_CANVAS
+#include "fastcanvas/FontConfigWarmUp.h"
+#endif
 #include "division/Division.h"
 #include "division/DivisionPicture.h"
 #include "output/ExportError.h"
@@ -454,15 +456,19 @@ std::optional<int> RunCommandLine(int argc, char *argv[]) {
         }
         // Fonts, images and printing need a GUI application; exports need no display, and
         // draw the same wherever they run: always on the offscreen platform.
+#ifdef DORVELLE_FAST_CANVAS
         // The fonts' configuration loads while the application starts its platform.
         TFontConfigWarmUp fonts;
+#endif
         std::unique_ptr<QGuiApplication> application;
         int applicationArgc = 3;
         char platformOption[] = "-platform", offscreen[] = "offscreen";
         char *applicationArgv[] = {argv[0], platformOption, offscreen, nullptr};
         if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
             application = std::make_unique<QGuiApplication>(applicationArgc, applicationArgv);
+#ifdef DORVELLE_FAST_CANVAS
         fonts.Wait();
+#endif
         CheckFonts();
         if (sheets)
             WriteSheets(*sheets);

@@ -1,4 +1,4 @@
-#include "TextCells.h"
+#include "TextInk.h"
 
 #include <QFontMetrics>
 #include <QHash>

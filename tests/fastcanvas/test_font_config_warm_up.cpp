@@ -1,7 +1,7 @@
 // The fonts' configuration loaded ahead on a thread of its own: Qt's font database, built while
 // it still loads or after, finds the system's fonts, and waiting is safe however often.
-#include "canvas/FontConfigWarmUp.h"
 #include "canvas/PainterCanvas.h"
+#include "fastcanvas/FontConfigWarmUp.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 // The kept outlines of large texts: placed anywhere on a picture as large as the Draw command's
 // largest, they fill exactly the pixels drawText colours there, and only within their reach.
 #include "canvas/PainterCanvas.h"
-#include "canvas/TextOutline.h"
+#include "fastcanvas/TextOutline.h"
 
 #include <QImage>
 #include <QPainter>

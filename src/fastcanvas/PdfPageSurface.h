@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PaintSurface.h"
+#include "canvas/PaintSurface.h"
 
 #include <QGlyphRun>
 #include <QHash>

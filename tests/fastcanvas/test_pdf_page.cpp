@@ -2,7 +2,7 @@
 // QPainter call by call as it comes: rendered, the two pages show the same pixels, whatever the
 // surface held back and wrote later, and every text is still text.
 #include "canvas/PainterCanvas.h"
-#include "canvas/PdfPageSurface.h"
+#include "fastcanvas/PdfPageSurface.h"
 
 #include <QFontMetricsF>
 #include <QImage>
