@@ -45,6 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             FUZZ_CHECK(request.Format != TPictureFormat::Pdf || request.Multiplication.isEmpty(),
                        request.Multiplication);
             break;
+        case TCommandLine::TAction::WriteSheets: {
+            const TSheetsRequest &sheets = commandLine.SheetsRequest();
+            FUZZ_CHECK(
+                sheets.File.endsWith(sheets.Svg ? QLatin1String(".svg") : QLatin1String(".pdf"),
+                                     Qt::CaseInsensitive),
+                sheets.File);
+            break;
+        }
         case TCommandLine::TAction::PrintLine:
             FUZZ_CHECK(!commandLine.Line().isEmpty() && !commandLine.Line().contains(u'\n'),
                        commandLine.Line());

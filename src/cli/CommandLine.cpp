@@ -1,7 +1,8 @@
 #include "CommandLine.h"
 
+#include "Arguments.h"
+#include "Documentation.h"
 #include "QtArguments.h"
-#include "SheetArguments.h"
 #include "canvas/Conversion.h"
 #include "canvas/PainterCanvas.h"
 #ifdef DORVELLE_FAST_CANVAS
@@ -14,7 +15,6 @@
 #include "output/SignalCleanup.h"
 #include "rods/RodSettings.h"
 
-#include <QCommandLineParser>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -25,60 +25,28 @@
 
 namespace {
 
-const QCommandLineOption exportOption(QStringLiteral("export"), QString(), QStringLiteral("FILE"));
-const QCommandLineOption rodWidthOption(QStringLiteral("rod-width"), QString(),
-                                        QStringLiteral("N"));
-const QCommandLineOption unitHeightOption(QStringLiteral("unit-height"), QString(),
-                                          QStringLiteral("N"));
-const QCommandLineOption fontSizeOption(QStringLiteral("font-size"), QString(),
-                                        QStringLiteral("N"));
-const QCommandLineOption rodOption(QStringLiteral("rod"), QString(), QStringLiteral("TEXT"));
-const QCommandLineOption boxOption(QStringLiteral("box"), QString(), QStringLiteral("TEXT"));
-const QCommandLineOption pageOption(QStringLiteral("page"), QString(), QStringLiteral("PAGE"));
-const QCommandLineOption landscapeOption(QStringLiteral("landscape"));
-const QCommandLineOption multiplyOption(QStringLiteral("multiply"), QString(),
-                                        QStringLiteral("NUMBERxMULTIPLIER"));
-const QCommandLineOption divideOption(QStringLiteral("divide"), QString(),
-                                      QStringLiteral("NUMBER/DIVISOR"));
-const QCommandLineOption setOption(QStringLiteral("set"), QString(), QStringLiteral("SET"));
-const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-const QCommandLineOption versionOption(QStringLiteral("version"));
-
-// The options that only make sense for one kind of file.
-const QCommandLineOption *const rodPictureOptions[] = {&rodWidthOption, &unitHeightOption,
-                                                       &fontSizeOption, &rodOption, &boxOption};
-const QCommandLineOption *const pageOptions[] = {&pageOption, &landscapeOption};
-const QCommandLineOption *const notForMultiplication[] = {
-    &fontSizeOption, &rodOption, &boxOption, &pageOption, &landscapeOption, &setOption};
-
-QString optionName(const QCommandLineOption &option) {
-    return QStringLiteral("--") + option.names().constLast();
-}
-
 // Works a multiplication or a division given with `option`: the library's refusal of the
 // input, the one error it raises, is the command line's error, naming the option and its
 // argument.
-template <class Work>
-void workArgument(const QCommandLineOption &option, const QString &argument, Work work) {
+template <class Work> void workArgument(const TOption &option, const QString &argument, Work work) {
     try {
         work();
     } catch (const EInputError &error) {
         throw EExportError(
-            QStringLiteral("%1 %2: %3").arg(optionName(option), argument, error.Message()));
+            QStringLiteral("%1 %2: %3").arg(option.DashedName(), argument, error.Message()));
     }
 }
 
 // The value of a setting that the main window limits with an up-down control.
-std::int32_t rangedValue(const QCommandLineParser &parser, const QCommandLineOption &option,
-                         const TSetting &setting) {
-    if (!parser.isSet(option))
+std::int32_t rangedValue(const TArguments &arguments, const char *name, const TSetting &setting) {
+    if (!arguments.IsSet(name))
         return setting.Initial;
-    const QString text = parser.value(option);
+    const QString text = arguments.Value(name);
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     if (!ok || value < setting.Min || value > setting.Max)
-        throw EExportError(QStringLiteral("%1 must be a whole number from %2 to %3, not '%4'")
-                               .arg(optionName(option))
+        throw EExportError(TCommandLine::tr("--%1 must be a whole number from %2 to %3, not '%4'")
+                               .arg(QLatin1StringView(name))
                                .arg(setting.Min)
                                .arg(setting.Max)
                                .arg(text));
@@ -86,15 +54,15 @@ std::int32_t rangedValue(const QCommandLineParser &parser, const QCommandLineOpt
 }
 
 // "all", or a text read as the main window reads its digit and index: true for "all".
-bool readAllOrText(const QCommandLineParser &parser, const QCommandLineOption &option,
-                   QString &text) {
-    if (!parser.isSet(option) || parser.value(option) == QLatin1String("all"))
+bool readAllOrText(const TArguments &arguments, const char *name, QString &text) {
+    if (!arguments.IsSet(name) || arguments.Value(name) == QLatin1String("all"))
         return true;
-    text = parser.value(option);
+    text = arguments.Value(name);
     try {
         StrToInt(text);
     } catch (const EConvertError &error) {
-        throw EExportError(optionName(option) + QStringLiteral(": ") + error.Message());
+        throw EExportError(
+            QStringLiteral("--%1: %2").arg(QLatin1StringView(name), error.Message()));
     }
     return false;
 }
@@ -143,146 +111,138 @@ TRodSet TExportRequest::DefaultRods() {
 }
 
 TCommandLine::TCommandLine(const QStringList &arguments) {
-    QCommandLineParser parser;
-    // "-bogus" is one unknown option, not five unknown letters.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({exportOption, rodWidthOption, unitHeightOption, fontSizeOption, rodOption,
-                       boxOption, pageOption, landscapeOption, multiplyOption, divideOption,
-                       setOption, helpOption, versionOption});
-    if (!parser.parse(QStringList{QStringLiteral("dorvelle")} + arguments))
-        throw EExportError(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        throw EExportError(
-            QStringLiteral("Unexpected argument '%1'").arg(parser.positionalArguments().first()));
-
-    if (parser.isSet(helpOption))
+    const TArguments given(arguments);
+    switch (given.Command()) {
+    case TCommand::Window:
+        break;
+    case TCommand::Help:
         action_ = TAction::ShowHelp;
-    else if (parser.isSet(versionOption))
+        break;
+    case TCommand::Version:
         action_ = TAction::ShowVersion;
-    else if (parser.isSet(exportOption))
-        readExport(parser);
-    else if (parser.isSet(multiplyOption) || parser.isSet(divideOption))
-        readLine(parser);
-    else if (!parser.optionNames().isEmpty())
-        throw EExportError(QStringLiteral("--%1 needs --export FILE; see --help")
-                               .arg(parser.optionNames().constFirst()));
-    // Otherwise nothing but "--", the end of the options: the window, as without arguments.
+        break;
+    case TCommand::Export:
+        action_ = TAction::Export;
+        readExport(given);
+        break;
+    case TCommand::Multiply:
+    case TCommand::Divide:
+        if (given.IsSet("export")) {
+            action_ = TAction::Export;
+            readWorked(given);
+        } else {
+            action_ = TAction::PrintLine;
+            readLine(given);
+        }
+        break;
+    case TCommand::Sheets:
+        action_ = TAction::WriteSheets;
+        sheets_ = ReadSheetArguments(given);
+        break;
+    }
 }
 
-void TCommandLine::readExport(const QCommandLineParser &parser) {
-    action_ = TAction::Export;
-    request_.File = parser.value(exportOption);
-    const std::optional<TPictureFormat> format = PictureFormatForFile(request_.File);
+namespace {
+
+// The file of --export and its type.
+void readFile(const TArguments &arguments, TExportRequest &request) {
+    request.File = arguments.Value("export");
+    const std::optional<TPictureFormat> format = PictureFormatForFile(request.File);
     if (!format)
-        throw EExportError(QStringLiteral("--export %1: the file name must end in .png, .svg or "
-                                          ".pdf")
-                               .arg(request_.File));
-    request_.Format = *format;
-    if (parser.isSet(multiplyOption) && parser.isSet(divideOption))
-        throw EExportError(QStringLiteral("--multiply and --divide cannot be worked together"));
-    if (parser.isSet(multiplyOption)) {
-        readMultiplication(parser);
-        return;
-    }
-    if (parser.isSet(divideOption)) {
-        readDivision(parser);
-        return;
-    }
+        throw EExportError(TCommandLine::tr("--export %1: the file name must end in .png, .svg or "
+                                            ".pdf")
+                               .arg(request.File));
+    request.Format = *format;
+}
+
+} // namespace
+
+void TCommandLine::readExport(const TArguments &arguments) {
+    readFile(arguments, request_);
     // Each kind of file has its own options; the others would have no effect on it.
+    static const char *const rodPictureOptions[] = {"rod-width", "unit-height", "font-size", "rod",
+                                                    "box"};
+    static const char *const pageOptions[] = {"page", "landscape"};
     const bool pdf = request_.Format == TPictureFormat::Pdf;
-    using Options = std::span<const QCommandLineOption *const>;
-    const Options foreign = pdf ? Options(rodPictureOptions) : Options(pageOptions);
-    for (const QCommandLineOption *option : foreign)
-        if (parser.isSet(*option))
+    using Names = std::span<const char *const>;
+    for (const char *name : pdf ? Names(rodPictureOptions) : Names(pageOptions))
+        if (arguments.IsSet(name))
             throw EExportError(
-                pdf ? QStringLiteral("%1 does not apply to a PDF: the printed page takes its "
-                                     "measures from the page")
-                          .arg(optionName(*option))
-                    : QStringLiteral("%1 applies only to a PDF").arg(optionName(*option)));
-    readSet(parser);
+                pdf ? tr("--%1 does not apply to a PDF: the printed page takes its measures from "
+                         "the page")
+                          .arg(QLatin1StringView(name))
+                    : tr("--%1 applies only to a PDF").arg(QLatin1StringView(name)));
+    readSet(arguments);
     if (pdf)
-        readPage(parser);
+        readPage(arguments);
     else
-        readRodPicture(parser);
+        readRodPicture(arguments);
 }
 
-void TCommandLine::readSet(const QCommandLineParser &parser) {
-    if (!parser.isSet(setOption))
+void TCommandLine::readSet(const TArguments &arguments) {
+    switch (arguments.SetChoice()) {
+    case TSheetSet::Multiplying:
         return;
-    const QString set = parser.value(setOption);
-    if (set == QLatin1String("dividing"))
+    case TSheetSet::Dividing:
         request_.Set = TSetKind::Dividing;
-    else if (set != QLatin1String("multiplying"))
-        throw EExportError(
-            QStringLiteral("--set must be multiplying or dividing, not '%1'").arg(set));
-    if (request_.Set == TSetKind::Dividing)
-        for (const QCommandLineOption *option : {&rodOption, &boxOption})
-            if (parser.isSet(*option))
-                throw EExportError(QStringLiteral("%1 does not apply to the dividing set: it is "
-                                                  "always drawn whole")
-                                       .arg(optionName(*option)));
+        break;
+    case TSheetSet::Both:
+        throw EExportError(tr("--set both applies only to --sheets: an export holds one set"));
+    }
+    for (const char *name : {"rod", "box"})
+        if (arguments.IsSet(name))
+            throw EExportError(
+                tr("--%1 does not apply to the dividing set: it is always drawn whole")
+                    .arg(QLatin1StringView(name)));
 }
 
-void TCommandLine::readRodPicture(const QCommandLineParser &parser) {
+void TCommandLine::readRodPicture(const TArguments &arguments) {
     TRodSet &rods = request_.Rods;
-    rods.RodWidth = rangedValue(parser, rodWidthOption, RodSettings::RodWidth);
-    rods.UnitHeight = rangedValue(parser, unitHeightOption, RodSettings::UnitHeight);
-    rods.FontSize = rangedValue(parser, fontSizeOption, RodSettings::FontSize);
+    rods.RodWidth = rangedValue(arguments, "rod-width", RodSettings::RodWidth);
+    rods.UnitHeight = rangedValue(arguments, "unit-height", RodSettings::UnitHeight);
+    rods.FontSize = rangedValue(arguments, "font-size", RodSettings::FontSize);
     TRodChoice &choice = request_.Choice;
     // The digit first, as "Draw it" converts it first.
-    choice.AllRods = readAllOrText(parser, rodOption, choice.DigitText);
-    choice.AllBoxes = readAllOrText(parser, boxOption, choice.IndexText);
+    choice.AllRods = readAllOrText(arguments, "rod", choice.DigitText);
+    choice.AllBoxes = readAllOrText(arguments, "box", choice.IndexText);
 }
 
-// The options of a worked multiplication or division written to a PNG or an SVG.
-void TCommandLine::readWorkedMeasures(const QCommandLineParser &parser,
-                                      const QCommandLineOption &worked) {
-    const QString name = optionName(worked);
-    if (request_.Format == TPictureFormat::Pdf)
-        throw EExportError(QStringLiteral("%1 writes a PNG or an SVG, not a PDF").arg(name));
-    for (const QCommandLineOption *option : notForMultiplication)
-        if (parser.isSet(*option))
-            throw EExportError(
-                QStringLiteral("%1 does not apply to %2").arg(optionName(*option), name));
+// The measures of a worked multiplication or division written to a PNG or an SVG.
+void TCommandLine::readWorkedMeasures(const TArguments &arguments) {
     TWorkedMeasures &measures = request_.MultiplyMeasures;
     measures.RodWidth = rangedValue(
-        parser, rodWidthOption,
+        arguments, "rod-width",
         {TWorkedMeasures::MinRodWidth, TWorkedMeasures::MaxRodWidth, measures.RodWidth});
     measures.UnitHeight = rangedValue(
-        parser, unitHeightOption,
+        arguments, "unit-height",
         {TWorkedMeasures::MinUnitHeight, TWorkedMeasures::MaxUnitHeight, measures.UnitHeight});
 }
 
-void TCommandLine::readDivision(const QCommandLineParser &parser) {
-    readWorkedMeasures(parser, divideOption);
-    request_.Division = parser.value(divideOption);
-    // Refused input is reported before anything is written.
-    workArgument(divideOption, request_.Division,
-                 [&] { DivisionPictureFor(request_.Division, request_.MultiplyMeasures); });
-}
-
-void TCommandLine::readMultiplication(const QCommandLineParser &parser) {
-    readWorkedMeasures(parser, multiplyOption);
-    TWorkedMeasures &measures = request_.MultiplyMeasures;
-    request_.Multiplication = parser.value(multiplyOption);
-    // Refused input is reported before anything is written.
-    workArgument(multiplyOption, request_.Multiplication,
-                 [&] { MultiplicationPictureFor(request_.Multiplication, measures); });
+// A worked multiplication or division drawn into a PNG or an SVG; refused input is reported
+// before anything is written.
+void TCommandLine::readWorked(const TArguments &arguments) {
+    const TOption &worked = *Options::Starting(arguments.Command());
+    readFile(arguments, request_);
+    if (request_.Format == TPictureFormat::Pdf)
+        throw EExportError(tr("%1 writes a PNG or an SVG, not a PDF").arg(worked.DashedName()));
+    readWorkedMeasures(arguments);
+    const TWorkedMeasures &measures = request_.MultiplyMeasures;
+    const QString argument = arguments.Value(worked.Name);
+    if (arguments.Command() == TCommand::Divide) {
+        request_.Division = argument;
+        workArgument(worked, argument, [&] { DivisionPictureFor(argument, measures); });
+    } else {
+        request_.Multiplication = argument;
+        workArgument(worked, argument, [&] { MultiplicationPictureFor(argument, measures); });
+    }
 }
 
 // A multiplication or a division worked without a picture: the line it prints.
-void TCommandLine::readLine(const QCommandLineParser &parser) {
-    const QCommandLineOption &worked = parser.isSet(divideOption) ? divideOption : multiplyOption;
-    for (const QString &name : parser.optionNames())
-        if (!worked.names().contains(name))
-            throw EExportError(
-                parser.isSet(multiplyOption) && parser.isSet(divideOption)
-                    ? QStringLiteral("--multiply and --divide cannot be worked together")
-                    : QStringLiteral("--%1 needs --export FILE; see --help").arg(name));
-    action_ = TAction::PrintLine;
-    const QString argument = parser.value(worked);
+void TCommandLine::readLine(const TArguments &arguments) {
+    const TOption &worked = *Options::Starting(arguments.Command());
+    const QString argument = arguments.Value(worked.Name);
     workArgument(worked, argument, [&] {
-        if (&worked == &divideOption) {
+        if (arguments.Command() == TCommand::Divide) {
             line_ = ParseDivision(argument).Line();
         } else {
             const TMultiplication multiplication = ParseMultiplication(argument);
@@ -293,92 +253,14 @@ void TCommandLine::readLine(const QCommandLineParser &parser) {
     });
 }
 
-void TCommandLine::readPage(const QCommandLineParser &parser) {
-    if (parser.isSet(pageOption))
-        request_.Page = TPageSetup::Parse(parser.value(pageOption));
-    request_.Page.Landscape = parser.isSet(landscapeOption);
+void TCommandLine::readPage(const TArguments &arguments) {
+    if (arguments.IsSet("page"))
+        request_.Page = TPageSetup::Parse(arguments.Value("page"));
+    request_.Page.Landscape = arguments.IsSet("landscape");
 }
 
 QString TCommandLine::HelpText() {
-    return QStringLiteral(
-               "Usage: dorvelle [--export FILE [OPTION...]]\n"
-               "       dorvelle --multiply NUMBERxMULTIPLIER [--export FILE [OPTION...]]\n"
-               "       dorvelle --divide NUMBER/DIVISOR [--export FILE [OPTION...]]\n"
-               "       dorvelle --sheets FILE.pdf|FILE.svg [OPTION...]\n"
-               "Draws Dorvelle's multiplying rods. Without arguments, opens the main window.\n"
-               "\n"
-               "  --export FILE        write FILE without opening a window:\n"
-               "                         FILE.png  the picture \"Draw it\" makes, pixel for pixel\n"
-               "                         FILE.svg  the same picture as vectors\n"
-               "                         FILE.pdf  the page \"Print full rod set\" prints\n"
-               "For a PNG or an SVG, the main window's settings:\n"
-               "  --rod-width N        %7 to %8 pixels (default %9)\n"
-               "  --unit-height N      %10 to %11 pixels (default %12)\n"
-               "  --font-size N        %13 to %14 points, 0 for the automatic size (default %15)\n"
-               "  --rod all|TEXT       all rods, or the rod for the digit TEXT (default all)\n"
-               "  --box all|TEXT       all boxes, or the box for the index TEXT (default all)\n"
-               "For a PDF, the page:\n"
-               "  --page PAGE          A4 (the default), Letter, Legal or A3 with margins of 0.25 "
-               "in,\n"
-               "                       or WxH@DPI: a printable area of exactly W x H dots at DPI "
-               "dots\n"
-               "                       per inch, without margins; DPI from 1 to %5, what printers\n"
-               "                       print, and W and H at most %6 inches at DPI\n"
-               "  --landscape          turn the page\n"
-               "For any of the three:\n"
-               "  --set SET            multiplying, the multiplying rods (the default), or\n"
-               "                       dividing, the dividing rulers, always whole\n"
-               "\n"
-               "  --multiply NUMBERxMULTIPLIER\n"
-               "                       with --export FILE.png or FILE.svg: the rods laid out for\n"
-               "                       NUMBER (1 to 40 digits), the reading path for each digit "
-               "of\n"
-               "                       MULTIPLIER marked, and the product written under them; "
-               "takes\n"
-               "                       --rod-width (%1 to %2) and --unit-height (%3 to %4);\n"
-               "                       without --export: prints NUMBER x MULTIPLIER = PRODUCT\n"
-               "  --divide NUMBER/DIVISOR\n"
-               "                       with --export FILE.png or FILE.svg: the dividing rulers "
-               "laid\n"
-               "                       out for NUMBER with the path marked, or for a longer "
-               "DIVISOR\n"
-               "                       its multiplying rods and the long division; takes the "
-               "same\n"
-               "                       --rod-width and --unit-height as --multiply; without "
-               "--export:\n"
-               "                       prints NUMBER / DIVISOR = QUOTIENT remainder R, read off "
-               "the\n"
-               "                       dividing rulers for a DIVISOR of one digit, by long "
-               "division\n"
-               "                       with the multiplying rods for a longer one (each 1 to 40 "
-               "digits)\n"
-               "\n"
-               "%99"
-               "\n"
-               "  -h, --help           show this text\n"
-               "  --version            show the program's version\n"
-               "\n"
-               "Qt's own standard arguments, such as a style or the session a session manager\n"
-               "gives, are left to Qt: the window takes them and the other uses ignore them.\n"
-               "\n"
-               "Exit status: 0 when done, 2 when the arguments are wrong or the file cannot be "
-               "written.")
-        .arg(TWorkedMeasures::MinRodWidth)
-        .arg(TWorkedMeasures::MaxRodWidth)
-        .arg(TWorkedMeasures::MinUnitHeight)
-        .arg(TWorkedMeasures::MaxUnitHeight)
-        .arg(TPageSetup::MaxDotsPerInch)
-        .arg(TPageSetup::MaxInches)
-        .arg(RodSettings::RodWidth.Min)
-        .arg(RodSettings::RodWidth.Max)
-        .arg(RodSettings::RodWidth.Initial)
-        .arg(RodSettings::UnitHeight.Min)
-        .arg(RodSettings::UnitHeight.Max)
-        .arg(RodSettings::UnitHeight.Initial)
-        .arg(RodSettings::FontSize.Min)
-        .arg(RodSettings::FontSize.Max)
-        .arg(RodSettings::FontSize.Initial)
-        .arg(SheetArgumentsHelp());
+    return Documentation::HelpText();
 }
 
 QString TCommandLine::VersionText() {
@@ -433,13 +315,8 @@ std::optional<int> RunCommandLine(int argc, char *argv[]) {
     // Standard error carries the program's one line, not Qt's warnings.
     const TQuietQt quiet;
     try {
-        std::optional<TSheetsRequest> sheets;
-        std::optional<TCommandLine> commandLine;
-        if (AsksForSheets(arguments))
-            sheets = ReadSheetArguments(arguments);
-        else
-            commandLine.emplace(arguments);
-        switch (sheets ? TCommandLine::TAction::Export : commandLine->Action()) {
+        const TCommandLine commandLine(arguments);
+        switch (commandLine.Action()) {
         case TCommandLine::TAction::OpenWindow:
             return std::nullopt;
         case TCommandLine::TAction::ShowHelp:
@@ -449,9 +326,10 @@ std::optional<int> RunCommandLine(int argc, char *argv[]) {
             writeLine(stdout, TCommandLine::VersionText());
             return 0;
         case TCommandLine::TAction::PrintLine:
-            writeLine(stdout, commandLine->Line());
+            writeLine(stdout, commandLine.Line());
             return 0;
         case TCommandLine::TAction::Export:
+        case TCommandLine::TAction::WriteSheets:
             break;
         }
         // Fonts, images and printing need a GUI application; exports need no display, and
@@ -470,10 +348,10 @@ std::optional<int> RunCommandLine(int argc, char *argv[]) {
         fonts.Wait();
 #endif
         CheckFonts();
-        if (sheets)
-            WriteSheets(*sheets);
+        if (commandLine.Action() == TCommandLine::TAction::WriteSheets)
+            WriteSheets(commandLine.SheetsRequest());
         else
-            RunExport(commandLine->Request());
+            RunExport(commandLine.Request());
         return 0;
     } catch (const Exception &error) {
         writeLine(stderr, ErrorLine(error.Message()));

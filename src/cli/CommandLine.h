@@ -1,20 +1,21 @@
 #pragma once
 
+#include "SheetArguments.h"
 #include "multiply/MultiplyRender.h"
 #include "output/PageSetup.h"
 #include "output/PictureExport.h"
 #include "rods/RodChoice.h"
 #include "rods/RodSet.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-class QCommandLineOption;
-class QCommandLineParser;
+class TArguments;
 
 // What an export writes: the file, its type, and what goes into it. A further kind of picture
-// adds its fields here, its options to TCommandLine and its writer to RunExport.
+// adds its fields here, its options to the option table and its writer to RunExport.
 struct TExportRequest {
     QString File;
     TPictureFormat Format = TPictureFormat::Png;
@@ -49,16 +50,23 @@ struct TExportRequest {
 //                                                                   FILE.png or FILE.svg
 //   dorvelle --multiply NUMBERxMULTIPLIER    prints NUMBER x MULTIPLIER = PRODUCT
 //   dorvelle --divide NUMBER/DIVISOR         prints NUMBER / DIVISOR = QUOTIENT remainder R
-// Arguments that say nothing sensible raise EExportError with a one-line message.
+//   dorvelle --sheets FILE [...]             sheets to cut out (SheetArguments.h)
+// The options are those of the option table (OptionTable.h). Arguments that say nothing
+// sensible raise EExportError with a one-line message.
 class TCommandLine {
-public:
-    enum class TAction { OpenWindow, ShowHelp, ShowVersion, PrintLine, Export };
+    Q_DECLARE_TR_FUNCTIONS(TCommandLine)
 
-    // The arguments without the program's name.
+public:
+    enum class TAction { OpenWindow, ShowHelp, ShowVersion, PrintLine, Export, WriteSheets };
+
+    // The arguments without the program's name and without Qt's own.
     explicit TCommandLine(const QStringList &arguments);
 
     TAction Action() const { return action_; }
+    // For Export.
     const TExportRequest &Request() const { return request_; }
+    // For WriteSheets.
+    const TSheetsRequest &SheetsRequest() const { return sheets_; }
     // For PrintLine: the worked result, read off the rods or the rulers.
     const QString &Line() const { return line_; }
 
@@ -66,17 +74,17 @@ public:
     static QString VersionText();
 
 private:
-    void readExport(const QCommandLineParser &parser);
-    void readRodPicture(const QCommandLineParser &parser);
-    void readPage(const QCommandLineParser &parser);
-    void readSet(const QCommandLineParser &parser);
-    void readMultiplication(const QCommandLineParser &parser);
-    void readDivision(const QCommandLineParser &parser);
-    void readWorkedMeasures(const QCommandLineParser &parser, const QCommandLineOption &worked);
-    void readLine(const QCommandLineParser &parser);
+    void readExport(const TArguments &arguments);
+    void readRodPicture(const TArguments &arguments);
+    void readPage(const TArguments &arguments);
+    void readSet(const TArguments &arguments);
+    void readWorked(const TArguments &arguments);
+    void readWorkedMeasures(const TArguments &arguments);
+    void readLine(const TArguments &arguments);
 
     TAction action_ = TAction::OpenWindow;
     TExportRequest request_;
+    TSheetsRequest sheets_;
     QString line_;
 };
 

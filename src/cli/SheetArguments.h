@@ -2,6 +2,7 @@
 
 #include "sheets/SheetSettings.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -17,15 +18,13 @@ struct TSheetsRequest {
     TSheetSettings Settings;
 };
 
-// Whether the arguments ask for sheets: --sheets among them.
-bool AsksForSheets(const QStringList &arguments);
+class TArguments;
 
 // The request, checked to the end: the layout fits. Raises EExportError with one line naming the
-// option for anything that is wrong.
+// option for anything that is wrong. The arguments are the program's without Qt's own, with
+// --sheets among them.
 TSheetsRequest ReadSheetArguments(const QStringList &arguments);
+TSheetsRequest ReadSheetArguments(const TArguments &arguments);
 
 // Writes the PDF or the SVG files.
 void WriteSheets(const TSheetsRequest &request);
-
-// The lines --help gives the sheets.
-QString SheetArgumentsHelp();

@@ -108,9 +108,6 @@ void TestCommandLine::readsTheExport_data() {
     QTest::newRow("texts kept as typed, with = too")
         << QStringList{"--export=rods.png", "--rod", " $A", "--box=-1", "--rod-width", "0"}
         << QList<int>{0, 24, 0, 5} << TRodChoice{false, false, " $A", "-1"};
-    QTest::newRow("the last of a repeated option")
-        << QStringList{"--export", "a.png", "--rod", "3", "--rod", "all", "--export", "b.png"}
-        << QList<int>{40, 24, 0, 5} << TRodChoice{};
 }
 
 void TestCommandLine::readsTheExport() {
@@ -320,7 +317,35 @@ void TestCommandLine::badArguments_data() {
     QTest::newRow("an unknown argument of one dash")
         << QStringList{"-bogus"} << "Unknown option 'bogus'.";
     QTest::newRow("Qt's own argument without its value")
-        << QStringList{"--export", "FILE.png", "-style"} << "Unknown option 'style'.";
+        << QStringList{"--export", "FILE.png", "-style"} << "Missing value after '-style'.";
+    QTest::newRow("a session without its value")
+        << QStringList{"-session"} << "Missing value after '-session'.";
+    QTest::newRow("an option given twice")
+        << QStringList{"--export", "FILE.png", "--rod", "3", "--rod", "all"}
+        << "--rod is given more than once";
+    QTest::newRow("--export given twice")
+        << QStringList{"--export", "FILE.png", "--export", "FILE.svg"}
+        << "--export is given more than once";
+    QTest::newRow("--multiply given twice") << QStringList{"--multiply", "3x4", "--multiply", "5x6"}
+                                            << "--multiply is given more than once";
+    QTest::newRow("a setting given twice, once with =")
+        << QStringList{"--export", "FILE.png", "--rod-width=40", "--rod-width", "50"}
+        << "--rod-width is given more than once";
+    QTest::newRow("--set given twice")
+        << QStringList{"--export", "FILE.pdf", "--set", "dividing", "--set", "dividing"}
+        << "--set is given more than once";
+    QTest::newRow("the help by both its names")
+        << QStringList{"-h", "--help"} << "--help is given more than once";
+    QTest::newRow("an option of the sheets") << QStringList{"--export", "FILE.png", "--paper", "A4"}
+                                             << "--paper does not apply to --export";
+    QTest::newRow("an option of the sheets without a command")
+        << QStringList{"--kerf-mm", "0.2"} << "--kerf-mm needs --sheets FILE; see --help";
+    QTest::newRow("an option of both without a command")
+        << QStringList{"--landscape"}
+        << "--landscape needs --export FILE or --sheets FILE; see --help";
+    QTest::newRow("both sets in one export")
+        << QStringList{"--export", "FILE.png", "--set", "both"}
+        << "--set both applies only to --sheets: an export holds one set";
     QTest::newRow("a PNG higher than a PNG can be")
         << QStringList{"--export",    "FILE.png", "--rod",         "3", "--box", "1000001",
                        "--rod-width", "2",        "--unit-height", "1"}
@@ -416,12 +441,12 @@ void TestCommandLine::badArguments_data() {
         << "--rod-width needs --export FILE; see --help";
     QTest::newRow("divide and multiply at once")
         << QStringList{"--divide", "12/5", "--multiply", "3x4"}
-        << "--multiply and --divide cannot be worked together";
+        << "--multiply and --divide cannot be given together";
     QTest::newRow("multiply by 0 without a file")
         << QStringList{"--multiply", "8563x0"}
         << "--multiply 8563x0: The multiplier is 0; it must be 1 or more.";
     QTest::newRow("unknown set") << QStringList{"--export", "FILE.png", "--set", "adding"}
-                                 << "--set must be multiplying or dividing, not 'adding'";
+                                 << "--set must be multiplying, dividing or both, not 'adding'";
     QTest::newRow("a rod of the dividing set")
         << QStringList{"--export", "FILE.png", "--set", "dividing", "--rod", "4"}
         << "--rod does not apply to the dividing set: it is always drawn whole";
@@ -438,7 +463,7 @@ void TestCommandLine::badArguments_data() {
         << "--rod-width must be a whole number from 10 to 400, not '9'";
     QTest::newRow("export a division and a multiplication")
         << QStringList{"--divide", "12/5", "--multiply", "3x4", "--export", "FILE.png"}
-        << "--multiply and --divide cannot be worked together";
+        << "--multiply and --divide cannot be given together";
     QTest::newRow("page too small for the rods")
         << QStringList{"--export", "FILE.pdf", "--page", "50x50@600"}
         << "--page 50x50@600: the rods need a printable area of at least 78 x 47 dots";

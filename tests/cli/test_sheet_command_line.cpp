@@ -64,11 +64,36 @@ void TestSheetCommandLine::refusedArguments_data() {
     QTest::newRow("numbers") << QStringList{"--for-numbers", "12,x"} << "--for-numbers";
     QTest::newRow("set") << QStringList{"--set", "adding"} << "--set";
     QTest::newRow("gutter") << QStringList{"--gutter-mm", "1"} << "--gutter-mm";
-    QTest::newRow("colour") << QStringList{"--cut-colour", "blue"} << "--cut-colour";
-    QTest::newRow("kerf") << QStringList{"--kerf-mm", "12"} << "--kerf-mm";
+    QTest::newRow("colour") << QStringList{"--sheets", "DIR/set.svg", "--cut-colour", "blue"}
+                            << "--cut-colour";
+    QTest::newRow("kerf") << QStringList{"--sheets", "DIR/set.svg", "--kerf-mm", "12"}
+                          << "--kerf-mm";
+    QTest::newRow("a kerf for a PDF")
+        << QStringList{"--kerf-mm", "0.2"} << "--kerf-mm applies only to an SVG";
+    QTest::newRow("a cut colour for a PDF")
+        << QStringList{"--cut-colour", "#0000ff"} << "--cut-colour applies only to an SVG";
+    QTest::newRow("the default unit height on landscape paper")
+        << QStringList{"--landscape"}
+        << "--unit-height-mm is not given and its default, 5.5, does not fit: A rod of 46 rows "
+           "5.5 mm high does not fit the 177.5 mm the sheet leaves; the largest unit height "
+           "that fits is 3.85 mm";
+    QTest::newRow("the default margins on a small paper")
+        << QStringList{"--paper", "60x40mm"} << "--margin-mm is not given and its default, 10,";
+    QTest::newRow("with --export") << QStringList{"--export", "DIR/rods.png"}
+                                   << "--export and --sheets cannot be given together";
+    QTest::newRow("with --help") << QStringList{"--help"}
+                                 << "--sheets and --help cannot be given together";
+    QTest::newRow("with --version")
+        << QStringList{"--version"} << "--sheets and --version cannot be given together";
+    QTest::newRow("with --multiply")
+        << QStringList{"--multiply", "3x4"} << "--multiply and --sheets cannot be given together";
+    QTest::newRow("a switch twice")
+        << QStringList{"--landscape", "--landscape"} << "--landscape is given more than once";
     QTest::newRow("font size") << QStringList{"--font-size", "99"} << "--font-size";
     QTest::newRow("twice") << QStringList{"--sets", "2", "--sets", "3"} << "more than once";
-    QTest::newRow("unknown option") << QStringList{"--rod", "7"} << "rod";
+    QTest::newRow("an option of --export")
+        << QStringList{"--rod", "7"} << "--rod does not apply to --sheets";
+    QTest::newRow("unknown option") << QStringList{"--colour", "red"} << "Unknown option 'colour'.";
 }
 
 void TestSheetCommandLine::refusedArguments() {
@@ -80,6 +105,7 @@ void TestSheetCommandLine::refusedArguments() {
     QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write("kept") == 4);
     existing.close();
     QStringList all = arguments;
+    all.replaceInStrings("DIR/", dir.path() + '/');
     if (!all.contains("--sheets"))
         all = QStringList{"--sheets", target} + all;
     const Run run = runProgram(all);

@@ -9,7 +9,7 @@ install_scratch "$1" "$2"
 completion=$prefix/share/bash-completion/completions/dorvelle
 [[ -f $completion ]] || fail "no completion at share/bash-completion/completions/dorvelle"
 help=$("$prefix/bin/dorvelle" --help) || fail "dorvelle --help failed"
-update="update the bash completion, data/dorvelle.bash-completion"
+update="give the option its row in src/cli/OptionTable.cpp"
 
 source "$completion" || fail "bash cannot load the completion"
 registration=$(complete -p dorvelle 2>/dev/null) || fail "the completion does not register for dorvelle"
