@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -307,8 +308,14 @@ void TSheetsDialog::saveSvg() {
     const QString name = AskFileName(this, QStringLiteral("Save SVG"), QStringLiteral("rods.svg"),
                                      {{QStringLiteral("SVG for laser cutters (*.svg)"),
                                        QStringLiteral("svg"), QStandardPaths::DocumentsLocation}});
-    if (!name.isEmpty())
-        WriteSheetsSvg(name, *layout_);
+    if (name.isEmpty())
+        return;
+    QStringList leftAlone;
+    WriteSheetsSvg(name, *layout_, &leftAlone);
+    if (!leftAlone.isEmpty())
+        QMessageBox(QMessageBox::Warning, TApplication::Title(), LeftAloneWarning(leftAlone),
+                    QMessageBox::Ok, this)
+            .exec();
 }
 
 void TSheetsDialog::print() {

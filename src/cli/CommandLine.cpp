@@ -348,10 +348,15 @@ std::optional<int> RunCommandLine(int argc, char *argv[]) {
         fonts.Wait();
 #endif
         CheckFonts();
-        if (commandLine.Action() == TCommandLine::TAction::WriteSheets)
-            WriteSheets(commandLine.SheetsRequest());
-        else
+        if (commandLine.Action() == TCommandLine::TAction::WriteSheets) {
+            for (const QString &warning : WriteSheets(commandLine.SheetsRequest()))
+                writeLine(
+                    stderr,
+                    ErrorLine(
+                        QCoreApplication::translate("TCommandLine", "warning: %1").arg(warning)));
+        } else {
             RunExport(commandLine.Request());
+        }
         return 0;
     } catch (const Exception &error) {
         writeLine(stderr, ErrorLine(error.Message()));

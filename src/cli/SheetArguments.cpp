@@ -147,10 +147,15 @@ TSheetsRequest ReadSheetArguments(const TArguments &arguments) {
     return request;
 }
 
-void WriteSheets(const TSheetsRequest &request) {
+QStringList WriteSheets(const TSheetsRequest &request) {
     const TSheetLayout layout(request.Settings);
-    if (request.Svg)
-        WriteSheetsSvg(request.File, layout);
-    else
+    if (!request.Svg) {
         WriteSheetsPdf(request.File, layout);
+        return {};
+    }
+    QStringList leftAlone;
+    WriteSheetsSvg(request.File, layout, &leftAlone);
+    if (leftAlone.isEmpty())
+        return {};
+    return {LeftAloneWarning(leftAlone)};
 }

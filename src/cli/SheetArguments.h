@@ -26,5 +26,6 @@ class TArguments;
 TSheetsRequest ReadSheetArguments(const QStringList &arguments);
 TSheetsRequest ReadSheetArguments(const TArguments &arguments);
 
-// Writes the PDF or the SVG files.
-void WriteSheets(const TSheetsRequest &request);
+// Writes the PDF or the SVG files. Returns the warnings for the user: files of the sheets'
+// names that were left alone.
+QStringList WriteSheets(const TSheetsRequest &request);

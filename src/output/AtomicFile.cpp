@@ -3,7 +3,7 @@
 #include "ExportError.h"
 #include "FileName.h"
 
-#include <QRandomGenerator>
+#include <QCoreApplication>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,7 +30,13 @@ QString kindOf(mode_t mode) {
         return QStringLiteral("a block device");
     if (S_ISSOCK(mode))
         return QStringLiteral("a socket");
+    if (S_ISLNK(mode))
+        return QCoreApplication::translate("TAtomicFile", "a symbolic link");
     return QStringLiteral("not a regular file");
+}
+
+QByteArray folderOf(const QByteArray &path) {
+    return path.left(path.lastIndexOf('/') + 1);
 }
 
 // Where the name's symbolic links lead: the last name in the chain, which need not exist.
@@ -49,23 +55,49 @@ QByteArray followLinks(const QString &name, QByteArray path, bool &throughLink) 
         if (link.startsWith('/'))
             path = link;
         else
-            path = path.left(path.lastIndexOf('/') + 1) + link;
+            path = folderOf(path) + link;
     }
     throw systemError(name, ELOOP);
 }
 
-// The target's end, refused when it is there and is no regular file; its mode when it is.
-QByteArray checkedTarget(const QString &name, mode_t *existingMode = nullptr) {
+// A file that another user owns in a folder with the sticky bit (such as /tmp) cannot be
+// renamed over by anybody but its owner, the folder's owner and root.
+bool keptByStickyBit(const QByteArray &target, const struct stat &status) {
+    const uid_t user = ::geteuid();
+    if (user == 0 || status.st_uid == user)
+        return false;
+    const QByteArray folder = folderOf(target);
+    struct stat folderStatus {};
+    return ::stat(folder.isEmpty() ? "." : folder.constData(), &folderStatus) == 0 &&
+           (folderStatus.st_mode & S_ISVTX) && folderStatus.st_uid != user;
+}
+
+// The target's end, refused when it is there and is no regular file, or cannot be replaced;
+// its mode when it is there.
+QByteArray checkedTarget(const QString &name, TAtomicFile::TNamedBy namedBy,
+                         mode_t *existingMode = nullptr) {
     bool throughLink = false;
-    const QByteArray target = followLinks(name, EncodeFileName(name), throughLink);
+    const QByteArray target = namedBy == TAtomicFile::TNamedBy::User
+                                  ? followLinks(name, EncodeFileName(name), throughLink)
+                                  : EncodeFileName(name);
     struct stat status {};
-    if (::stat(target.constData(), &status) != 0)
-        return target; // nothing there yet, or a folder in the way the opening will name
+    if (::lstat(target.constData(), &status) != 0) {
+        // Nothing there yet, or a folder in the way the opening will name; but a name too long
+        // for the folder is refused before anything is written.
+        if (errno == ENAMETOOLONG)
+            throw systemError(name, errno);
+        return target;
+    }
     if (!S_ISREG(status.st_mode))
         throw cannotWrite(
             name, QStringLiteral("%1 %2, not a regular file; it is left as it is")
                       .arg(throughLink ? QStringLiteral("it leads to") : QStringLiteral("it is"),
                            kindOf(status.st_mode)));
+    if (keptByStickyBit(target, status))
+        throw cannotWrite(name, QCoreApplication::translate(
+                                    "TAtomicFile", "it belongs to another user in a folder where "
+                                                   "only a file's owner may replace it; it is "
+                                                   "left as it is"));
     if (existingMode)
         *existingMode = status.st_mode & 07777;
     return target;
@@ -73,18 +105,19 @@ QByteArray checkedTarget(const QString &name, mode_t *existingMode = nullptr) {
 
 } // namespace
 
-void TAtomicFile::CheckTarget(const QString &fileName) {
-    checkedTarget(fileName);
+void TAtomicFile::CheckTarget(const QString &fileName, TNamedBy namedBy) {
+    checkedTarget(fileName, namedBy);
 }
 
-TAtomicFile::TAtomicFile(const QString &fileName) : name_(fileName) {
+TAtomicFile::TAtomicFile(const QString &fileName, TNamedBy namedBy)
+    : name_(fileName), namedBy_(namedBy) {
     mode_t existingMode = 0;
-    target_ = checkedTarget(name_, &existingMode);
-    const QByteArray folder = target_.left(target_.lastIndexOf('/') + 1);
-    const QByteArray base = target_.mid(target_.lastIndexOf('/') + 1);
+    target_ = checkedTarget(name_, namedBy_, &existingMode);
+    const QByteArray folder = folderOf(target_);
+    folderHold_ = TFolderHold::On(folder);
+    const QByteArray base = target_.mid(folder.size());
     for (int attempt = 0; attempt < 100 && descriptor_ < 0; ++attempt) {
-        temporary_ = folder + '.' + base + ".dorvelle-" +
-                     QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        temporary_ = TemporaryFileName(folder, base);
         // Registered before it exists, so that no signal finds the file there unregistered.
         removedOnSignal_ = std::make_unique<TRemovedOnSignal>(temporary_);
         // Created with the mode a new file gets (0666 less the umask), like the target would be.
@@ -112,6 +145,8 @@ TAtomicFile::~TAtomicFile() {
 }
 
 void TAtomicFile::Write(const QByteArray &data) {
+    if (descriptor_ < 0)
+        throw systemError(name_, EBADF);
     const char *next = data.constData();
     qsizetype left = data.size();
     while (left > 0) {
@@ -126,16 +161,26 @@ void TAtomicFile::Write(const QByteArray &data) {
     }
 }
 
-void TAtomicFile::Commit() {
+void TAtomicFile::Close() {
+    if (descriptor_ < 0)
+        return;
     if (::fsync(descriptor_) != 0 && errno != EINVAL)
         throw systemError(name_, errno);
     const int closed = ::close(descriptor_);
     descriptor_ = -1;
     if (closed != 0)
         throw systemError(name_, errno);
-    // The target may have changed since the file was opened.
-    if (checkedTarget(name_) != target_)
+}
+
+void TAtomicFile::CheckTargetAgain() const {
+    if (checkedTarget(name_, namedBy_) != target_)
         throw cannotWrite(name_, QStringLiteral("it changed while it was being written"));
+}
+
+void TAtomicFile::Commit() {
+    Close();
+    // The target may have changed since the file was opened.
+    CheckTargetAgain();
     if (::rename(temporary_.constData(), target_.constData()) != 0)
         throw systemError(name_, errno);
     committed_ = true;

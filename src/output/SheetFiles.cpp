@@ -2,18 +2,16 @@
 
 #include "AtomicFile.h"
 #include "ExportError.h"
+#include "FileSet.h"
 #include "SvgPathEngine.h"
 #include "sheets/SheetPainter.h"
 #include "sheets/SheetPdf.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -47,18 +45,6 @@ void WriteSheetsPdf(const QString &fileName, const TSheetLayout &layout) {
     TAtomicFile file(fileName);
     file.Write(pdf);
     file.Commit();
-}
-
-QStringList SheetSvgFileNames(const QString &fileName, int sheets) {
-    if (sheets <= 1)
-        return {fileName};
-    const QFileInfo info(fileName);
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    const QString stem = fileName.left(fileName.size() - suffix.size());
-    QStringList names;
-    for (int i = 1; i <= sheets; ++i)
-        names << QStringLiteral("%1-%2%3").arg(stem).arg(i).arg(suffix);
-    return names;
 }
 
 QByteArray SheetSvg(const TSheetLayout &layout, int sheetIndex) {
@@ -106,18 +92,18 @@ QByteArray SheetSvg(const TSheetLayout &layout, int sheetIndex) {
     return svg.toUtf8();
 }
 
-QStringList WriteSheetsSvg(const QString &fileName, const TSheetLayout &layout) {
+QStringList WriteSheetsSvg(const QString &fileName, const TSheetLayout &layout,
+                           QStringList *leftAlone) {
     const int sheets = int(layout.Sheets().size());
     const QStringList names = SheetSvgFileNames(fileName, sheets);
-    for (const QString &name : names)
-        TAtomicFile::CheckTarget(name);
-    // Every sheet drawn and written beside its target before any target is replaced.
-    std::vector<std::unique_ptr<TAtomicFile>> files;
-    for (int i = 0; i < sheets; ++i) {
-        files.push_back(std::make_unique<TAtomicFile>(names[i]));
-        files.back()->Write(SheetSvg(layout, i));
-    }
-    for (const auto &file : files)
-        file->Commit();
+    TFileSet files(names,
+                   sheets > 1 ? TAtomicFile::TNamedBy::Program : TAtomicFile::TNamedBy::User);
+    const TEarlierSheets earlier = FindEarlierSheets(fileName, sheets);
+    files.Supersede(earlier.Ours);
+    for (int i = 0; i < sheets; ++i)
+        files.Write(SheetSvg(layout, i));
+    files.Commit();
+    if (leftAlone)
+        *leftAlone = earlier.Foreign;
     return names;
 }

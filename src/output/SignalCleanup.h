@@ -3,8 +3,8 @@
 #include <QByteArray>
 
 // Temporary files that an interrupted program removes. Once RemoveTemporaryFilesOnSignals has
-// run, SIGINT, SIGTERM or SIGHUP first removes every file registered at that moment and then
-// ends the program as the signal would have ended it without a handler.
+// run, SIGINT, SIGTERM or SIGHUP first removes every file registered at that moment, however
+// many there are, and then ends the program as the signal would have ended it without a handler.
 void RemoveTemporaryFilesOnSignals();
 
 // Registers a file, by the bytes of its name, for as long as the object lives.
@@ -15,6 +15,8 @@ public:
     TRemovedOnSignal(const TRemovedOnSignal &) = delete;
     TRemovedOnSignal &operator=(const TRemovedOnSignal &) = delete;
 
+    struct TEntry;
+
 private:
-    int slot_ = -1;
+    TEntry *entry_ = nullptr;
 };

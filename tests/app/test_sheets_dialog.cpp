@@ -2,6 +2,7 @@
 // field and holds the buttons back, the largest unit height that fits is offered, and the save
 // buttons write the sheets the preview shows.
 #include "support/MainWindowFixture.h"
+#include "support/UserActions.h"
 
 #include "app/SheetsDialog.h"
 
@@ -51,6 +52,7 @@ private slots:
     void refusedValuesAreToldAtTheirField();
     void largestUnitHeightIsOffered();
     void saveButtonsWriteTheSheets();
+    void saveSvgTellsOfFilesLeftAlone();
 
 private:
     MainWindowFixture windows;
@@ -145,6 +147,31 @@ void TestSheetsDialog::saveButtonsWriteTheSheets() {
     QTest::mouseClick(button(dialog, "Save SVG..."), Qt::LeftButton);
     QCOMPARE(asked, QStringLiteral("svg"));
     QCOMPARE(QDir(dir.path()).entryList({"*.svg"}), (QStringList{"rods-1.svg", "rods-2.svg"}));
+}
+
+// Saved again over the sheets of an earlier set: those the new set does not replace go, a file
+// of their names that the program did not write stays and is named in a warning.
+void TestSheetsDialog::saveSvgTellsOfFilesLeftAlone() {
+    QTemporaryDir dir;
+    TSheetsDialog &dialog = *MainWindowFixture::SheetsWindow();
+    dialog.AskFileName = [&](QWidget *, const QString &, const QString &proposed,
+                             const QList<TFileType> &) { return dir.filePath(proposed); };
+    QTest::mouseClick(button(dialog, "Save SVG..."), Qt::LeftButton);
+    QVERIFY(QFile::copy(dir.filePath("rods-1.svg"), dir.filePath("rods-3.svg")));
+    QFile foreign(dir.filePath("rods-4.svg"));
+    QVERIFY(foreign.open(QIODevice::WriteOnly) && foreign.write("mine") == 4);
+    foreign.close();
+
+    const ShownBox box =
+        closeBoxDuring([&] { QTest::mouseClick(button(dialog, "Save SVG..."), Qt::LeftButton); });
+
+    QVERIFY(box.shown);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.text, dir.filePath("rods-4.svg") +
+                           " has the name of a sheet but was not written by this program; it "
+                           "is left as it is");
+    QCOMPARE(QDir(dir.path()).entryList({"*.svg"}),
+             (QStringList{"rods-1.svg", "rods-2.svg", "rods-4.svg"}));
 }
 
 WINDOW_TEST_MAIN(TestSheetsDialog)

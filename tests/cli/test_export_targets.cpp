@@ -2,29 +2,19 @@
 // followed, a name's bytes are kept, a full disk says so, and an interrupted export leaves no
 // temporary file behind.
 #include "ProgramRun.h"
+#include "TargetFiles.h"
 #include "cli/CommandLine.h"
 #include "output/FileName.h"
 
 #include <QtTest>
 #include <csignal>
 #include <dirent.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-QByteArray bytesOf(const QString &path) {
-    return QFile::encodeName(path);
-}
-
-// The type of what is at the path, its links not followed; 0 when nothing is there.
-mode_t typeAt(const QByteArray &path) {
-    struct stat status {};
-    return ::lstat(path.constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
-}
 
 // The folder's entries by their bytes, which Qt cannot show when they are not UTF-8.
 QList<QByteArray> namesIn(const QByteArray &folder) {
@@ -37,33 +27,6 @@ QList<QByteArray> namesIn(const QByteArray &folder) {
     }
     return names;
 }
-
-QByteArray contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A small file system of its own, full after a few tens of kilobytes; unmounted at the end.
-class TSmallDisk {
-public:
-    explicit TSmallDisk(const QString &path) : path_(bytesOf(path)) {
-        mounted_ =
-            ::mount("tmpfs", path_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") == 0;
-        if (!mounted_)
-            why_ = QString::fromLocal8Bit(std::strerror(errno));
-    }
-    ~TSmallDisk() {
-        if (mounted_)
-            ::umount(path_.constData());
-    }
-    bool Mounted() const { return mounted_; }
-    QString Why() const { return why_; }
-
-private:
-    QByteArray path_;
-    bool mounted_ = false;
-    QString why_;
-};
 
 } // namespace
 

@@ -125,6 +125,7 @@ private slots:
     void engraveGroupShowsThePdfPage();
     void failureLeavesEveryTargetAsItWas();
     void svgNames();
+    void sheetsBearTheProgramsMark();
 
 private:
     QTemporaryDir dir_;
@@ -307,6 +308,20 @@ void TestSheetFiles::svgNames() {
     QCOMPARE(SheetSvgFileNames(QStringLiteral("a/set.svg"), 1), QStringList{"a/set.svg"});
     QCOMPARE(SheetSvgFileNames(QStringLiteral("a.b/set.SVG"), 3),
              (QStringList{"a.b/set-1.SVG", "a.b/set-2.SVG", "a.b/set-3.SVG"}));
+}
+
+// Earlier sheets are known by the mark every sheet bears, and only by it.
+void TestSheetFiles::sheetsBearTheProgramsMark() {
+    TSheetSettings s;
+    s.Set = TSheetSet::Both;
+    const TSheetLayout layout(s);
+    for (int i = 0; i < int(layout.Sheets().size()); ++i)
+        QVERIFY2(IsSheetSvg(SheetSvg(layout, i).left(8192)), qPrintable(QString::number(i)));
+    QVERIFY(!IsSheetSvg("<?xml version=\"1.0\"?>\n<svg><title>A drawing</title></svg>\n"));
+    QVERIFY(!IsSheetSvg("notes: <title>Dorvelle's Multiplying Rods - Multiplying set</title>"));
+    // The rods' picture is not a sheet.
+    QVERIFY(!IsSheetSvg("<?xml version=\"1.0\"?>\n<svg><title>Dorvelle's Multiplying "
+                        "Rods</title></svg>\n"));
 }
 
 QTEST_MAIN(TestSheetFiles)

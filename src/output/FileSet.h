@@ -1,0 +1,47 @@
+#pragma once
+
+#include "AtomicFile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// Files that belong together, such as the sheets of one set, written all or nothing as far as
+// the system allows. Each is written in full beside its target (a TAtomicFile), one at a time,
+// so that however many there are only one is open. Once all are written, and so the disk has
+// taken them, every target and every file they supersede is checked again (its type and the
+// right to replace it), and only then are they renamed into place, in order, and the superseded
+// files removed. A failure up to the first rename leaves every file as it was; a rename that the
+// system still refuses raises EExportError saying which files were replaced.
+class TFileSet {
+public:
+    // Checks every target before anything is written.
+    TFileSet(const QStringList &fileNames, TAtomicFile::TNamedBy namedBy);
+    ~TFileSet();
+
+    // Files under other names that the set takes the place of: removed once every file of the
+    // set is in place. Each must be a regular file that may be replaced, and still be the same
+    // file when the set is renamed into place.
+    void Supersede(const QStringList &fileNames);
+
+    // Writes the next file of the set.
+    void Write(const QByteArray &data);
+
+    // Puts every file in place, once all have been written.
+    void Commit();
+
+private:
+    struct TSuperseded {
+        QString Name;
+        dev_t Device;
+        ino_t Inode;
+    };
+    void checkSuperseded(const TSuperseded &file) const;
+
+    QStringList names_;
+    TAtomicFile::TNamedBy namedBy_;
+    std::vector<std::unique_ptr<TAtomicFile>> files_;
+    std::vector<TSuperseded> superseded_;
+};
