@@ -19,9 +19,12 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <span>
+#include <unistd.h>
 
 namespace {
 
@@ -102,6 +105,45 @@ void writeLine(std::FILE *stream, const QString &text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fputc('\n', stream);
     std::fflush(stream);
+}
+
+// Writes the text and a line break to standard output: true when all of it arrived, otherwise
+// false with the reason in errno. A reader that went away (a closed pipe) is such a reason,
+// not a signal that ends the program.
+bool writeToStandardOutput(const QString &text) {
+    const QByteArray bytes = text.toLocal8Bit() + '\n';
+    struct sigaction ignore {
+    }, previous{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGPIPE, &ignore, &previous);
+    const char *next = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(STDOUT_FILENO, next, std::size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        next += written;
+        left -= written;
+    }
+    const int error = errno;
+    ::sigaction(SIGPIPE, &previous, nullptr);
+    errno = error;
+    return left == 0;
+}
+
+// The line for standard output, and the exit code: 0 when it was written, 1 with a line on
+// standard error when it was lost.
+int printLine(const QString &text) {
+    if (writeToStandardOutput(text))
+        return 0;
+    const QString reason = qt_error_string(errno);
+    writeLine(stderr, ErrorLine(QCoreApplication::translate("TCommandLine",
+                                                            "Cannot write to standard output: %1")
+                                    .arg(reason)));
+    return 1;
 }
 
 } // namespace
@@ -320,14 +362,11 @@ std::optional<int> RunCommandLine(int argc, char *argv[]) {
         case TCommandLine::TAction::OpenWindow:
             return std::nullopt;
         case TCommandLine::TAction::ShowHelp:
-            writeLine(stdout, TCommandLine::HelpText());
-            return 0;
+            return printLine(TCommandLine::HelpText());
         case TCommandLine::TAction::ShowVersion:
-            writeLine(stdout, TCommandLine::VersionText());
-            return 0;
+            return printLine(TCommandLine::VersionText());
         case TCommandLine::TAction::PrintLine:
-            writeLine(stdout, commandLine.Line());
-            return 0;
+            return printLine(commandLine.Line());
         case TCommandLine::TAction::Export:
         case TCommandLine::TAction::WriteSheets:
             break;

@@ -32,7 +32,8 @@ QString qtArguments() {
 
 QString exitStatus() {
     return Documentation::tr(
-        "0 when done, 2 when the arguments are wrong or the file cannot be written.");
+        "0 when done, 1 when standard output cannot be written, 2 when the arguments are wrong "
+        "or the file cannot be written.");
 }
 
 // Each group with its options, in the help's order; groups without options left out.

@@ -13,6 +13,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 // Changes to the program's environment: a variable with its value, or without one to remove it.
@@ -32,6 +35,8 @@ private slots:
     void leavesQtItsOwnArguments();
     void printsAndWritesNothing_data();
     void printsAndWritesNothing();
+    void lostOutputIsAnError_data();
+    void lostOutputIsAnError();
     void noArgumentsLeaveItToTheWindow_data();
     void noArgumentsLeaveItToTheWindow();
     void badArguments_data();
@@ -282,6 +287,58 @@ void TestCommandLine::printsAndWritesNothing() {
     QCOMPARE(run.exitCode, 0);
     QVERIFY(entries(dir.path()).isEmpty());
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
+}
+
+void TestCommandLine::lostOutputIsAnError_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output"); // full, closed pipe or closed
+    QTest::addColumn<QString>("reason");
+    const QList<QPair<const char *, QStringList>> commands{{"multiply", {"--multiply", "12x3"}},
+                                                           {"divide", {"--divide", "8563/4"}},
+                                                           {"help", {"--help"}},
+                                                           {"version", {"--version"}}};
+    for (const auto &[name, arguments] : commands) {
+        QTest::addRow("%s, full disk", name) << arguments << "full"
+                                             << "No space left on device";
+        QTest::addRow("%s, closed pipe", name) << arguments << "closed pipe"
+                                               << "Broken pipe";
+        QTest::addRow("%s, closed", name) << arguments << "closed"
+                                          << "Bad file descriptor";
+    }
+}
+
+// What goes to standard output and is lost there is an error, told in one line on standard
+// error with exit code 1; a pipe whose reader has gone ends nothing by a signal.
+void TestCommandLine::lostOutputIsAnError() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QFETCH(QString, reason);
+    QProcess process;
+    process.setProcessEnvironment(programEnvironment());
+    int pipeEnds[2] = {-1, -1};
+    if (output == "full") {
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    } else if (output == "closed pipe") {
+        // A pipe with no reader left, and SIGPIPE as a shell leaves it to the program.
+        QVERIFY(::pipe2(pipeEnds, O_CLOEXEC) == 0);
+        ::close(pipeEnds[0]);
+        const int writeEnd = pipeEnds[1];
+        process.setChildProcessModifier([writeEnd] {
+            ::dup2(writeEnd, STDOUT_FILENO);
+            ::signal(SIGPIPE, SIG_DFL);
+        });
+    } else {
+        process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+    }
+    process.start(QStringLiteral(COMMAND_LINE_PROBE), arguments);
+    QVERIFY(process.waitForFinished());
+    if (pipeEnds[1] >= 0)
+        ::close(pipeEnds[1]);
+
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
+             QStringLiteral("dorvelle: Cannot write to standard output: %1\n").arg(reason));
+    QCOMPARE(process.exitCode(), 1);
 }
 
 void TestCommandLine::noArgumentsLeaveItToTheWindow_data() {
