@@ -4,9 +4,55 @@
 #include "canvas/Errors.h"
 
 #include <QFileInfo>
+#include <QList>
 #include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
+
+// While the application object connects to its display, Qt reports a display it cannot open
+// with a few lines of its own and then aborts, leaving a core. The window-system lines are held
+// back and a failure to start ends the program with one line of ours instead.
+struct THeldMessage {
+    QtMsgType Type;
+    QByteArray Category;
+    QString Text;
+};
+QtMessageHandler previousHandler = nullptr;
+QList<THeldMessage> heldMessages;
+
+void holdDisplayMessages(QtMsgType type, const QMessageLogContext &context,
+                         const QString &message) {
+    if (type == QtFatalMsg) {
+        const QString line =
+            QStringLiteral("dorvelle: %1\n")
+                .arg(QCoreApplication::translate(
+                    "TApplication",
+                    "no display could be opened for the window (--export needs none)"));
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+        std::_Exit(1);
+    }
+    if (QByteArray(context.category ? context.category : "").startsWith("qt.qpa.")) {
+        heldMessages.append({type, context.category, message});
+        return;
+    }
+    previousHandler(type, context, message);
+}
+
+int &watchTheDisplay(int &argc) {
+    previousHandler = qInstallMessageHandler(holdDisplayMessages);
+    return argc;
+}
+
+// Once the display is open, the window system's lines go on as they came.
+void releaseDisplayMessages() {
+    qInstallMessageHandler(previousHandler);
+    for (const THeldMessage &held : std::exchange(heldMessages, {}))
+        previousHandler(held.Type,
+                        QMessageLogContext(nullptr, 0, nullptr, held.Category.constData()),
+                        held.Text);
+}
 
 // Qt scales the windows by whole factors only, which keeps every device pixel of a picture on
 // one of the screen's; a density in between (120 or 144 pixels per inch) is left to the forms'
@@ -14,12 +60,13 @@ namespace {
 int &scaleByWholeFactors(int &argc) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Floor);
-    return argc;
+    return watchTheDisplay(argc);
 }
 
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(scaleByWholeFactors(argc), argv) {
+    releaseDisplayMessages();
     setApplicationDisplayName(QString());
     installEventFilter(new TEnterPressesButtons(this));
 }

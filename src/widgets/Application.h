@@ -10,6 +10,8 @@
 class TApplication : public QApplication {
     Q_OBJECT
 public:
+    // Connects to the display. Where none can be opened the program ends at once, exit code 1,
+    // with one line on standard error that says so and that --export needs none.
     TApplication(int &argc, char **argv);
 
     // Runs an event handler; an error it raises is shown and goes no further.
