@@ -292,7 +292,8 @@ void TestPrintDialog::printsOnePageThroughTheSpooler() {
     }
     QVERIFY(driver.Shown());
 
-    QTRY_VERIFY_WITH_TIMEOUT(prints.Arrived(), 60000);
+    const QString notPrinted = prints.WaitUntilPrinted();
+    QVERIFY2(notPrinted.isEmpty(), qPrintable(notPrinted));
     const QStringList added = prints.Names();
     QCOMPARE(added.size(), 1);
     const QString pdf = prints.Path(added.first());

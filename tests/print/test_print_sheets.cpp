@@ -50,7 +50,8 @@ void TestPrintSheets::printsEverySheetAtTrueSizeAsOneJob() {
     PrintSheetsWithDialog(layout, &window);
     QVERIFY(driver.Shown());
 
-    QTRY_VERIFY_WITH_TIMEOUT(prints.Arrived(), 60000);
+    const QString notPrinted = prints.WaitUntilPrinted();
+    QVERIFY2(notPrinted.isEmpty(), qPrintable(notPrinted));
     const QStringList printed = prints.Names();
     QCOMPARE(printed.size(), 1);
     const QString pdf = prints.Path(printed.first());

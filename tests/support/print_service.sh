@@ -4,9 +4,11 @@
 # are never touched. Two queues, "PDF" (the service's default) and "PDF2", print through the real
 # filter chain into a backend of ours that keeps each job's document in <folder>/out as
 # job-<id>.pdf, with what the job asked for (copies, options) in job-<id>.args. Run by root, the
-# service runs its filters as the user lp, who must be able to reach FOLDER.
-#   print_service.sh start FOLDER SOCKET    starts the service, replacing anything in FOLDER
-#   print_service.sh stop FOLDER            stops it by its process id and removes FOLDER
+# service runs its filters as the user lp, who reads the spool, the printer's description and
+# the filters: the service's files live in a folder of their own under /tmp, which lp reaches
+# wherever the build is (a home of mode 0700 included), and FOLDER is a link to it.
+#   print_service.sh start FOLDER SOCKET    starts the service, replacing anything at FOLDER
+#   print_service.sh stop FOLDER            stops it by its process id and removes its files
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -20,7 +22,8 @@ running() {
 }
 
 stop() {
-    local folder=$1
+    local link=$1 folder=$1
+    [[ -L $link ]] && folder=$(readlink "$link")
     if [[ -f $folder/cupsd.pid ]]; then
         local pid
         pid=$(<"$folder/cupsd.pid")
@@ -30,14 +33,17 @@ stop() {
     fi
     [[ -f $folder/socket ]] && rm -f "$(<"$folder/socket")"
     rm -rf "$folder"
+    rm -f "$link"
 }
 
 start() {
-    local folder=$1 socket=$2
+    local link=$1 socket=$2 folder
     command -v cupsd >/dev/null || fail "cupsd is not installed (Debian package cups)"
-    stop "$folder"
+    stop "$link"
+    mkdir -p "$(dirname "$link")" || fail "cannot create the folder of $link"
+    folder=$(mktemp -d /tmp/dorvelle-print.XXXXXX) || fail "cannot create a folder in /tmp"
+    ln -s "$folder" "$link" || { rm -rf "$folder"; fail "cannot link $link to $folder"; }
     mkdir -p "$folder"/{etc/ppd,spool/tmp,cache,state,log,out,bin/backend} || fail "cannot create $folder"
-    folder=$(cd "$folder" && pwd)
     echo "$socket" >"$folder/socket"
     rm -f "$socket"
 
