@@ -1,9 +1,12 @@
 #include "SheetsDialog.h"
 
 #include "app/PrintCommand.h"
+#include "canvas/Paper.h"
+#include "canvas/Units.h"
 #include "output/SheetFiles.h"
 #include "sheets/SheetPainter.h"
 #include "widgets/Application.h"
+#include "widgets/MillimetreBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +18,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -28,19 +30,41 @@ using F = ESheetError::TField;
 constexpr double PreviewDotsPerMm = 1.6;
 constexpr int PreviewGap = 12;
 
-QLineEdit *lengthEdit(const QString &text) {
-    auto *edit = new QLineEdit(text);
-    edit->setMaximumWidth(90);
-    return edit;
+// The widest a value's box grows.
+constexpr int ValueWidth = 100;
+// The custom paper's size, before the user gives one.
+constexpr QSizeF CustomPaperMm{300, 200};
+
+TMillimetreBox *lengthBox(const TSheetSetting &setting, double value) {
+    auto *box = new TMillimetreBox(setting.Min, setting.Max, value);
+    box->setObjectName(QLatin1String(setting.Name));
+    box->setMaximumWidth(ValueWidth);
+    return box;
 }
 
-// A length typed in millimetres, or nothing.
-std::optional<double> millimetres(const QLineEdit *edit) {
-    static const QRegularExpression decimal(QStringLiteral("^\\s*\\d{1,4}([.,]\\d{1,2})?\\s*$"));
-    const QString text = edit->text();
-    if (!decimal.match(text).hasMatch())
-        return std::nullopt;
-    return QString(text).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble();
+TMillimetreBox *lengthBox(const TSheetSetting &setting) {
+    return lengthBox(setting, setting.Default);
+}
+
+QSpinBox *wholeBox(const TSheetSetting &setting) {
+    auto *box = new QSpinBox;
+    box->setObjectName(QLatin1String(setting.Name));
+    box->setRange(int(setting.Min), int(setting.Max));
+    box->setValue(int(setting.Default));
+    box->setMaximumWidth(ValueWidth);
+    return box;
+}
+
+QCheckBox *switchBox(const TSheetSetting &setting, const QString &text) {
+    auto *box = new QCheckBox(text);
+    box->setObjectName(QLatin1String(setting.Name));
+    box->setChecked(setting.Default != 0);
+    return box;
+}
+
+// The item whose data is `data`, or the first.
+void selectData(QComboBox *box, const QVariant &data) {
+    box->setCurrentIndex(std::max(0, box->findData(data)));
 }
 
 } // namespace
@@ -52,8 +76,11 @@ TSheetsDialog::TSheetsDialog(QWidget *parent) : QDialog(parent) {
 }
 
 void TSheetsDialog::build() {
+    namespace S = SheetSettings;
     auto *form = new QFormLayout;
-    auto field = [&](const QString &label, QWidget *control, F refused) {
+    // A row of the form: its label, whose access key moves to `buddy` (the control unless
+    // given), the control and the message that refuses its value.
+    auto field = [&](const QString &label, QWidget *control, F refused, QWidget *buddy = nullptr) {
         auto *row = new QHBoxLayout;
         row->addWidget(control);
         auto *message = new QLabel;
@@ -62,71 +89,90 @@ void TSheetsDialog::build() {
         message->hide();
         row->addWidget(message, 1);
         messages_.insert(refused, message);
-        form->addRow(label, row);
+        auto *text = new QLabel(label);
+        text->setBuddy(buddy ? buddy : control);
+        form->addRow(text, row);
         control->setAccessibleName(
             QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
         return row;
     };
+    auto row = [&](QWidget *control) {
+        auto *widget = new QWidget;
+        auto *layout = new QHBoxLayout(widget);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(control);
+        return std::pair(widget, layout);
+    };
 
     set_ = new QComboBox;
-    set_->addItems(
-        {QStringLiteral("Multiplying"), QStringLiteral("Dividing"), QStringLiteral("Both")});
-    form->addRow(QStringLiteral("&Set:"), set_);
+    set_->setObjectName(QLatin1String(S::Set.Name));
+    set_->addItem(QStringLiteral("Multiplying"), QVariant::fromValue(TSheetSet::Multiplying));
+    set_->addItem(QStringLiteral("Dividing"), QVariant::fromValue(TSheetSet::Dividing));
+    set_->addItem(QStringLiteral("Both"), QVariant::fromValue(TSheetSet::Both));
+    selectData(set_,
+               QVariant::fromValue(*TSheetSettings::SetNamed(QLatin1String(S::Set.DefaultText))));
+    auto *setLabel = new QLabel(QStringLiteral("Se&t:"));
+    setLabel->setBuddy(set_);
+    form->addRow(setLabel, set_);
 
-    auto *contents = new QWidget;
-    auto *contentsRow = new QHBoxLayout(contents);
-    contentsRow->setContentsMargins(0, 0, 0, 0);
-    bySets_ = new QRadioButton(QStringLiteral("Complete sets"));
+    bySets_ = new QRadioButton(QStringLiteral("Complete s&ets"));
     bySets_->setChecked(true);
-    sets_ = new QSpinBox;
-    sets_->setRange(1, TSheetSettings::MaxSets);
-    byNumbers_ = new QRadioButton(QStringLiteral("Rods for these numbers"));
+    const auto [contents, contentsRow] = row(bySets_);
+    sets_ = wholeBox(S::Sets);
+    byNumbers_ = new QRadioButton(QStringLiteral("Rods for these &numbers"));
     numbers_ = new QLineEdit;
+    numbers_->setObjectName(QLatin1String(S::Numbers.Name));
     numbers_->setPlaceholderText(QStringLiteral("8888, 52749"));
-    contentsRow->addWidget(bySets_);
     contentsRow->addWidget(sets_);
     contentsRow->addWidget(byNumbers_);
     contentsRow->addWidget(numbers_, 1);
-    field(QStringLiteral("Contents:"), contents, F::Numbers);
+    field(QStringLiteral("C&ontents:"), contents, F::Numbers, bySets_);
     messages_.insert(F::Contents, messages_.value(F::Numbers));
-    extraCopy_ = new QCheckBox(QStringLiteral("One extra copy of every rod"));
+    extraCopy_ = switchBox(S::ExtraCopy, QStringLiteral("One e&xtra copy of every rod"));
     form->addRow(QString(), extraCopy_);
 
-    rodWidth_ = lengthEdit(QStringLiteral("20"));
+    rodWidth_ = lengthBox(S::RodWidth);
     field(QStringLiteral("Rod &width (mm):"), rodWidth_, F::RodWidth);
-    unitHeight_ = lengthEdit(QStringLiteral("5.5"));
+    unitHeight_ = lengthBox(S::UnitHeight);
     QHBoxLayout *unitRow = field(QStringLiteral("&Unit height (mm):"), unitHeight_, F::UnitHeight);
     useLargest_ = new QPushButton;
     useLargest_->hide();
     unitRow->addWidget(useLargest_);
-    fontSize_ = new QSpinBox;
-    fontSize_->setRange(0, 72);
+    fontSize_ = wholeBox(S::FontSize);
     fontSize_->setSpecialValueText(QStringLiteral("Automatic"));
     field(QStringLiteral("&Font size (points):"), fontSize_, F::FontSize);
 
-    auto *paper = new QWidget;
-    auto *paperRow = new QHBoxLayout(paper);
-    paperRow->setContentsMargins(0, 0, 0, 0);
     paper_ = new QComboBox;
-    paper_->addItems({QStringLiteral("A4"), QStringLiteral("Letter"), QStringLiteral("Legal"),
-                      QStringLiteral("A3"), QStringLiteral("Custom")});
-    customPaper_ = new QLineEdit(QStringLiteral("300x200mm"));
-    customPaper_->setEnabled(false);
-    landscape_ = new QCheckBox(QStringLiteral("Landscape"));
-    paperRow->addWidget(paper_);
-    paperRow->addWidget(customPaper_);
+    paper_->setObjectName(QLatin1String(S::Paper.Name));
+    for (const QPageSize::PageSizeId paper : NamedPapers)
+        paper_->addItem(PaperName(paper), QVariant::fromValue(paper));
+    paper_->addItem(QStringLiteral("Custom"));
+    selectData(paper_, QVariant::fromValue(*PaperNamed(QLatin1String(S::Paper.DefaultText))));
+    const auto [paper, paperRow] = row(paper_);
+    customWidth_ = lengthBox(S::Paper, CustomPaperMm.width());
+    customWidth_->setAccessibleName(QStringLiteral("Custom paper width (mm)"));
+    customHeight_ = lengthBox(S::Paper, CustomPaperMm.height());
+    customHeight_->setAccessibleName(QStringLiteral("Custom paper height (mm)"));
+    landscape_ = switchBox(S::Landscape, QStringLiteral("&Landscape"));
+    paperRow->addWidget(customWidth_);
+    paperRow->addWidget(new QLabel(QStringLiteral("x")));
+    paperRow->addWidget(customHeight_);
     paperRow->addWidget(landscape_);
-    field(QStringLiteral("&Paper:"), paper, F::Paper);
-    margin_ = lengthEdit(QStringLiteral("10"));
+    paperRow->addStretch(1);
+    field(QStringLiteral("P&aper:"), paper, F::Paper, paper_);
+    margin_ = lengthBox(S::Margin);
     field(QStringLiteral("&Margins (mm):"), margin_, F::Margin);
-    gutter_ = lengthEdit(QStringLiteral("4"));
+    gutter_ = lengthBox(S::Gutter);
     field(QStringLiteral("&Gutter (mm):"), gutter_, F::Gutter);
-    cutLines_ = new QCheckBox(QStringLiteral("Thin cut lines instead of cut marks"));
+    cutLines_ = switchBox(S::CutLines, QStringLiteral("T&hin cut lines instead of cut marks"));
     form->addRow(QString(), cutLines_);
-    cutColour_ = lengthEdit(QStringLiteral("#ff0000"));
+    cutColour_ = new QLineEdit(QLatin1String(S::CutColour.DefaultText));
+    cutColour_->setObjectName(QLatin1String(S::CutColour.Name));
+    cutColour_->setMaximumWidth(ValueWidth);
     field(QStringLiteral("&Cut colour (SVG):"), cutColour_, F::CutColour);
-    kerf_ = lengthEdit(QStringLiteral("0"));
+    kerf_ = lengthBox(S::Kerf);
     field(QStringLiteral("&Kerf (mm, SVG):"), kerf_, F::Kerf);
+    customPaperChosen();
 
     previewLabel_ = new QLabel;
     previewLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -154,21 +200,23 @@ void TSheetsDialog::build() {
     auto changed = [this] { refresh(); };
     connect(set_, &QComboBox::currentIndexChanged, this, changed);
     connect(paper_, &QComboBox::currentIndexChanged, this, [this] {
-        customPaper_->setEnabled(paper_->currentText() == QLatin1String("Custom"));
+        customPaperChosen();
         refresh();
     });
     for (QRadioButton *radio : {bySets_, byNumbers_})
         connect(radio, &QRadioButton::toggled, this, changed);
     for (QSpinBox *spin : {sets_, fontSize_})
         connect(spin, &QSpinBox::valueChanged, this, changed);
+    for (TMillimetreBox *length :
+         {rodWidth_, unitHeight_, customWidth_, customHeight_, margin_, gutter_, kerf_})
+        connect(length, &TMillimetreBox::valueChanged, this, changed);
     for (QCheckBox *box : {extraCopy_, landscape_, cutLines_})
         connect(box, &QCheckBox::toggled, this, changed);
-    for (QLineEdit *edit :
-         {numbers_, rodWidth_, unitHeight_, customPaper_, margin_, gutter_, cutColour_, kerf_})
+    for (QLineEdit *edit : {numbers_, cutColour_})
         connect(edit, &QLineEdit::textChanged, this, changed);
     connect(numbers_, &QLineEdit::textEdited, this, [this] { byNumbers_->setChecked(true); });
     connect(useLargest_, &QPushButton::clicked, this,
-            [this] { unitHeight_->setText(QString::number(largestUnitHeight_, 'f', 2)); });
+            [this] { unitHeight_->setValue(largestUnitHeight_); });
     connect(printButton_, &QPushButton::clicked, this,
             [this] { TApplication::Run([this] { print(); }); });
     connect(savePdfButton_, &QPushButton::clicked, this,
@@ -183,48 +231,52 @@ void TSheetsDialog::refuse(F field, const QString &message) {
     label->show();
 }
 
+bool TSheetsDialog::customPaper() const {
+    return !paper_->currentData().isValid(); // the one item without a paper
+}
+
+void TSheetsDialog::customPaperChosen() {
+    customWidth_->setEnabled(customPaper());
+    customHeight_->setEnabled(customPaper());
+}
+
 std::optional<TSheetSettings> TSheetsDialog::readSettings() {
     TSheetSettings s;
     bool good = true;
-    auto length = [&](QLineEdit *edit, F field, double &value) {
-        if (const std::optional<double> mm = millimetres(edit)) {
-            value = *mm;
-        } else {
-            refuse(field, QStringLiteral("Type millimetres like 5.5"));
-            good = false;
-        }
+    auto refused = [&](const ESheetError &error) {
+        refuse(error.Field(), error.Message());
+        good = false;
     };
-    s.Set = TSheetSet(set_->currentIndex());
+    s.Set = set_->currentData().value<TSheetSet>();
     s.Sets = sets_->value();
     s.ExtraCopy = extraCopy_->isChecked();
     try {
         if (byNumbers_->isChecked())
             s.Numbers = TSheetSettings::ParseNumbers(numbers_->text());
     } catch (const ESheetError &error) {
-        refuse(error.Field(), error.Message());
-        good = false;
+        refused(error);
     }
-    length(rodWidth_, F::RodWidth, s.RodWidthMm);
-    length(unitHeight_, F::UnitHeight, s.UnitHeightMm);
+    s.RodWidthMm = rodWidth_->value();
+    s.UnitHeightMm = unitHeight_->value();
     s.FontSize = fontSize_->value();
     try {
-        s.SetPaper(paper_->currentText() == QLatin1String("Custom") ? customPaper_->text()
-                                                                    : paper_->currentText());
+        if (customPaper())
+            s.SetCustomPaper(customWidth_->value(), customHeight_->value());
+        else
+            s.SetPaper(paper_->currentData().value<QPageSize::PageSizeId>());
     } catch (const ESheetError &error) {
-        refuse(error.Field(), error.Message());
-        good = false;
+        refused(error);
     }
     s.Landscape = landscape_->isChecked();
-    length(margin_, F::Margin, s.MarginMm);
-    length(gutter_, F::Gutter, s.GutterMm);
+    s.MarginMm = margin_->value();
+    s.GutterMm = gutter_->value();
     s.CutLines = cutLines_->isChecked();
     try {
         s.CutColour = TSheetSettings::ParseColour(cutColour_->text());
     } catch (const ESheetError &error) {
-        refuse(error.Field(), error.Message());
-        good = false;
+        refused(error);
     }
-    length(kerf_, F::Kerf, s.KerfMm);
+    s.KerfMm = kerf_->value();
     if (!good)
         return std::nullopt;
     return s;
@@ -282,7 +334,7 @@ void TSheetsDialog::refresh() {
             {
                 QPainter sheetPainter(&sheet);
                 PaintSheet(sheetPainter, *layout_, i, PreviewDotsPerMm,
-                           int(PreviewDotsPerMm * 25.4 * 2));
+                           int(PreviewDotsPerMm * Units::MmPerInch * 2));
             }
             painter.drawImage(PreviewGap + i * (w + PreviewGap), PreviewGap, sheet);
         }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+Q_DECLARE_METATYPE(TSheetSet)
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -16,12 +18,14 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class TMillimetreBox;
 
 // The "Make a set..." window: what the sheets hold, the rods' size in millimetres and the
-// layout on the paper, a preview of every sheet that follows each change, and Print..., Save
-// PDF... and Save SVG... for the sheets shown. A value the sheets cannot be made with is refused
-// with its message beside its field, and the three buttons wait until every value is good; a
-// unit height too large for the paper comes with the largest that fits, one click away.
+// layout on the paper (every control made from its row of the sheets' settings, at its default), a
+// preview of every sheet that follows each change, and Print..., Save PDF... and Save SVG... for
+// the sheets shown. A value the sheets cannot be made with is refused with its message beside its
+// field, and the three buttons wait until every value is good; a unit height too large for the
+// paper comes with the largest that fits, one click away.
 class TSheetsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -38,6 +42,8 @@ public:
 
 private:
     void build();
+    bool customPaper() const;
+    void customPaperChosen();
     void refresh();
     std::optional<TSheetSettings> readSettings();
     void refuse(ESheetError::TField field, const QString &message);
@@ -51,18 +57,19 @@ private:
     QSpinBox *sets_ = nullptr;
     QLineEdit *numbers_ = nullptr;
     QCheckBox *extraCopy_ = nullptr;
-    QLineEdit *rodWidth_ = nullptr;
-    QLineEdit *unitHeight_ = nullptr;
+    TMillimetreBox *rodWidth_ = nullptr;
+    TMillimetreBox *unitHeight_ = nullptr;
     QPushButton *useLargest_ = nullptr;
     QSpinBox *fontSize_ = nullptr;
     QComboBox *paper_ = nullptr;
-    QLineEdit *customPaper_ = nullptr;
+    TMillimetreBox *customWidth_ = nullptr;
+    TMillimetreBox *customHeight_ = nullptr;
     QCheckBox *landscape_ = nullptr;
-    QLineEdit *margin_ = nullptr;
-    QLineEdit *gutter_ = nullptr;
+    TMillimetreBox *margin_ = nullptr;
+    TMillimetreBox *gutter_ = nullptr;
     QCheckBox *cutLines_ = nullptr;
     QLineEdit *cutColour_ = nullptr;
-    QLineEdit *kerf_ = nullptr;
+    TMillimetreBox *kerf_ = nullptr;
     QMap<ESheetError::TField, QLabel *> messages_;
     QLabel *previewLabel_ = nullptr;
     QLabel *summary_ = nullptr;

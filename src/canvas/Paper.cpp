@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-std::optional<QPageSize::PageSizeId> PaperNamed(QStringView name) {
+std::optional<QPageSize::PageSizeId> PaperNamed(const QString &name) {
     for (const QPageSize::PageSizeId paper : NamedPapers)
         if (name.compare(PaperName(paper), Qt::CaseInsensitive) == 0)
             return paper;

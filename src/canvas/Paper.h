@@ -3,7 +3,6 @@
 #include <QPageSize>
 #include <QSizeF>
 #include <QString>
-#include <QStringView>
 #include <array>
 #include <optional>
 
@@ -13,7 +12,7 @@ inline constexpr std::array<QPageSize::PageSizeId, 4> NamedPapers{QPageSize::A4,
                                                                   QPageSize::Legal, QPageSize::A3};
 
 // The named paper, in any case ("letter" is Letter), or nothing.
-std::optional<QPageSize::PageSizeId> PaperNamed(QStringView name);
+std::optional<QPageSize::PageSizeId> PaperNamed(const QString &name);
 // "A4", "Letter", ...
 QString PaperName(QPageSize::PageSizeId paper);
 // The paper's width and height, portrait.

@@ -95,8 +95,7 @@ TSheetSettings::TSheetSettings()
 
 void TSheetSettings::SetPaper(const QString &text) {
     if (const std::optional<QPageSize::PageSizeId> paper = PaperNamed(text)) {
-        PaperName = ::PaperName(*paper);
-        PaperMm = ::PaperMm(*paper);
+        SetPaper(*paper);
         return;
     }
     const QString trimmed = text.trimmed();
@@ -112,6 +111,11 @@ void TSheetSettings::SetPaper(const QString &text) {
                           QStringLiteral("The paper must be %1 or WIDTHxHEIGHTmm, not \"%2\"")
                               .arg(PaperNames(), text));
     SetCustomPaper(*width, *height);
+}
+
+void TSheetSettings::SetPaper(QPageSize::PageSizeId paper) {
+    PaperName = ::PaperName(paper);
+    PaperMm = ::PaperMm(paper);
 }
 
 void TSheetSettings::SetCustomPaper(double widthMm, double heightMm) {

@@ -4,6 +4,7 @@
 #include "canvas/Errors.h"
 #include "canvas/Types.h"
 
+#include <QPageSize>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -78,6 +79,7 @@ struct TSheetSettings {
     // The paper by name (any case) or "WxHmm" (e.g. "100x150mm", with a point or a comma in
     // either side); raises ESheetError (Paper).
     void SetPaper(const QString &text);
+    void SetPaper(QPageSize::PageSizeId paper);
     // A paper of this width and height, named "WxHmm"; raises ESheetError (Paper) for a side out
     // of range.
     void SetCustomPaper(double widthMm, double heightMm);

@@ -1,12 +1,18 @@
-// The "Make a set" window: the preview follows every change, a refused value is told beside its
-// field and holds the buttons back, the largest unit height that fits is offered, and the save
-// buttons write the sheets the preview shows.
+// The "Make a set" window: it opens at the sheets' defaults with a control made from each
+// setting's row, the preview follows every change, lengths take the locale's decimal point, a
+// refused value is told beside its field and holds the buttons back, the largest unit height
+// that fits is offered, every label's access key reaches its control, and the save buttons
+// write the sheets the preview shows.
 #include "support/MainWindowFixture.h"
 #include "support/UserActions.h"
 
 #include "app/SheetsDialog.h"
+#include "sheets/SheetSettingTable.h"
+#include "widgets/MillimetreBox.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +23,8 @@
 
 namespace {
 
-QLineEdit *edit(TSheetsDialog &dialog, const QString &name) {
-    for (QLineEdit *e : dialog.findChildren<QLineEdit *>())
-        if (e->accessibleName().startsWith(name))
-            return e;
-    return nullptr;
+template <typename Control> Control *named(TSheetsDialog &dialog, const char *name) {
+    return controlOf<Control>(&dialog, name);
 }
 
 QPushButton *button(TSheetsDialog &dialog, const QString &text) {
@@ -39,6 +42,24 @@ QStringList shownMessages(TSheetsDialog &dialog) {
     return messages;
 }
 
+// Types into a spin box or an edit as a user does: select all and type.
+void type(QWidget *control, const QString &text) {
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(control)) {
+        spin->selectAll();
+        QTest::keyClick(spin, Qt::Key_Delete);
+        QTest::keyClicks(spin, text);
+    } else {
+        typeInto(qobject_cast<QLineEdit *>(control), text);
+    }
+}
+
+// The key after the single "&" of a control's text, or 0.
+QChar accessKey(const QString &text) {
+    const qsizetype at = text.indexOf('&');
+    return at >= 0 && at + 1 < text.size() && text.count('&') == 1 ? text[at + 1].toUpper()
+                                                                   : QChar();
+}
+
 } // namespace
 
 class TestSheetsDialog : public QObject {
@@ -47,10 +68,16 @@ private slots:
     void init();
     void cleanup();
 
+    void opensAtTheSettingsDefaults();
     void previewFollowsEveryChange();
+    void choicesReachTheSheets_data();
+    void choicesReachTheSheets();
+    void lengthsTakeTheLocalesDecimalPoint_data();
+    void lengthsTakeTheLocalesDecimalPoint();
     void refusedValuesAreToldAtTheirField_data();
     void refusedValuesAreToldAtTheirField();
     void largestUnitHeightIsOffered();
+    void accessKeysReachTheirControls();
     void saveButtonsWriteTheSheets();
     void saveSvgTellsOfFilesLeftAlone();
 
@@ -64,6 +91,56 @@ void TestSheetsDialog::init() {
 
 void TestSheetsDialog::cleanup() {
     windows.Close();
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestSheetsDialog::opensAtTheSettingsDefaults() {
+    TSheetsDialog &dialog = *MainWindowFixture::SheetsWindow();
+    int controls = 0;
+    for (const TSheetSetting *setting : SheetSettings::All) {
+        QWidget *control = dialog.findChild<QWidget *>(QLatin1String(setting->Name));
+        QVERIFY2(control, setting->Name);
+        ++controls;
+        if (auto *length = qobject_cast<TMillimetreBox *>(control)) {
+            QCOMPARE(setting->Unit, TSheetUnit::Millimetre);
+            QCOMPARE(length->value(), setting->Default);
+            QCOMPARE(length->minimum(), setting->Min);
+            QCOMPARE(length->maximum(), setting->Max);
+        } else if (auto *whole = qobject_cast<QSpinBox *>(control)) {
+            QCOMPARE(whole->value(), int(setting->Default));
+            QCOMPARE(whole->minimum(), int(setting->Min));
+            QCOMPARE(whole->maximum(), int(setting->Max));
+        } else if (auto *box = qobject_cast<QCheckBox *>(control)) {
+            QCOMPARE(setting->Unit, TSheetUnit::Switch);
+            QCOMPARE(box->isChecked(), setting->Default != 0);
+        } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+            QVERIFY2(combo->currentText().compare(QLatin1String(setting->DefaultText),
+                                                  Qt::CaseInsensitive) == 0,
+                     qPrintable(combo->currentText()));
+        } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+            QCOMPARE(edit->text(), QLatin1String(setting->DefaultText));
+        } else {
+            QFAIL(setting->Name);
+        }
+    }
+    QCOMPARE(controls, int(SheetSettings::All.size()));
+    // And the sheets the window opens with are those of the settings' defaults.
+    const TSheetSettings shown = dialog.Layout()->Settings(), defaults;
+    QCOMPARE(shown.Set, defaults.Set);
+    QCOMPARE(shown.Sets, defaults.Sets);
+    QCOMPARE(shown.Numbers, defaults.Numbers);
+    QCOMPARE(shown.ExtraCopy, defaults.ExtraCopy);
+    QCOMPARE(shown.RodWidthMm, defaults.RodWidthMm);
+    QCOMPARE(shown.UnitHeightMm, defaults.UnitHeightMm);
+    QCOMPARE(shown.FontSize, defaults.FontSize);
+    QCOMPARE(shown.PaperName, defaults.PaperName);
+    QCOMPARE(shown.PaperMm, defaults.PaperMm);
+    QCOMPARE(shown.Landscape, defaults.Landscape);
+    QCOMPARE(shown.MarginMm, defaults.MarginMm);
+    QCOMPARE(shown.GutterMm, defaults.GutterMm);
+    QCOMPARE(shown.CutLines, defaults.CutLines);
+    QCOMPARE(shown.CutColour, defaults.CutColour);
+    QCOMPARE(shown.KerfMm, defaults.KerfMm);
 }
 
 void TestSheetsDialog::previewFollowsEveryChange() {
@@ -71,47 +148,126 @@ void TestSheetsDialog::previewFollowsEveryChange() {
     const QImage first = dialog.Preview();
     QVERIFY(!first.isNull());
     QCOMPARE(dialog.Layout()->Sheets().size(), std::size_t(2));
-    QTest::keyClicks(edit(dialog, "Unit height"), "0"); // 5.50
-    QVERIFY(dialog.Preview() == first);                 // the same value
-    edit(dialog, "Unit height")->setText("3.5");
+    auto *unitHeight = named<TMillimetreBox>(dialog, "unit-height-mm");
+    QTest::keyClick(unitHeight, Qt::Key_End);
+    QTest::keyClicks(unitHeight, "0");  // 5.50
+    QVERIFY(dialog.Preview() == first); // the same value
+    type(unitHeight, "3.5");
     QVERIFY(dialog.Preview() != first);
     const QImage smaller = dialog.Preview();
-    dialog.findChildren<QSpinBox *>().first()->setValue(3);
+    named<QSpinBox>(dialog, "sets")->setValue(3);
     QVERIFY(dialog.Preview() != smaller);
     QVERIFY(dialog.Preview().width() > smaller.width()); // more sheets side by side
     QCOMPARE(dialog.Layout()->Settings().Sets, 3);
 }
 
+void TestSheetsDialog::choicesReachTheSheets_data() {
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("laidOutSet");
+    QTest::addColumn<QString>("laidOutPaper");
+    QTest::newRow("dividing, Letter") << "Dividing"
+                                      << "Letter"
+                                      << "dividing"
+                                      << "Letter";
+    QTest::newRow("multiplying, Legal") << "Multiplying"
+                                        << "Legal"
+                                        << "multiplying"
+                                        << "Legal";
+    QTest::newRow("both, A3") << "Both"
+                              << "A3"
+                              << "both"
+                              << "A3";
+    QTest::newRow("custom paper") << "Multiplying"
+                                  << "Custom"
+                                  << "multiplying"
+                                  << "300x200mm";
+}
+
+void TestSheetsDialog::choicesReachTheSheets() {
+    QFETCH(QString, set);
+    QFETCH(QString, paper);
+    QFETCH(QString, laidOutSet);
+    QFETCH(QString, laidOutPaper);
+    TSheetsDialog &dialog = *MainWindowFixture::SheetsWindow();
+    named<TMillimetreBox>(dialog, "unit-height-mm")->setValue(3.5); // fits every paper here
+    named<QComboBox>(dialog, "set")->setCurrentText(set);
+    auto *papers = named<QComboBox>(dialog, "paper");
+    papers->setCurrentText(paper);
+    QVERIFY(dialog.Layout());
+    QCOMPARE(TSheetSettings::SetName(dialog.Layout()->Settings().Set), laidOutSet);
+    QCOMPARE(dialog.Layout()->Settings().PaperName, laidOutPaper);
+    // The custom paper's sides count only while it is chosen.
+    const QList<TMillimetreBox *> sides = dialog.findChildren<TMillimetreBox *>("paper");
+    QCOMPARE(sides.size(), 2);
+    for (TMillimetreBox *side : sides)
+        QCOMPARE(side->isEnabled(), paper == "Custom");
+    sides.first()->setValue(150.25);
+    QCOMPARE(dialog.Layout()->Settings().PaperName,
+             paper == "Custom" ? QStringLiteral("150.25x200mm") : laidOutPaper);
+}
+
+void TestSheetsDialog::lengthsTakeTheLocalesDecimalPoint_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("mm");
+    QTest::addColumn<QString>("shown"); // 12.5 written in the locale
+    QTest::newRow("C, point") << "C"
+                              << "12.5" << 12.5 << "12.5";
+    QTest::newRow("C, comma") << "C"
+                              << "12,5" << 125.0 << "12.5"; // the comma is not typed
+    QTest::newRow("German, comma") << "de_DE"
+                                   << "12,5" << 12.5 << "12,5";
+    QTest::newRow("German, point") << "de_DE"
+                                   << "12.5" << 125.0 << "12,5";
+    QTest::newRow("French, comma") << "fr_FR"
+                                   << "7,25" << 7.25 << "12,5";
+}
+
+void TestSheetsDialog::lengthsTakeTheLocalesDecimalPoint() {
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(double, mm);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
+    TSheetsDialog &dialog = *MainWindowFixture::SheetsWindow();
+    auto *rodWidth = named<TMillimetreBox>(dialog, "rod-width-mm");
+    QCOMPARE(rodWidth->text(), QStringLiteral("20"));
+    type(rodWidth, typed);
+    QCOMPARE(rodWidth->value(), mm);
+    QCOMPARE(dialog.Layout() ? dialog.Layout()->Settings().RodWidthMm : -1, mm);
+    rodWidth->setValue(12.5);
+    QCOMPARE(rodWidth->text(), shown);
+}
+
 void TestSheetsDialog::refusedValuesAreToldAtTheirField_data() {
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("rod width") << "Rod width"
-                               << "abc"
-                               << "millimetres";
-    QTest::newRow("too wide") << "Rod width"
-                              << "300"
-                              << "rod width";
-    QTest::newRow("gutter") << "Gutter"
+    QTest::newRow("wider than the paper") << "rod-width-mm"
+                                          << "195"
+                                          << "widest that fits";
+    QTest::newRow("gutter") << "gutter-mm"
                             << "1"
                             << "gutter";
-    QTest::newRow("colour") << "Cut colour"
+    QTest::newRow("margins") << "margin-mm"
+                             << "99"
+                             << "margin";
+    QTest::newRow("colour") << "cut-colour"
                             << "red"
                             << "#RRGGBB";
-    QTest::newRow("kerf") << "Kerf"
-                          << "9"
-                          << "kerf";
+    QTest::newRow("numbers") << "for-numbers"
+                             << "12, x"
+                             << "\"x\"";
 }
 
 void TestSheetsDialog::refusedValuesAreToldAtTheirField() {
-    QFETCH(QString, field);
+    QFETCH(QString, control);
     QFETCH(QString, text);
     QFETCH(QString, message);
     TSheetsDialog &dialog = *MainWindowFixture::SheetsWindow();
     QVERIFY(shownMessages(dialog).isEmpty());
-    QLineEdit *e = edit(dialog, field);
-    QVERIFY(e);
-    e->setText(text);
+    type(named<QWidget>(dialog, qPrintable(control)), text);
     QVERIFY(!dialog.Layout());
     const QStringList messages = shownMessages(dialog);
     QCOMPARE(messages.size(), 1);
@@ -122,14 +278,52 @@ void TestSheetsDialog::refusedValuesAreToldAtTheirField() {
 
 void TestSheetsDialog::largestUnitHeightIsOffered() {
     TSheetsDialog &dialog = *MainWindowFixture::SheetsWindow();
-    edit(dialog, "Unit height")->setText("9");
+    auto *unitHeight = named<TMillimetreBox>(dialog, "unit-height-mm");
+    type(unitHeight, "9");
     QVERIFY(!dialog.Layout());
     QPushButton *use = button(dialog, "Use 5.75 mm");
     QVERIFY(use && use->isVisible());
     QTest::mouseClick(use, Qt::LeftButton);
-    QCOMPARE(edit(dialog, "Unit height")->text(), QStringLiteral("5.75"));
+    QCOMPARE(unitHeight->value(), 5.75);
     QVERIFY(dialog.Layout());
     QVERIFY(button(dialog, "Save PDF...")->isEnabled());
+}
+
+void TestSheetsDialog::accessKeysReachTheirControls() {
+    TSheetsDialog &dialog = *MainWindowFixture::SheetsWindow();
+    QMap<QChar, QString> keys;
+    auto take = [&](const QString &text) {
+        const QChar key = accessKey(text);
+        QVERIFY2(!key.isNull() && key.isLetter(), qPrintable(text));
+        QVERIFY2(!keys.contains(key), qPrintable(text + " and " + keys.value(key)));
+        keys.insert(key, text);
+    };
+    QList<QLabel *> labels;
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        if (label->text().endsWith(':')) {
+            QVERIFY2(label->buddy(), qPrintable(label->text()));
+            take(label->text());
+            labels << label;
+        }
+    QCOMPARE(labels.size(), 10);
+    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        if (button->isVisibleTo(&dialog))
+            take(button->text());
+    QCOMPARE(keys.size(), 18);
+
+    for (QLabel *label : labels) {
+        named<QComboBox>(dialog, "set")->setFocus();
+        const QChar key = accessKey(label->text());
+        QTest::keyClick(dialog.windowHandle(), Qt::Key(key.unicode()), Qt::AltModifier);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus == label->buddy() || label->buddy()->isAncestorOf(focus),
+                 qPrintable(label->text()));
+    }
+    // A check box's key toggles it.
+    auto *landscape = named<QCheckBox>(dialog, "landscape");
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_L, Qt::AltModifier);
+    QTRY_VERIFY(landscape->isChecked());
+    QVERIFY(dialog.Layout()->Settings().Landscape);
 }
 
 void TestSheetsDialog::saveButtonsWriteTheSheets() {
