@@ -21,11 +21,11 @@ class QSpinBox;
 class TMillimetreBox;
 
 // The "Make a set..." window: what the sheets hold, the rods' size in millimetres and the
-// layout on the paper (every control made from its row of the sheets' settings, at its default), a
-// preview of every sheet that follows each change, and Print..., Save PDF... and Save SVG... for
-// the sheets shown. A value the sheets cannot be made with is refused with its message beside its
-// field, and the three buttons wait until every value is good; a unit height too large for the
-// paper comes with the largest that fits, one click away.
+// layout on the paper, each control made from its row of the sheets' settings and opening at its
+// default; a preview of every sheet that follows each change, and Print..., Save PDF... and Save
+// SVG... for the sheets shown. A value the sheets cannot be made with is refused with its
+// message beside its field, and the three buttons wait until every value is good; a unit height
+// too large for the paper comes with the largest that fits, one click away.
 class TSheetsDialog : public QDialog {
     Q_OBJECT
 public:

@@ -8,6 +8,7 @@
 #include "canvas/Bitmap.h"
 #include "canvas/Conversion.h"
 #include "canvas/Errors.h"
+#include "canvas/Units.h"
 #include "division/DivisionSet.h"
 #include "output/PictureExport.h"
 #include "print/RodPrinting.h"
@@ -223,7 +224,7 @@ void TForm1::FormActivate(QObject *) {
     const int height = BarHeightUpDn->ReadPosition();
     BarSizeLbl->setText(QStringLiteral("Total rod size is %1 X %2")
                             .arg(width)
-                            .arg(height * TRodGeometry::RodRows(9).get()));
+                            .arg(height * TRodGeometry::RodRows(Units::LastBox).get()));
 }
 
 void TForm1::takeDrawSettings() {

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "FastCanvasHooks.h"
+#include "Units.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -29,7 +30,7 @@ int TBitmap::ScreenPixelsPerInch() {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             return std::max(1, int(std::lround(screen->logicalDotsPerInchY())));
-    return 96;
+    return Units::ScreenPixelsPerInch;
 }
 
 TBitmap::TBitmap(int pixelsPerInch) {

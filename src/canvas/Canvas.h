@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Types.h"
+#include "Units.h"
 
 #include <QString>
 #include <cstdint>
@@ -80,12 +81,12 @@ protected:
     virtual void MovedTo(TPoint) {}
     // Every LineTo, leaving out `to`; a line from a point to itself draws nothing.
     virtual void DrawLine(TPoint from, TPoint to) = 0;
-    void SetPixelsPerInch(int ppi) { pixelsPerInch_ = ppi > 0 ? ppi : 96; }
+    void SetPixelsPerInch(int ppi) { pixelsPerInch_ = ppi > 0 ? ppi : Units::ScreenPixelsPerInch; }
 
 private:
     TColor penColor_ = clBlack;
     TColor brushColor_ = clWhite;
-    int pixelsPerInch_ = 96;
+    int pixelsPerInch_ = Units::ScreenPixelsPerInch;
     int fontSize_ = 8;
     int fontHeight_ = 0;
     TPoint penPos_;

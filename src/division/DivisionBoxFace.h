@@ -18,12 +18,3 @@ struct TDivisionBoxFace {
     int Quotient(int row) const { return (10 * row + Digit) / Divisor; }
     int TargetRow(int row) const { return (10 * row + Digit) % Divisor; }
 };
-
-// Unit rows of a dividing ruler: the header, then the boxes 2 to 9, box d being d rows high.
-inline constexpr int DivisionRulerRows = 1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9;
-
-// The first row of the box for `divisor`, counted from the header's row 0: the header and the
-// boxes 2 to divisor - 1 lie above it.
-constexpr int DivisionBoxRow(int divisor) {
-    return divisor * (divisor - 1) / 2;
-}

@@ -2,6 +2,7 @@
 
 #include "canvas/Conversion.h"
 #include "canvas/Errors.h"
+#include "canvas/Units.h"
 #include "rods/RodParts.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ I TDivisionPicture::LineTop(int line) const {
     if (division_.Method == TDivision::TMethod::Rulers)
         rowsAbove = TDivisionSet::RulerRows() + 1;
     else if (division_.Method == TDivision::TMethod::LongDivision)
-        rowsAbove = TRodGeometry::RodRows(9) + 1;
+        rowsAbove = TRodGeometry::RodRows(Units::LastBox) + 1;
     return geometry_.RowTop(geometry_.HeaderTop(), rowsAbove + line);
 }
 

@@ -1,6 +1,7 @@
 #include "MultiplicationPicture.h"
 
 #include "canvas/Conversion.h"
+#include "canvas/Units.h"
 #include "rods/BoxFace.h"
 #include "rods/RodParts.h"
 
@@ -35,7 +36,7 @@ int TMultiplicationPicture::LineCount() const {
 
 // One row is left free between the rods and the first line.
 std::int32_t TMultiplicationPicture::LineTop(int line) const {
-    const I row = TRodGeometry::RodRows(9) + 1 + line;
+    const I row = TRodGeometry::RodRows(Units::LastBox) + 1 + line;
     return geometry_.RowTop(geometry_.HeaderTop(), row).get();
 }
 
@@ -109,10 +110,10 @@ void TMultiplicationPicture::drawRods(TCanvas &canvas) const {
     const I headerTop = geometry_.HeaderTop();
     canvas.SetPenColor(clBlack);
     canvas.SetBrushColor(clWhite);
-    DrawIndexRod(geometry_, canvas, IndexRodLeft(), headerTop, 9);
+    DrawIndexRod(geometry_, canvas, IndexRodLeft(), headerTop, Units::LastBox);
     for (int position = 0; position < multiplication_.Number.size(); ++position)
         DrawDigitRod(geometry_, canvas, multiplication_.Number[position].digitValue(),
-                     RodLeft(position), headerTop, 9);
+                     RodLeft(position), headerTop, Units::LastBox);
 }
 
 // Tints a cell of a box of `index` rows, within the lines around it, sparing the box's own top

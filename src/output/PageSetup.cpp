@@ -1,6 +1,7 @@
 #include "PageSetup.h"
 
 #include "ExportError.h"
+#include "canvas/Paper.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -37,26 +38,17 @@ QString nearestDots(int dots, int dotsPerInch) {
 } // namespace
 
 TPageSetup TPageSetup::Parse(const QString &text) {
-    static const struct {
-        const char *name;
-        QPageSize::PageSizeId id;
-    } papers[] = {{"A4", QPageSize::A4},
-                  {"Letter", QPageSize::Letter},
-                  {"Legal", QPageSize::Legal},
-                  {"A3", QPageSize::A3}};
     TPageSetup page;
-    for (const auto &paper : papers)
-        if (text.compare(QLatin1String(paper.name), Qt::CaseInsensitive) == 0) {
-            page.Paper = paper.id;
-            return page;
-        }
+    if (const std::optional<QPageSize::PageSizeId> paper = PaperNamed(text)) {
+        page.Paper = *paper;
+        return page;
+    }
 
     static const QRegularExpression exact(QStringLiteral("^(\\d{1,9})x(\\d{1,9})@(\\d{1,9})$"));
     const QRegularExpressionMatch match = exact.match(text);
     if (!match.hasMatch())
-        throw EExportError(QStringLiteral("--page must be A4, Letter, Legal, A3 or WxH@DPI, not "
-                                          "'%1'")
-                               .arg(text));
+        throw EExportError(
+            QStringLiteral("--page must be %1 or WxH@DPI, not '%2'").arg(PaperNames(), text));
     page.Exact = true;
     page.Width = match.captured(1).toInt();
     page.Height = match.captured(2).toInt();

@@ -4,6 +4,7 @@
 #include "ExportError.h"
 #include "FileSet.h"
 #include "SvgPathEngine.h"
+#include "canvas/Units.h"
 #include "sheets/SheetPainter.h"
 #include "sheets/SheetPdf.h"
 
@@ -14,8 +15,6 @@
 #include <QPdfWriter>
 
 namespace {
-
-constexpr double MmPerInch = 25.4;
 
 QString number(double value) {
     QString text = QString::number(value, 'f', 4);
@@ -53,7 +52,7 @@ QByteArray SheetSvg(const TSheetLayout &layout, int sheetIndex) {
     const TSheetSettings &settings = layout.Settings();
 
     // Everything the sheet shows, drawn as on a PDF page and taken down as outlines.
-    const double dotsPerMm = SheetsPdfDotsPerInch / MmPerInch;
+    const double dotsPerMm = SheetsPdfDotsPerInch / Units::MmPerInch;
     TSvgPathDevice device(size, dotsPerMm);
     {
         QPainter painter(&device);

@@ -1,4 +1,5 @@
 #include "SvgPathEngine.h"
+#include "canvas/Units.h"
 
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -188,7 +189,7 @@ QPaintEngine *TSvgPathDevice::paintEngine() const {
 }
 
 int TSvgPathDevice::metric(PaintDeviceMetric metric) const {
-    const int ppi = int(std::lround(dotsPerMm_ * 25.4));
+    const int ppi = int(std::lround(dotsPerMm_ * Units::MmPerInch));
     switch (metric) {
     case PdmWidth:
         return int(std::lround(sizeMm_.width() * dotsPerMm_));

@@ -3,6 +3,7 @@
 #include "CheckedInt.h"
 #include "canvas/Bitmap.h"
 #include "canvas/Conversion.h"
+#include "canvas/Units.h"
 
 #include <algorithm>
 #include <limits>
@@ -19,7 +20,7 @@ struct Layout {
 Layout layoutFor(const TRodSet &rods, const TRodChoice &choice) {
     // Sizes in 64 bits: a size beyond the 32-bit range is one the bitmap refuses.
     const std::int64_t rw = rods.RodWidth, uh = rods.UnitHeight, rg = rods.RodGap;
-    const std::int64_t rodRows = TRodGeometry::RodRows(9).get();
+    const std::int64_t rodRows = TRodGeometry::RodRows(Units::LastBox).get();
     Layout layout;
     if (choice.AllRods && choice.AllBoxes) {
         layout.size = {(rw + rg) * 12, uh * (rodRows + 1)};

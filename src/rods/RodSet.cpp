@@ -1,6 +1,7 @@
 #include "RodSet.h"
 
 #include "RodParts.h"
+#include "canvas/Units.h"
 
 void TRodSet::DrawBox(std::int32_t digit, std::int32_t index, const TPoint &topLeft,
                       TCanvas &canvas) const {
@@ -16,7 +17,8 @@ void TRodSet::DrawRodSet(TCanvas &canvas) const {
     canvas.SetFontSize(geometry.SetFontSize(canvas.PixelsPerInch()));
     const CheckedInt top = geometry.HeaderTop(), indexRodLeft = geometry.IndexRodLeft();
     for (int digit = 0; digit <= 9; ++digit)
-        DrawDigitRod(geometry, canvas, digit, geometry.RodLeft(indexRodLeft, digit), top, 9);
+        DrawDigitRod(geometry, canvas, digit, geometry.RodLeft(indexRodLeft, digit), top,
+                     Units::LastBox);
     // Pen and brush are black and white as the last box left them.
-    DrawIndexRod(geometry, canvas, indexRodLeft, top, 9);
+    DrawIndexRod(geometry, canvas, indexRodLeft, top, Units::LastBox);
 }

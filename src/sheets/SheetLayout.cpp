@@ -145,12 +145,6 @@ int TSheetLayout::Columns() const {
                           (settings_.RodWidthMm + settings_.GutterMm)));
 }
 
-int TSheetLayout::RowsPerSheet(int stripRows) const {
-    const QRectF area = stripArea();
-    return int(std::floor((area.height() + settings_.GutterMm + 1e-9) /
-                          (stripRows * settings_.UnitHeightMm + settings_.GutterMm)));
-}
-
 double TSheetLayout::LargestUnitHeightMm() const {
     const int rows = tallestRows(settings_.Strips());
     const double height = stripArea().height();

@@ -44,9 +44,8 @@ public:
     // The paper inside the margins: everything drawn lies in it.
     QRectF PrintableMm() const;
     const std::vector<TSheet> &Sheets() const { return sheets_; }
-    // The strips' rows and columns one sheet holds for strips of the given rows.
+    // The strips' columns one sheet holds.
     int Columns() const;
-    int RowsPerSheet(int stripRows) const;
     // How far marks reach out of a strip.
     double MarkReachMm() const;
 
@@ -58,7 +57,6 @@ private:
     QRectF stripArea() const;
     void layOut();
     void addMarks(TSheet &sheet, const QRectF &strip) const;
-    QString contentsText() const;
 
     TSheetSettings settings_;
     std::vector<TSheet> sheets_;

@@ -1,6 +1,7 @@
 #include "SheetPainter.h"
 
 #include "canvas/PainterCanvas.h"
+#include "canvas/Units.h"
 #include "rods/RodParts.h"
 
 #include "division/DivisionSet.h"
@@ -11,9 +12,7 @@
 
 namespace {
 
-constexpr double MmPerInch = 25.4;
 // The resolution at which the program shows its pictures; the automatic font is taken there.
-constexpr int ScreenPixelsPerInch = 96;
 
 int dots(double mm, double dotsPerMm) {
     return int(std::lround(mm * dotsPerMm));
@@ -24,10 +23,10 @@ void drawRod(const TStrip &strip, const TRodGeometry &geometry, TCanvas &canvas)
     case TStripKind::IndexRod:
         canvas.SetPenColor(clBlack);
         canvas.SetBrushColor(clWhite);
-        DrawIndexRod(geometry, canvas, 0, 0, 9);
+        DrawIndexRod(geometry, canvas, 0, 0, Units::LastBox);
         return;
     case TStripKind::DigitRod:
-        DrawDigitRod(geometry, canvas, strip.Digit, 0, 0, 9);
+        DrawDigitRod(geometry, canvas, strip.Digit, 0, 0, Units::LastBox);
         return;
     case TStripKind::DivisorRuler:
     case TStripKind::DigitRuler:
@@ -53,15 +52,16 @@ void drawText(QPainter &painter, const QFont &font, const QPointF &baseline, con
 } // namespace
 
 TStripMeasures StripMeasuresAt(const TSheetSettings &settings, int pixelsPerInch) {
-    const double dotsPerMm = pixelsPerInch / MmPerInch;
+    const double dotsPerMm = pixelsPerInch / Units::MmPerInch;
     TStripMeasures m;
     m.RodWidth = std::max(1, dots(settings.RodWidthMm, dotsPerMm));
     m.UnitHeight = std::max(1, dots(settings.UnitHeightMm, dotsPerMm));
     if (settings.FontSize > 0) {
         m.FontSize = settings.FontSize;
     } else {
-        const int screenUnit = dots(settings.UnitHeightMm, ScreenPixelsPerInch / MmPerInch);
-        m.FontSize = TRodGeometry(m.RodWidth, screenUnit).SetFontSize(ScreenPixelsPerInch);
+        const int screenUnit =
+            dots(settings.UnitHeightMm, Units::ScreenPixelsPerInch / Units::MmPerInch);
+        m.FontSize = TRodGeometry(m.RodWidth, screenUnit).SetFontSize(Units::ScreenPixelsPerInch);
     }
     return m;
 }

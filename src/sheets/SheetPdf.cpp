@@ -2,13 +2,15 @@
 
 #include "SheetPainter.h"
 #include "canvas/Errors.h"
+#include "canvas/Paper.h"
+#include "canvas/Units.h"
 
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <utility>
+#include <optional>
 
 QString SheetsTitle(const TSheetLayout &layout) {
     return QStringLiteral("Dorvelle's Multiplying Rods - %1")
@@ -16,15 +18,8 @@ QString SheetsTitle(const TSheetLayout &layout) {
 }
 
 QPageSize SheetsPaper(const TSheetSettings &settings) {
-    static const std::pair<const char *, QPageSize::PageSizeId> named[] = {
-        {"A4", QPageSize::A4},
-        {"Letter", QPageSize::Letter},
-        {"Legal", QPageSize::Legal},
-        {"A3", QPageSize::A3},
-    };
-    for (const auto &[name, id] : named)
-        if (settings.PaperName == QLatin1String(name))
-            return QPageSize(id);
+    if (const std::optional<QPageSize::PageSizeId> paper = PaperNamed(settings.PaperName))
+        return QPageSize(*paper);
     return QPageSize(settings.PaperMm, QPageSize::Millimeter, settings.PaperName,
                      QPageSize::ExactMatch);
 }
@@ -46,7 +41,7 @@ QByteArray SheetsPdf(const TSheetLayout &layout) {
         QPainter painter;
         if (!painter.begin(&pdf))
             throw Exception(QStringLiteral("The PDF cannot begin"));
-        const double dotsPerMm = SheetsPdfDotsPerInch / 25.4;
+        const double dotsPerMm = SheetsPdfDotsPerInch / Units::MmPerInch;
         for (int i = 0; i < int(layout.Sheets().size()); ++i) {
             if (i > 0 && !pdf.newPage())
                 throw Exception(QStringLiteral("The PDF cannot take another page"));

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "canvas/PainterCanvas.h"
+#include "canvas/Units.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -20,8 +21,10 @@ TForm::TForm(int fontPixelHeight, QWidget *parent) : QMainWindow(parent) {
     style.setPixelSize(fontPixelHeight);
     designedTextHeight_ = QFontMetrics(style).height();
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const int pixelsPerInch = screen ? int(std::lround(screen->logicalDotsPerInchY())) : 96;
-    style.setPixelSize(std::max(1, MulDiv(fontPixelHeight, pixelsPerInch, 96)));
+    const int pixelsPerInch =
+        screen ? int(std::lround(screen->logicalDotsPerInchY())) : Units::ScreenPixelsPerInch;
+    style.setPixelSize(
+        std::max(1, MulDiv(fontPixelHeight, pixelsPerInch, Units::ScreenPixelsPerInch)));
     textHeight_ = QFontMetrics(style).height();
     setFont(style);
 }

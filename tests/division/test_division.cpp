@@ -134,14 +134,6 @@ void TestDivision::everyBoxFaceAgreesWithTheArithmetic() {
         }
     }
     QCOMPARE(boxes, 80);
-    // The rulers' rows: the header, then boxes 2 to 9 one after another.
-    int row = 1;
-    for (int d = 2; d <= 9; ++d) {
-        QCOMPARE(DivisionBoxRow(d), row);
-        row += d;
-    }
-    QCOMPARE(row, DivisionRulerRows);
-    QCOMPARE(DivisionRulerRows, 45);
 }
 
 void TestDivision::boxFace_data() {
