@@ -3,6 +3,7 @@
 #include "ProgramRun.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestSheetCommandLine : public QObject {
@@ -38,7 +39,11 @@ void TestSheetCommandLine::commaOrPointGiveTheSameSheets() {
         const Run run = runProgram({"--sheets", dir.filePath(name), "--unit-height-mm", unit,
                                     "--margin-mm", margin, "--for-numbers", "8888,47"});
         QFile file(dir.filePath(name));
-        return run.exitCode == 0 && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (run.exitCode != 0 || !file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        // The second the file was made is no part of the sheets.
+        static const QRegularExpression made(QStringLiteral("/CreationDate \\(D:[0-9Z+\\-']*\\)"));
+        return QString::fromLatin1(file.readAll()).remove(made).toLatin1();
     };
     const QByteArray point = sheets("point.pdf", "5.25", "12.5");
     QVERIFY(!point.isEmpty());
