@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -126,6 +128,7 @@ private slots:
     void failureLeavesEveryTargetAsItWas();
     void svgNames();
     void sheetsBearTheProgramsMark();
+    void stickyFolderIsCheckedBeforeAnyRename();
 
 private:
     QTemporaryDir dir_;
@@ -322,6 +325,45 @@ void TestSheetFiles::sheetsBearTheProgramsMark() {
     // The rods' picture is not a sheet.
     QVERIFY(!IsSheetSvg("<?xml version=\"1.0\"?>\n<svg><title>Dorvelle's Multiplying "
                         "Rods</title></svg>\n"));
+}
+
+// In a folder with the sticky bit (such as /tmp) only a file's owner may replace it: a sheet
+// of another user's there is refused before any sheet is put in place.
+void TestSheetFiles::stickyFolderIsCheckedBeforeAnyRename() {
+    if (::geteuid() != 0)
+        QSKIP("the test acts as another user, which needs root");
+    QTemporaryDir parent;
+    // Reachable for the other user, whichever group it acts in.
+    QVERIFY(QFile::setPermissions(parent.path(), QFile::permissions(parent.path()) |
+                                                     QFileDevice::ExeGroup |
+                                                     QFileDevice::ExeOther));
+    const QString folder = parent.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 01777) == 0);
+    const QString others = folder + QStringLiteral("/set-3.svg");
+    QFile old(others);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("root's") == 6);
+    old.close();
+    TSheetSettings s;
+    s.Sets = 2; // four sheets
+    const TSheetLayout layout(s);
+
+    QVERIFY(::seteuid(65534) == 0);
+    QString message;
+    try {
+        WriteSheetsSvg(folder + QStringLiteral("/set.svg"), layout);
+    } catch (const EExportError &error) {
+        message = error.Message();
+    }
+    QVERIFY(::seteuid(0) == 0);
+
+    QCOMPARE(message, QStringLiteral("Cannot write %1: it belongs to another user in a folder "
+                                     "where only a file's owner may replace it; it is left as "
+                                     "it is")
+                          .arg(others));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("set-3.svg")});
+    QCOMPARE(contents(others), QByteArray("root's"));
 }
 
 QTEST_MAIN(TestSheetFiles)
