@@ -22,10 +22,27 @@ TMultiplication multiples(const TLongDivision &division) {
 
 } // namespace
 
-TDivisionPicture::TDivisionPicture(TDivision division, const TRodSet &rods)
-    : division_(std::move(division)), geometry_(rods.Geometry()), set_(geometry_) {
+TDivisionPicture::TDivisionPicture(TDivision division, const TRodSet &rods, TDivisionLayout layout)
+    : division_(std::move(division)), geometry_(rods.Geometry()), set_(geometry_),
+      boxes_(layout.Boxes
+                 ? *layout.Boxes
+                 : (division_.Long ? TBoxStack(1, Units::LastBox) : TDivisionSet::Boxes())),
+      workBeside_(layout.WorkBeside && division_.Long) {
     if (division_.Long)
-        rods_.emplace(multiples(*division_.Long), rods);
+        rods_.emplace(multiples(*division_.Long), rods, boxes_);
+}
+
+void TDivisionPicture::SetTextInset(int inset) {
+    textInset_ = inset;
+    if (rods_)
+        rods_->SetTextInset(inset);
+}
+
+int TDivisionPicture::SetFont(TCanvas &canvas) const {
+    const int automatic = geometry_.SetFontSize(canvas.PixelsPerInch());
+    if (division_.Method == TDivision::TMethod::Rulers)
+        return FitFontSize(canvas, automatic, set_.Texts(), textInset_);
+    return FitFontSize(canvas, automatic, RodTexts(geometry_), textInset_);
 }
 
 I TDivisionPicture::DivisorRulerLeft() const {
@@ -41,21 +58,35 @@ I TDivisionPicture::RemainderRulerLeft() const {
 }
 
 I TDivisionPicture::DivisorBoxTop() const {
-    return set_.BoxTop(geometry_.HeaderTop(), division_.Reading ? division_.Reading->Divisor : 2);
+    const int divisor = division_.Reading ? division_.Reading->Divisor : TDivisionSet::FirstDivisor;
+    return set_.BoxTop(geometry_.HeaderTop(), boxes_, divisor);
 }
 
 I TDivisionPicture::LineTop(int line) const {
     // A free row between the rulers or the rods and what is written under them.
+    // Beside the rods, the work begins level with their headers.
     I rowsAbove = 0;
-    if (division_.Method == TDivision::TMethod::Rulers)
-        rowsAbove = TDivisionSet::RulerRows() + 1;
-    else if (division_.Method == TDivision::TMethod::LongDivision)
-        rowsAbove = TRodGeometry::RodRows(Units::LastBox) + 1;
+    if (division_.Method != TDivision::TMethod::ByOne && !workBeside_)
+        rowsAbove = boxes_.Rows() + 1;
     return geometry_.RowTop(geometry_.HeaderTop(), rowsAbove + line);
 }
 
+// Beside the rods, the work's columns begin one column right of the multiples' last digit.
+int TDivisionPicture::workColumn() const {
+    return workBeside_ ? 2 * int(division_.Long->Divisor.size()) + 4 : 0;
+}
+
 I TDivisionPicture::ColumnLeft(int column) const {
-    return geometry_.IndexRodLeft() + I(column) * geometry_.Pitch();
+    return geometry_.IndexRodLeft() + I(workColumn() + column) * geometry_.Pitch();
+}
+
+int TDivisionPicture::dividendColumn(int digit) const {
+    return int(division_.Long->Divisor.size()) + 1 + digit;
+}
+
+// Right of the rods "x k" and up to m + 1 digits of the multiple.
+I TDivisionPicture::rodsRight() const {
+    return geometry_.Right(I(rods_->RodLeft(2 * int(division_.Long->Divisor.size()) + 1)));
 }
 
 int TDivisionPicture::lineCount() const {
@@ -71,12 +102,11 @@ std::int32_t TDivisionPicture::Width() const {
     case TDivision::TMethod::Rulers:
         return (geometry_.Right(RemainderRulerLeft()) + margin).get();
     case TDivision::TMethod::LongDivision: {
+        // The work: the divisor, the bracket, the dividend and a note as long as the divisor
+        // and four more characters.
         const int m = int(division_.Long->Divisor.size());
-        // Right of the rods "x k" and up to m + 1 digits; under them the divisor, the bracket,
-        // the dividend and a note as long as the divisor and four more characters.
-        const I rods = geometry_.Right(I(rods_->RodLeft(2 * m + 1))) + margin;
         const I work = ColumnLeft(2 * m + digits + 6) + margin;
-        return std::max(rods, work).get();
+        return std::max(rodsRight() + margin, work).get();
     }
     case TDivision::TMethod::ByOne:
         break;
@@ -85,11 +115,14 @@ std::int32_t TDivisionPicture::Width() const {
 }
 
 std::int32_t TDivisionPicture::Height() const {
-    return (LineTop(lineCount()) + I(geometry_.UnitHeight()) / 2).get();
+    I bottom = LineTop(lineCount());
+    if (workBeside_)
+        bottom = std::max(bottom, geometry_.RowTop(geometry_.HeaderTop(), boxes_.Rows()));
+    return (bottom + I(geometry_.UnitHeight()) / 2).get();
 }
 
 void TDivisionPicture::Draw(TCanvas &canvas, const TDivisionView &view) const {
-    canvas.SetFontSize(geometry_.SetFontSize(canvas.PixelsPerInch()));
+    SetFont(canvas);
     switch (division_.Method) {
     case TDivision::TMethod::Rulers:
         drawRulers(canvas, view);
@@ -113,10 +146,10 @@ void TDivisionPicture::drawRulers(TCanvas &canvas, const TDivisionView &view) co
     const bool ended = view.DoneOf(TKind::Remainder, 1) > 0;
     const I top = geometry_.HeaderTop(), boxTop = DivisorBoxTop();
     const int d = reading.Divisor;
-    set_.DrawDivisorRuler(DivisorRulerLeft(), top, canvas);
+    set_.DrawDivisorRuler(DivisorRulerLeft(), top, canvas, boxes_);
     for (int position = 0; position < int(reading.Steps.size()); ++position)
-        set_.DrawRuler(reading.Steps[position].Digit, RulerLeft(position), top, canvas);
-    set_.DrawRemainderRuler(RemainderRulerLeft(), top, canvas);
+        set_.DrawRuler(reading.Steps[position].Digit, RulerLeft(position), top, canvas, boxes_);
+    set_.DrawRemainderRuler(RemainderRulerLeft(), top, canvas, boxes_);
 
     // The path: where it starts, each ruler's row and mark, where it ends.
     const TRodArea start = geometry_.CarryCell(DivisorRulerLeft(), boxTop, 0);
@@ -185,6 +218,8 @@ void TDivisionPicture::drawLongDivision(TCanvas &canvas, const TDivisionView &vi
     canvas.SetPenColor(clBlack);
     canvas.SetBrushColor(clWhite);
     for (int k = 1; k <= multiplesRead; ++k) {
+        if (!boxes_.Contains(k))
+            continue;
         const I boxTop = rods_->BoxTop(k);
         DrawCentredText(canvas, QStringLiteral("x %1").arg(k),
                         geometry_.BoxArea(rods_->RodLeft(m), boxTop, k));
@@ -196,7 +231,6 @@ void TDivisionPicture::drawLongDivision(TCanvas &canvas, const TDivisionView &vi
     }
 
     // The divisor, the bracket and the bar, the dividend, and the quotient above the bar.
-    auto dividendColumn = [m](int digit) { return m + 1 + digit; };
     writeDigits(canvas, work.Divisor, m - 1, 1);
     writeDigits(canvas, work.Number, dividendColumn(n - 1), 1);
     const I bracketX = ColumnLeft(m) + I(geometry_.RodWidth()) / 2;
@@ -228,6 +262,46 @@ void TDivisionPicture::drawLongDivision(TCanvas &canvas, const TDivisionView &vi
             canvas.SetBrushColor(clWhite);
         }
     }
+
+    // The step framed.
+    if (const TDivisionStep *step = view.Current();
+        step && step->Kind != TDivisionStep::TKind::Result)
+        if (step->Kind != TDivisionStep::TKind::Multiple || boxes_.Contains(step->Index + 1))
+            TMultiplicationPicture::FrameArea(canvas, StepArea(*step), 2);
+}
+
+TRodArea TDivisionPicture::StepArea(const TDivisionStep &step) const {
+    using TKind = TDivisionStep::TKind;
+    const I unit = geometry_.UnitHeight();
+    switch (step.Kind) {
+    case TKind::Ruler:
+        return geometry_.RowArea(RulerLeft(step.Index),
+                                 geometry_.RowTop(DivisorBoxTop(), step.Row));
+    case TKind::Remainder:
+        return geometry_.RowArea(RemainderRulerLeft(), geometry_.RowTop(DivisorBoxTop(), step.Row));
+    case TKind::Multiple: {
+        const int k = step.Index + 1;
+        const I left = rods_->IndexRodLeft();
+        return {left, rods_->BoxTop(k), rodsRight() - left, I(k) * unit};
+    }
+    case TKind::LongStep: {
+        const TLongDivisionStep &work = division_.Long->Steps[step.Index];
+        const int last = dividendColumn(work.Last);
+        const I left = ColumnLeft(last - int(work.Multiple.size()) + 1);
+        return {left, LineTop(2 + 2 * step.Index), geometry_.Right(ColumnLeft(last + 1)) - left,
+                unit * 2};
+    }
+    case TKind::Result: {
+        const I left = ColumnLeft(dividendColumn(0));
+        const int n = int(division_.Number.size());
+        return {left, LineTop(0), geometry_.Right(ColumnLeft(dividendColumn(n - 1))) - left, unit};
+    }
+    case TKind::ByOne:
+        break;
+    }
+    const I left = ColumnLeft(0);
+    return {left, LineTop(0),
+            geometry_.Right(ColumnLeft(int(division_.Quotient.size()) - 1)) - left, unit};
 }
 
 void TDivisionPicture::drawByOne(TCanvas &canvas) const {

@@ -29,15 +29,30 @@
 //   ByOne         the quotient, the number itself, one digit per column, and after it "Rem" and
 //                 the remainder 0.
 //
-// Positions that leave the 32-bit range raise EIntOverflow.
+// The rulers or the divisor's rods may be cut down to some of their boxes, and a long division's
+// written work may stand right of the rods instead of under them (TDivisionLayout). The
+// automatic font is made smaller where the unit height alone would choose one too wide for the
+// columns (FitFontSize). Positions that leave the 32-bit range raise EIntOverflow.
+struct TDivisionLayout {
+    // The boxes of the rulers or of the divisor's rods; all of them when not given.
+    std::optional<TBoxStack> Boxes;
+    // A long division's work right of the rods, its first line level with their headers.
+    bool WorkBeside = false;
+};
+
 class TDivisionPicture {
 public:
     static constexpr TColor PathColor = TMultiplicationPicture::PathColor;
     static constexpr TColor BroughtDownColor = 0xFFD9B3; // a pale orange behind black digits
 
-    TDivisionPicture(TDivision division, const TRodSet &rods);
+    TDivisionPicture(TDivision division, const TRodSet &rods, TDivisionLayout layout = {});
 
     const TDivision &Division() const { return division_; }
+    const TRodGeometry &Geometry() const { return geometry_; }
+    // The boxes of the rulers (for a long division, of the rods).
+    const TBoxStack &Boxes() const { return boxes_; }
+    // The room a text keeps from the lines around it when the font is chosen: 1 by default.
+    void SetTextInset(int inset);
 
     // The size of the surface that holds the whole picture.
     std::int32_t Width() const;
@@ -50,6 +65,12 @@ public:
     // of the work done. Sets the font size as a full set does and leaves it so; leaves the pen
     // black and the brush white.
     void Draw(TCanvas &canvas, const TDivisionView &view = {}) const;
+    // The font size Draw sets (and sets it).
+    int SetFont(TCanvas &canvas) const;
+    // Where a step of this picture's division reads or writes: the row entered on a ruler, the
+    // remainder's row, the box a multiple is read from with the multiple, the lines a step of
+    // the long division writes, the quotient.
+    TRodArea StepArea(const TDivisionStep &step) const;
 
     // For the rulers: the left edges, and the top of box d on every ruler.
     CheckedInt DivisorRulerLeft() const;
@@ -65,6 +86,9 @@ public:
 
 private:
     int lineCount() const;
+    int workColumn() const;
+    CheckedInt rodsRight() const;
+    int dividendColumn(int digit) const;
     void drawRulers(TCanvas &canvas, const TDivisionView &view) const;
     void drawLongDivision(TCanvas &canvas, const TDivisionView &view) const;
     void drawByOne(TCanvas &canvas) const;
@@ -74,6 +98,9 @@ private:
     TDivision division_;
     TRodGeometry geometry_;
     TDivisionSet set_;
+    TBoxStack boxes_;
+    bool workBeside_;
+    int textInset_ = 1;
     std::optional<TMultiplicationPicture> rods_;
 };
 

@@ -25,6 +25,10 @@ I TDivisionSet::BoxTop(I top, int divisor) const {
     return geometry_.BoxTop(top, divisor, FirstDivisor);
 }
 
+I TDivisionSet::BoxTop(I top, const TBoxStack &boxes, int divisor) const {
+    return geometry_.RowTop(top, boxes.RowsAbove(divisor));
+}
+
 // The multiplying box's digit column, mirrored to the left edge.
 I TDivisionSet::ColumnRight(I left) const {
     return geometry_.Right(left) - (geometry_.DividerX(left) - left);
@@ -80,34 +84,50 @@ void TDivisionSet::DrawBox(int digit, int divisor, const TPoint &topLeft, TCanva
     canvas.SetBrushColor(clWhite);
 }
 
-void TDivisionSet::DrawRuler(int digit, I left, I top, TCanvas &canvas) const {
+void TDivisionSet::DrawRuler(int digit, I left, I top, TCanvas &canvas,
+                             const TBoxStack &boxes) const {
     canvas.SetPenColor(clBlack);
     canvas.SetBrushColor(clWhite);
     rectangle(canvas, left, top, geometry_.Right(left), geometry_.RowTop(top, 1));
     DrawCentredText(canvas, IntToStr(digit), geometry_.RowArea(left, top));
-    for (int divisor = FirstDivisor; divisor <= LastDivisor; ++divisor)
-        DrawBox(digit, divisor, TPoint{left.get(), BoxTop(top, divisor).get()}, canvas);
+    for (const int divisor : boxes.Indexes())
+        DrawBox(digit, divisor, TPoint{left.get(), BoxTop(top, boxes, divisor).get()}, canvas);
 }
 
-void TDivisionSet::DrawDivisorRuler(I left, I top, TCanvas &canvas) const {
+void TDivisionSet::DrawDivisorRuler(I left, I top, TCanvas &canvas, const TBoxStack &boxes) const {
     canvas.SetPenColor(clBlack);
     canvas.SetBrushColor(clWhite);
-    DrawIndexRod(geometry_, canvas, left, top, LastDivisor, QStringLiteral("Div"), FirstDivisor);
+    DrawIndexRod(geometry_, canvas, left, top, boxes, QStringLiteral("Div"));
 }
 
-void TDivisionSet::DrawRemainderRuler(I left, I top, TCanvas &canvas) const {
+void TDivisionSet::DrawRemainderRuler(I left, I top, TCanvas &canvas,
+                                      const TBoxStack &boxes) const {
     canvas.SetPenColor(clBlack);
     canvas.SetBrushColor(clWhite);
     const I right = geometry_.Right(left);
-    rectangle(canvas, left, top, right, geometry_.RowTop(top, RulerRows()));
+    rectangle(canvas, left, top, right, geometry_.RowTop(top, boxes.Rows()));
     DrawCentredText(canvas, QStringLiteral("Rem"), geometry_.RowArea(left, top));
-    for (int divisor = FirstDivisor; divisor <= LastDivisor; ++divisor) {
-        const I boxTop = BoxTop(top, divisor);
+    for (const int divisor : boxes.Indexes()) {
+        const I boxTop = BoxTop(top, boxes, divisor);
         rectangle(canvas, left, boxTop, right, geometry_.RowTop(boxTop, divisor));
         for (int row = 0; row < divisor; ++row)
             DrawCentredText(canvas, IntToStr(row),
                             geometry_.RowArea(left, geometry_.RowTop(boxTop, row)));
     }
+}
+
+std::vector<TTextArea> TDivisionSet::Texts() const {
+    const std::int32_t width = geometry_.RodWidth(), row = geometry_.UnitHeight();
+    const std::int32_t column = ColumnRight(0).get();
+    const std::int32_t carries = (geometry_.Right(0) - geometry_.CarryLineX(0)).get();
+    std::vector<TTextArea> texts{{QStringLiteral("Div"), width, row},
+                                 {QStringLiteral("Rem"), width, row}};
+    for (int digit = 0; digit <= 9; ++digit) {
+        texts.push_back({IntToStr(digit), column, row});
+        if (digit < LastDivisor)
+            texts.push_back({IntToStr(digit), carries, row});
+    }
+    return texts;
 }
 
 void TDivisionSet::DrawSet(TCanvas &canvas) const {

@@ -2,6 +2,8 @@
 
 #include "DivisionBoxFace.h"
 #include "canvas/Canvas.h"
+#include "rods/BoxStack.h"
+#include "rods/FittedFont.h"
 #include "rods/RodGeometry.h"
 
 #include <array>
@@ -35,9 +37,13 @@ public:
     explicit TDivisionSet(const TRodGeometry &geometry) : geometry_(geometry) {}
     const TRodGeometry &Geometry() const { return geometry_; }
 
+    // The boxes of a whole ruler, 2 to 9.
+    static TBoxStack Boxes() { return TBoxStack(FirstDivisor, LastDivisor); }
+
     // Down a ruler whose header's top is `top`.
     static CheckedInt RulerRows(); // the header and the boxes 2 to 9: 45
     CheckedInt BoxTop(CheckedInt top, int divisor) const;
+    CheckedInt BoxTop(CheckedInt top, const TBoxStack &boxes, int divisor) const;
 
     // Across a digit ruler's box whose left edge is `left`.
     CheckedInt ColumnRight(CheckedInt left) const; // the quotient column's line
@@ -55,11 +61,19 @@ public:
     CheckedInt RulerLeft(CheckedInt divisorLeft, int position) const;
     CheckedInt RemainderRulerLeft(CheckedInt divisorLeft, int rulers) const;
 
-    // The parts.
+    // The parts; a ruler with the boxes of `boxes`, all of them by default.
     void DrawBox(int digit, int divisor, const TPoint &topLeft, TCanvas &canvas) const;
-    void DrawRuler(int digit, CheckedInt left, CheckedInt top, TCanvas &canvas) const;
-    void DrawDivisorRuler(CheckedInt left, CheckedInt top, TCanvas &canvas) const;
-    void DrawRemainderRuler(CheckedInt left, CheckedInt top, TCanvas &canvas) const;
+    void DrawRuler(int digit, CheckedInt left, CheckedInt top, TCanvas &canvas,
+                   const TBoxStack &boxes = Boxes()) const;
+    void DrawDivisorRuler(CheckedInt left, CheckedInt top, TCanvas &canvas,
+                          const TBoxStack &boxes = Boxes()) const;
+    void DrawRemainderRuler(CheckedInt left, CheckedInt top, TCanvas &canvas,
+                            const TBoxStack &boxes = Boxes()) const;
+
+    // Every text of the rulers with the area it is centred in, for a font that fits them
+    // (FitFontSize): the headers, the quotient digits in their column, the divisor ruler's row
+    // numbers right of its carry line.
+    std::vector<TTextArea> Texts() const;
 
     // The full set from the surface's origin, as a multiplying set is placed: the divisor ruler
     // half a ruler width from the left, the headers half a row from the top. Sets the font size

@@ -13,8 +13,10 @@ using I = CheckedInt;
 
 } // namespace
 
-TMultiplicationPicture::TMultiplicationPicture(TMultiplication multiplication, const TRodSet &rods)
-    : multiplication_(std::move(multiplication)), geometry_(rods.Geometry()) {}
+TMultiplicationPicture::TMultiplicationPicture(TMultiplication multiplication, const TRodSet &rods,
+                                               TBoxStack boxes)
+    : multiplication_(std::move(multiplication)), geometry_(rods.Geometry()),
+      boxes_(std::move(boxes)) {}
 
 std::int32_t TMultiplicationPicture::IndexRodLeft() const {
     const I extraColumns = int(multiplication_.Multiplier.size()) - 1;
@@ -26,7 +28,7 @@ std::int32_t TMultiplicationPicture::RodLeft(int position) const {
 }
 
 std::int32_t TMultiplicationPicture::BoxTop(int index) const {
-    return geometry_.BoxTop(geometry_.HeaderTop(), index).get();
+    return geometry_.RowTop(geometry_.HeaderTop(), boxes_.RowsAbove(index)).get();
 }
 
 int TMultiplicationPicture::LineCount() const {
@@ -36,7 +38,7 @@ int TMultiplicationPicture::LineCount() const {
 
 // One row is left free between the rods and the first line.
 std::int32_t TMultiplicationPicture::LineTop(int line) const {
-    const I row = TRodGeometry::RodRows(Units::LastBox) + 1 + line;
+    const I row = boxes_.Rows() + 1 + line;
     return geometry_.RowTop(geometry_.HeaderTop(), row).get();
 }
 
@@ -79,8 +81,13 @@ std::int32_t TMultiplicationPicture::columnLeft(int column) const {
     return (I(IndexRodLeft()) + I(column) * geometry_.Pitch()).get();
 }
 
+int TMultiplicationPicture::SetFont(TCanvas &canvas) const {
+    return FitFontSize(canvas, geometry_.SetFontSize(canvas.PixelsPerInch()), RodTexts(geometry_),
+                       textInset_);
+}
+
 void TMultiplicationPicture::Draw(TCanvas &canvas, const TMultiplicationView &view) const {
-    canvas.SetFontSize(geometry_.SetFontSize(canvas.PixelsPerInch()));
+    SetFont(canvas);
     drawRodsAndPaths(canvas, view);
     writeResults(canvas, view);
     if (const TMultiplicationStep *step = view.Current())
@@ -110,10 +117,10 @@ void TMultiplicationPicture::drawRods(TCanvas &canvas) const {
     const I headerTop = geometry_.HeaderTop();
     canvas.SetPenColor(clBlack);
     canvas.SetBrushColor(clWhite);
-    DrawIndexRod(geometry_, canvas, IndexRodLeft(), headerTop, Units::LastBox);
+    DrawIndexRod(geometry_, canvas, IndexRodLeft(), headerTop, boxes_);
     for (int position = 0; position < multiplication_.Number.size(); ++position)
         DrawDigitRod(geometry_, canvas, multiplication_.Number[position].digitValue(),
-                     RodLeft(position), headerTop, Units::LastBox);
+                     RodLeft(position), headerTop, boxes_);
 }
 
 // Tints a cell of a box of `index` rows, within the lines around it, sparing the box's own top
@@ -135,7 +142,7 @@ void TMultiplicationPicture::MarkCell(TCanvas &canvas, const TRodArea &cell, std
 void TMultiplicationPicture::markPath(TCanvas &canvas, const TReading &reading, TColor color,
                                       int places) const {
     const std::int32_t index = reading.Multiplier;
-    if (index < 1 || reading.Steps.empty() || places < 1)
+    if (index < 1 || reading.Steps.empty() || places < 1 || !boxes_.Contains(index))
         return;
     const I y = BoxTop(index);
     const int rods = int(reading.Steps.size());
@@ -210,6 +217,8 @@ void TMultiplicationPicture::markStep(TCanvas &canvas, const TMultiplicationStep
     if (step.Kind != TKind::Rod && step.Kind != TKind::IndexRod)
         return;
     const std::int32_t index = multiplication_.Readings[step.Reading].Multiplier;
+    if (!boxes_.Contains(index))
+        return;
     auto leftOf = [this](int rod) { return rod < 0 ? IndexRodLeft() : RodLeft(rod); };
     const I left = leftOf(step.Rod);
     frameRow(canvas, left, index, step.Row, 2);

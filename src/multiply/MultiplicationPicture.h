@@ -3,6 +3,8 @@
 #include "Multiplication.h"
 #include "MultiplicationSteps.h"
 #include "canvas/Canvas.h"
+#include "canvas/Units.h"
+#include "rods/BoxStack.h"
 #include "rods/RodSet.h"
 
 #include <cstdint>
@@ -18,7 +20,10 @@
 // follows under a rule.
 //
 // Columns left of the index rod, one per extra multiplier digit, make room for the shifted
-// readings. Positions that leave the 32-bit range raise EIntOverflow.
+// readings. The rods may be cut down to some of their boxes (TBoxStack): the paths of the
+// readings whose box is left out are not marked. The automatic font is made smaller where the
+// unit height alone would choose one too wide for the rods' columns (FitFontSize).
+// Positions that leave the 32-bit range raise EIntOverflow.
 class TMultiplicationPicture {
 public:
     // The paths' colours, one per multiplier digit from the right, repeating after the last:
@@ -29,17 +34,22 @@ public:
     static constexpr TColor PathColor = PathColors[0]; // a one-digit multiplier's
     static TColor PathColorOf(int reading);
 
-    TMultiplicationPicture(TMultiplication multiplication, const TRodSet &rods);
+    TMultiplicationPicture(TMultiplication multiplication, const TRodSet &rods,
+                           TBoxStack boxes = TBoxStack(1, Units::LastBox));
 
     const TMultiplication &Multiplication() const { return multiplication_; }
+    const TRodGeometry &Geometry() const { return geometry_; }
+    const TBoxStack &Boxes() const { return boxes_; }
+    // The room a text keeps from the lines around it when the font is chosen: 1 by default.
+    void SetTextInset(int inset) { textInset_ = inset; }
 
     // The size of the surface that holds the whole picture.
     std::int32_t Width() const;
     std::int32_t Height() const;
 
     // Draws the picture, whole or at a step, from the surface's origin. Sets the font size as a
-    // full set does and leaves it so; leaves the pen black and the brush white. The view's steps
-    // are those of this picture's multiplication.
+    // full set does, made smaller where it does not fit, and leaves it so; leaves the pen black and
+    // the brush white. The view's steps are those of this picture's multiplication.
     void Draw(TCanvas &canvas, const TMultiplicationView &view = {}) const;
     // The rods alone with the whole paths of the first `readings` readings marked (of every
     // reading, the first part of Draw, by default); uses the font as it is.
@@ -56,6 +66,8 @@ public:
     std::int32_t IndexRodLeft() const;
     // The left edge of the rod of the number's digit at `position` (0 the leftmost).
     std::int32_t RodLeft(int position) const;
+    // The font size Draw sets (and sets it).
+    int SetFont(TCanvas &canvas) const;
     // The top of the box for multiplier `index` on every rod; the headers start at UnitHeight / 2.
     std::int32_t BoxTop(int index) const;
     // The top of written line `line` under the rods: the readings, then the sum.
@@ -81,4 +93,6 @@ private:
 
     TMultiplication multiplication_;
     TRodGeometry geometry_;
+    TBoxStack boxes_;
+    int textInset_ = 1;
 };

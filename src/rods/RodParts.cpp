@@ -113,23 +113,34 @@ void DrawDigitBox(const TRodGeometry &geometry, std::int32_t digit, std::int32_t
 
 void DrawDigitRod(const TRodGeometry &geometry, TCanvas &canvas, int digit, I left, I top,
                   int boxes) {
+    DrawDigitRod(geometry, canvas, digit, left, top, TBoxStack(1, boxes));
+}
+
+void DrawDigitRod(const TRodGeometry &geometry, TCanvas &canvas, int digit, I left, I top,
+                  const TBoxStack &boxes) {
     canvas.SetPenColor(clBlack);
     canvas.SetBrushColor(clWhite);
     rectangle(canvas, left, top, geometry.Right(left), geometry.RowTop(top, 1));
     DrawCentredText(canvas, IntToStr(digit), geometry.RowArea(left, top));
-    for (int index = 1; index <= boxes; ++index)
-        DrawDigitBox(geometry, digit, index, TPoint{left.get(), geometry.BoxTop(top, index).get()},
+    for (const int index : boxes.Indexes())
+        DrawDigitBox(geometry, digit, index,
+                     TPoint{left.get(), geometry.RowTop(top, boxes.RowsAbove(index)).get()},
                      canvas);
 }
 
 void DrawIndexRod(const TRodGeometry &geometry, TCanvas &canvas, I left, I top, int boxes,
                   const QString &header, int firstIndex) {
-    const I frameBottom = geometry.RowTop(top, TRodGeometry::RodRows(boxes, firstIndex));
+    DrawIndexRod(geometry, canvas, left, top, TBoxStack(firstIndex, boxes), header);
+}
+
+void DrawIndexRod(const TRodGeometry &geometry, TCanvas &canvas, I left, I top,
+                  const TBoxStack &boxes, const QString &header) {
+    const I frameBottom = geometry.RowTop(top, boxes.Rows());
     rectangle(canvas, left, top, geometry.Right(left), frameBottom);
     DrawCentredText(canvas, header, geometry.RowArea(left, top));
     const I carryX = geometry.CarryLineX(left);
-    for (int index = firstIndex; index <= boxes; ++index) {
-        const I boxTop = geometry.BoxTop(top, index, firstIndex);
+    for (const int index : boxes.Indexes()) {
+        const I boxTop = geometry.RowTop(top, boxes.RowsAbove(index));
         rectangle(canvas, left, boxTop, geometry.Right(left), geometry.RowTop(boxTop, index));
         DrawCentredText(canvas, IntToStr(index), geometry.BoxArea(left, boxTop, index));
         for (int row = 0; row < index; ++row)
@@ -137,4 +148,17 @@ void DrawIndexRod(const TRodGeometry &geometry, TCanvas &canvas, I left, I top, 
     }
     canvas.MoveTo(carryX.get(), geometry.RowTop(top, 1).get());
     canvas.LineTo(carryX.get(), (frameBottom - 1).get());
+}
+
+std::vector<TTextArea> RodTexts(const TRodGeometry &geometry) {
+    const std::int32_t width = geometry.RodWidth(), row = geometry.UnitHeight();
+    const std::int32_t column = (geometry.Right(0) - geometry.DividerX(0)).get();
+    const std::int32_t carries = (geometry.Right(0) - geometry.CarryLineX(0)).get();
+    std::vector<TTextArea> texts{{QStringLiteral("Index"), width, row}};
+    for (int digit = 0; digit <= 9; ++digit) {
+        texts.push_back({IntToStr(digit), column, row});
+        if (digit < 9)
+            texts.push_back({IntToStr(digit), carries, row});
+    }
+    return texts;
 }

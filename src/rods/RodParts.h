@@ -1,10 +1,13 @@
 #pragma once
 
+#include "BoxStack.h"
+#include "FittedFont.h"
 #include "RodGeometry.h"
 #include "canvas/Canvas.h"
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // The parts a set is drawn from, placed by the rod geometry: the full set, the usage sample and
 // the worked multiplication draw with these. Every text is centred in its area, halves
@@ -25,6 +28,9 @@ void DrawDigitBox(const TRodGeometry &geometry, std::int32_t digit, std::int32_t
 // boxes 1 to `boxes`. Sets the pen black and the brush white first.
 void DrawDigitRod(const TRodGeometry &geometry, TCanvas &canvas, int digit, CheckedInt left,
                   CheckedInt top, int boxes);
+// The same with the boxes of `boxes`, in its order.
+void DrawDigitRod(const TRodGeometry &geometry, TCanvas &canvas, int digit, CheckedInt left,
+                  CheckedInt top, const TBoxStack &boxes);
 
 // The index rod with the boxes 1 to `boxes`: a frame as high as a digit rod around a header
 // "Index"; each box framed, with its index centred on the whole box and its carry numbers 0 to
@@ -33,3 +39,11 @@ void DrawDigitRod(const TRodGeometry &geometry, TCanvas &canvas, int digit, Chec
 // are. A rod of another set names itself in `header` and may begin its boxes at `firstIndex`.
 void DrawIndexRod(const TRodGeometry &geometry, TCanvas &canvas, CheckedInt left, CheckedInt top,
                   int boxes, const QString &header = QStringLiteral("Index"), int firstIndex = 1);
+// The same with the boxes of `boxes`, in its order.
+void DrawIndexRod(const TRodGeometry &geometry, TCanvas &canvas, CheckedInt left, CheckedInt top,
+                  const TBoxStack &boxes, const QString &header = QStringLiteral("Index"));
+
+// Every text of a multiplying set with the area it is centred in, for a font that fits them
+// (FitFontSize): the headers, the digits in a box's column, the index rod's carry numbers right
+// of its carry line.
+std::vector<TTextArea> RodTexts(const TRodGeometry &geometry);

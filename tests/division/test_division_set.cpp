@@ -71,6 +71,8 @@ private slots:
     void longDivisionWrittenOut();
     void picturesHoldWhatTheyDraw_data();
     void picturesHoldWhatTheyDraw();
+    void digitsStayInTheirColumns_data();
+    void digitsStayInTheirColumns();
 };
 
 // Ruler 7, box 4: rows 7, 17, 27, 37 show 1, 4, 6, 9 and lead to rows 3, 1, 3, 1; the marks go
@@ -354,3 +356,37 @@ void TestDivisionSet::picturesHoldWhatTheyDraw() {
 
 QTEST_MAIN(TestDivisionSet)
 #include "test_division_set.moc"
+
+void TestDivisionSet::digitsStayInTheirColumns_data() {
+    QTest::addColumn<int>("rodWidth");
+    QTest::addColumn<int>("unitHeight");
+    QTest::newRow("40 x 24") << 40 << 24;
+    QTest::newRow("63 x 57") << 63 << 57;
+    QTest::newRow("99 x 77") << 99 << 77;
+    QTest::newRow("10 x 200") << 10 << 200;
+}
+
+// A text cell wider than its column would cover the line beside it with its background: the
+// quotient column's line on every ruler and the divisor ruler's carry line stay whole.
+void TestDivisionSet::digitsStayInTheirColumns() {
+    QFETCH(int, rodWidth);
+    QFETCH(int, unitHeight);
+    const TDivisionPicture picture(
+        Divide("8563", "4"),
+        RodSetWith({.RodWidth = rodWidth, .UnitHeight = unitHeight, .FontSize = 0, .RodGap = 5}));
+    TBitmap bitmap;
+    bitmap.SetSize(picture.Width(), picture.Height());
+    picture.Draw(bitmap.Canvas());
+    const QImage image = bitmap.Image().convertToFormat(QImage::Format_RGB32);
+    const TRodGeometry &g = picture.Geometry();
+    const TDivisionSet set(g);
+    const int top = picture.DivisorBoxTop().get(), bottom = top + 4 * unitHeight;
+    QList<int> lines{g.CarryLineX(picture.DivisorRulerLeft()).get()};
+    for (int position = 0; position < 4; ++position)
+        lines << set.ColumnRight(picture.RulerLeft(position)).get();
+    for (const int x : lines)
+        for (int y = top; y < bottom; ++y)
+            QVERIFY2(
+                image.pixel(x, y) == qRgb(0, 0, 0),
+                qPrintable(QStringLiteral("the line at x %1 is broken at y %2").arg(x).arg(y)));
+}

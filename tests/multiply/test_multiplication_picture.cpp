@@ -1,6 +1,7 @@
 #include "canvas/Bitmap.h"
 #include "multiply/MultiplyRender.h"
 #include "support/RecordingCanvas.h"
+#include "support/RodSets.h"
 
 #include <QImage>
 #include <QMap>
@@ -111,6 +112,9 @@ private slots:
     void renderToBitmap();
     void badInputDrawsNothing_data();
     void badInputDrawsNothing();
+    void textsStayInTheirColumns_data();
+    void textsStayInTheirColumns();
+    void rodsCutDownToTheirBoxesInUse();
 };
 
 void TestMultiplicationPicture::layoutOfAFullSet_data() {
@@ -617,3 +621,63 @@ void TestMultiplicationPicture::badInputDrawsNothing() {
 
 QTEST_MAIN(TestMultiplicationPicture)
 #include "test_multiplication_picture.moc"
+
+void TestMultiplicationPicture::textsStayInTheirColumns_data() {
+    QTest::addColumn<int>("rodWidth");
+    QTest::addColumn<int>("unitHeight");
+    QTest::newRow("40 x 24") << 40 << 24;
+    QTest::newRow("100 x 60") << 100 << 60;
+    QTest::newRow("30 x 200") << 30 << 200;
+}
+
+// A text cell wider than its area covers the lines beside it with its background: every box's
+// divider, the index rod's carry line and the index rod's right edge beside "Index" stay whole.
+void TestMultiplicationPicture::textsStayInTheirColumns() {
+    QFETCH(int, rodWidth);
+    QFETCH(int, unitHeight);
+    const TMultiplicationPicture picture =
+        MultiplicationPictureFor("8563", "4", TWorkedMeasures{rodWidth, unitHeight});
+    const QImage image = drawn(picture);
+    const TRodGeometry &g = picture.Geometry();
+    const int indexLeft = picture.IndexRodLeft();
+    auto whole = [&](int x, int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            if (image.pixel(x, y) != Black)
+                return false;
+        return true;
+    };
+    const int top = picture.BoxTop(1), bottom = picture.BoxTop(9) + 9 * unitHeight;
+    QVERIFY(whole(g.CarryLineX(indexLeft).get(), top, bottom));
+    for (int position = 0; position < 4; ++position)
+        QVERIFY2(whole(g.DividerX(picture.RodLeft(position)).get(), top, bottom),
+                 qPrintable(QStringLiteral("rod %1").arg(position)));
+    const int header = g.HeaderTop().get();
+    QVERIFY(whole(indexLeft + rodWidth - 1, header, header + unitHeight));
+    QVERIFY(whole(indexLeft, header, header + unitHeight));
+}
+
+// Cut down to the boxes 4 and 7, the rods are a header and those two boxes, the paths marked in
+// them, the lines written right under them.
+void TestMultiplicationPicture::rodsCutDownToTheirBoxesInUse() {
+    const TMultiplicationPicture full = pictureOf("8563", "47");
+    const TMultiplicationPicture cut(full.Multiplication(), RodSetWith({.RodGap = Gap}),
+                                     TBoxStack(std::vector<int>{4, 7}));
+    QCOMPARE(cut.BoxTop(4), UnitHeight / 2 + UnitHeight);
+    QCOMPARE(cut.BoxTop(7), UnitHeight / 2 + 5 * UnitHeight);
+    QCOMPARE(cut.LineTop(0), UnitHeight / 2 + 13 * UnitHeight);
+    QCOMPARE(cut.Width(), full.Width());
+    QCOMPARE(cut.Height(), full.Height() - 34 * UnitHeight);
+    RecordingCanvas canvas;
+    cut.Draw(canvas);
+    // Box 4 of rod 3 (the rightmost), row 0, its digit 2 on the first path's colour.
+    const int cellLeft = cut.RodLeft(3) + 30;
+    bool marked = false;
+    for (const auto &op : canvas.OfKind(RecordingCanvas::Kind::Rectangle))
+        marked = marked || (op.rect.Left == cellLeft + 1 && op.rect.Top == cut.BoxTop(4) + 1);
+    QVERIFY(marked);
+    // No box but 4 and 7: every digit rod's frames are its header and two boxes.
+    const int frames = int(canvas.Count(RecordingCanvas::Kind::Rectangle));
+    RecordingCanvas fullCanvas;
+    full.Draw(fullCanvas);
+    QCOMPARE(int(fullCanvas.Count(RecordingCanvas::Kind::Rectangle)) - frames, 5 * 7);
+}
