@@ -3,6 +3,7 @@
 #include "app/PrintCommand.h"
 #include "division/DivisionPicture.h"
 #include "division/DivisionSteps.h"
+#include "lesson/Lesson.h"
 
 namespace {
 
@@ -13,12 +14,29 @@ public:
 
     int StepCount() const override { return steps_.Count(); }
     QString StepText(int step) const override { return steps_[step].Text; }
-    std::optional<TRodArea> StepArea(int) const override { return std::nullopt; }
+    std::optional<TRodArea> StepArea(int step) const override {
+        return picture_.StepArea(steps_[step]);
+    }
 
     QString Line() const override { return picture_.Division().Line(); }
     QString FileName() const override {
         return QStringLiteral("%1div%2").arg(picture_.Division().Number,
                                              picture_.Division().Divisor);
+    }
+
+    std::unique_ptr<TWorkedExample> AtScale(double scale) const override {
+        return std::make_unique<TDivisionExample>(
+            TDivisionPicture(picture_.Division(), measures_.RodsAt(scale)), measures_);
+    }
+    std::unique_ptr<TLesson> Lesson() const override {
+        return DivisionLesson(picture_.Division(),
+                              double(measures_.RodWidth) / measures_.UnitHeight);
+    }
+    int HeaderBottom() const override {
+        if (picture_.Division().Method == TDivision::TMethod::ByOne)
+            return 0;
+        const TRodGeometry &g = picture_.Geometry();
+        return (g.HeaderTop() + g.UnitHeight()).get();
     }
 
     QSize PictureSize() const override { return {picture_.Width(), picture_.Height()}; }

@@ -1,6 +1,7 @@
 #include "MultiplyDialog.h"
 
 #include "app/PrintCommand.h"
+#include "lesson/Lesson.h"
 #include "multiply/MultiplicationPicture.h"
 #include "multiply/MultiplicationSteps.h"
 
@@ -25,6 +26,16 @@ public:
         const TMultiplication &done = picture_.Multiplication();
         return QStringLiteral("%1x%2").arg(done.Number, done.Multiplier);
     }
+
+    std::unique_ptr<TWorkedExample> AtScale(double scale) const override {
+        return std::make_unique<TMultiplicationExample>(
+            TMultiplicationPicture(picture_.Multiplication(), measures_.RodsAt(scale)), measures_);
+    }
+    std::unique_ptr<TLesson> Lesson() const override {
+        return MultiplicationLesson(picture_.Multiplication(),
+                                    double(measures_.RodWidth) / measures_.UnitHeight);
+    }
+    int HeaderBottom() const override { return picture_.BoxTop(1); }
 
     QSize PictureSize() const override { return {picture_.Width(), picture_.Height()}; }
     void Draw(TCanvas &canvas, std::optional<int> step) const override {

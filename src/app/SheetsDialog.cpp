@@ -7,6 +7,7 @@
 #include "sheets/SheetPainter.h"
 #include "widgets/Application.h"
 #include "widgets/MillimetreBox.h"
+#include "widgets/ScreenBound.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,6 +74,7 @@ TSheetsDialog::TSheetsDialog(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Make a set"));
     build();
     refresh();
+    TScreenBound::Keep(this);
 }
 
 void TSheetsDialog::build() {

@@ -12,10 +12,11 @@ TStepBar::TStepBar(QWidget *parent) : QWidget(parent) {
     layout->addWidget(addButton(QStringLiteral("FirstBtn"), QStringLiteral("First"),
                                 QStringLiteral("The first step (Home)"), &TStepBar::First));
     layout->addWidget(addButton(QStringLiteral("BackBtn"), QStringLiteral("Back"),
-                                QStringLiteral("The step before (Left, Backspace)"),
+                                QStringLiteral("The step before (Left, Backspace, Page Up)"),
                                 &TStepBar::Back));
     layout->addWidget(addButton(QStringLiteral("NextBtn"), QStringLiteral("Next"),
-                                QStringLiteral("The next step (Right, Space)"), &TStepBar::Next));
+                                QStringLiteral("The next step (Right, Space, Page Down)"),
+                                &TStepBar::Next));
     layout->addWidget(addButton(QStringLiteral("LastBtn"), QStringLiteral("Last"),
                                 QStringLiteral("The last step (End)"), &TStepBar::Last));
     layout->addWidget(addButton(QStringLiteral("ShowAllBtn"), QStringLiteral("Show all"),
@@ -76,9 +77,11 @@ void TStepBar::ShowAll() {
 bool TStepBar::stepKey(int key, bool onButton) {
     switch (key) {
     case Qt::Key_Right:
+    case Qt::Key_PageDown:
         Next();
         return true;
     case Qt::Key_Left:
+    case Qt::Key_PageUp:
         Back();
         return true;
     case Qt::Key_Home:

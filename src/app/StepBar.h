@@ -8,9 +8,10 @@
 class QPushButton;
 
 // The step buttons of a window that works an example step by step: "First", "Back", "Next",
-// "Last" and "Show all", over a TStepCursor. The keys step too: Right or Space the next step,
-// Left or Backspace the one before, Home the first, End the last, on the watched picture; on a
-// step button Right, Left, Home and End, Space and Backspace staying the button's own.
+// "Last" and "Show all", over a TStepCursor. The keys step too, as a presentation remote sends
+// them: Right, Space or Page Down the next step, Left, Backspace or Page Up the one before, Home
+// the first, End the last, on the watched picture; on a step button all but Space and
+// Backspace, which stay the button's own.
 // Every move emits Moved.
 class TStepBar : public QWidget {
     Q_OBJECT

@@ -4,10 +4,12 @@
 
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QWidget;
 class TCanvas;
+class TLesson;
 
 // One worked example as a worked-example window shows it (TWorkedExampleWindow): a
 // multiplication or a division, worked, with its steps and its picture at the window's measures.
@@ -26,6 +28,15 @@ public:
     virtual QString Line() const = 0;
     // The name proposed when the picture is saved, without its extension.
     virtual QString FileName() const = 0;
+
+    // The same example drawn at its measures times `scale`: for a screen whose device pixels are
+    // smaller, or zoomed.
+    virtual std::unique_ptr<TWorkedExample> AtScale(double scale) const = 0;
+    // The example as a lesson shows it (TLesson).
+    virtual std::unique_ptr<TLesson> Lesson() const = 0;
+    // The bottom of the rods' headers in the picture, kept in sight while the picture scrolls;
+    // 0 where it has none.
+    virtual int HeaderBottom() const = 0;
 
     // The picture's size, and the picture drawn whole or at a step from the canvas's origin.
     virtual QSize PictureSize() const = 0;

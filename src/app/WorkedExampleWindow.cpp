@@ -1,23 +1,29 @@
 #include "WorkedExampleWindow.h"
 
+#include "app/LessonView.h"
 #include "app/StepBar.h"
 #include "canvas/Bitmap.h"
 #include "canvas/Errors.h"
+#include "lesson/Lesson.h"
 #include "output/PictureExport.h"
 #include "widgets/Application.h"
 #include "widgets/PictureLabel.h"
 #include "widgets/SaveDialog.h"
+#include "widgets/ScreenBound.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -90,10 +96,24 @@ TWorkedExampleWindow::TWorkedExampleWindow(TKind kind, QWidget *parent)
     PictureArea->setWidget(PictureLbl);
     PictureArea->setWidgetResizable(false);
     PictureArea->setBackgroundRole(QPalette::Base);
+    // A frame that shows when the picture has the keyboard's focus.
+    PictureArea->setStyleSheet(
+        QStringLiteral("QScrollArea#PictureArea { border: 2px solid palette(mid); }"
+                       "QScrollArea#PictureArea:focus { border: 2px solid palette(highlight); }"));
+    HeaderLbl = new QLabel(PictureArea->viewport());
+    HeaderLbl->setObjectName(QStringLiteral("HeaderLbl"));
+    HeaderLbl->hide();
+    for (QScrollBar *bar : {PictureArea->horizontalScrollBar(), PictureArea->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &TWorkedExampleWindow::followHeader);
     StepLbl = textLabel(this, QStringLiteral("StepLbl"));
     StepBar = new TStepBar(this);
     StepBar->Watch(PictureArea);
     connect(StepBar, &TStepBar::Moved, this, &TWorkedExampleWindow::showStep);
+    PresentBtn = new QPushButton(QStringLiteral("Present"), this);
+    PresentBtn->setObjectName(QStringLiteral("PresentBtn"));
+    PresentBtn->setToolTip(QStringLiteral("The lesson, full screen (F5); Escape returns"));
+    PresentBtn->setAutoDefault(false);
+    connect(PresentBtn, &QPushButton::clicked, this, &TWorkedExampleWindow::PresentClick);
 
     auto *closeButtons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(closeButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -108,18 +128,34 @@ TWorkedExampleWindow::TWorkedExampleWindow(TKind kind, QWidget *parent)
     texts->addWidget(MessageLbl);
     texts->addStretch();
 
-    auto *layout = new QGridLayout(this);
+    Contents = new QWidget(this);
+    Contents->setObjectName(QStringLiteral("Contents"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(DrawBtn);
+    buttons->addWidget(PresentBtn);
+    buttons->addStretch(1);
+    auto *layout = new QGridLayout(Contents);
     layout->addLayout(inputs, 0, 0);
     layout->addLayout(texts, 0, 1);
-    layout->addWidget(DrawBtn, 1, 0, Qt::AlignLeft);
+    layout->addLayout(buttons, 1, 0);
     layout->addWidget(StepBar, 2, 0, 1, 2);
     layout->addWidget(PictureArea, 3, 0, 1, 2);
     layout->addWidget(StepLbl, 4, 0, 1, 2);
     layout->addWidget(closeButtons, 5, 0, 1, 2);
     layout->setRowStretch(3, 1);
     layout->setColumnStretch(1, 1);
+
+    LessonVw = new TLessonView(StepBar, this);
+    LessonVw->hide();
+    connect(LessonVw, &TLessonView::Left, this, &TWorkedExampleWindow::LeavePresentation);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(Contents);
+    outer->addWidget(LessonVw);
     createPictureMenu();
+    createViewActions();
     resize(900, 700);
+    TScreenBound::Keep(this);
 
     DrawBtnClick();
 }
@@ -143,6 +179,83 @@ void TWorkedExampleWindow::createPictureMenu() {
     if (auto *more = menuBar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button")))
         more->setAccessibleName(QStringLiteral("More menus"));
     layout()->setMenuBar(menuBar);
+    MenuBar = menuBar;
+}
+
+void TWorkedExampleWindow::createViewActions() {
+    auto add = [this](const QKeySequence &keys, QWidget *where, auto handler) {
+        auto *action = new QAction(this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        where->addAction(action);
+    };
+    add(QKeySequence(Qt::Key_F5), Contents, [this] { PresentClick(); });
+    add(QKeySequence(Qt::Key_F11), this, [this] { ToggleFullScreen(); });
+    // Zoom in the window; the lesson view zooms itself.
+    add(QKeySequence::ZoomIn, Contents, [this] { zoomTo(zoom_ * 1.25); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Equal), Contents, [this] { zoomTo(zoom_ * 1.25); });
+    add(QKeySequence::ZoomOut, Contents, [this] { zoomTo(zoom_ / 1.25); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_0), Contents, [this] { zoomTo(1); });
+}
+
+void TWorkedExampleWindow::zoomTo(double zoom) {
+    zoom_ = std::clamp(zoom, 0.25, 4.0);
+    showStep();
+}
+
+void TWorkedExampleWindow::PresentClick() {
+    if (presenting_)
+        return;
+    wasFullScreen_ = isFullScreen();
+    geometryBefore_ = geometry();
+    presenting_ = true;
+    LessonVw->SetLesson(example_ ? example_->Lesson() : nullptr);
+    Contents->hide();
+    MenuBar->hide();
+    LessonVw->show();
+    LessonVw->setFocus();
+    showFullScreen();
+    showStep();
+}
+
+void TWorkedExampleWindow::LeavePresentation() {
+    if (!presenting_)
+        return;
+    presenting_ = false;
+    LessonVw->hide();
+    LessonVw->SetLesson(nullptr);
+    MenuBar->show();
+    Contents->show();
+    if (!wasFullScreen_) {
+        showNormal();
+        setGeometry(geometryBefore_);
+    }
+    PictureArea->setFocus();
+    showStep();
+}
+
+void TWorkedExampleWindow::ToggleFullScreen() {
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+}
+
+void TWorkedExampleWindow::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        (presenting_ || isFullScreen())) {
+        presenting_ ? LeavePresentation() : showNormal();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TWorkedExampleWindow::hideEvent(QHideEvent *event) {
+    // Closed while presenting, the window opens again as a window.
+    if (presenting_ && !event->spontaneous())
+        LeavePresentation();
+    QDialog::hideEvent(event);
 }
 
 QAction *TWorkedExampleWindow::addPictureAction(const QString &text, const QKeySequence &shortcut,
@@ -178,6 +291,10 @@ void TWorkedExampleWindow::DrawBtnClick() {
     } catch (const Exception &error) {
         MessageLbl->setText(error.Message());
     }
+    scaled_.reset();
+    scale_ = 1;
+    if (presenting_)
+        LessonVw->SetLesson(example_ ? example_->Lesson() : nullptr);
     StepBar->Restart(example_ ? example_->StepCount() : 0);
     showStep();
 }
@@ -185,12 +302,22 @@ void TWorkedExampleWindow::DrawBtnClick() {
 void TWorkedExampleWindow::showStep() {
     shown_ = QImage();
     const std::optional<int> step = Step();
+    const qreal ratio = PictureLbl->devicePixelRatioF();
+    const TWorkedExample *shown = example_.get();
     if (example_) {
         try {
+            // Drawn at device pixels: the measures times the screen's scale and the zoom.
+            const double scale = ratio * zoom_;
+            if (scale != scale_) {
+                scaled_ = scale == 1 ? nullptr : example_->AtScale(scale);
+                scale_ = scale;
+            }
+            if (scaled_)
+                shown = scaled_.get();
             TBitmap bitmap;
-            const QSize size = example_->PictureSize();
+            const QSize size = shown->PictureSize();
             bitmap.SetSize(size.width(), size.height());
-            example_->Draw(bitmap.Canvas(), step);
+            shown->Draw(bitmap.Canvas(), step);
             shown_ = bitmap.TakeImage();
         } catch (const Exception &error) {
             // A picture too large to draw: the example stands, its picture is said to fail.
@@ -198,14 +325,16 @@ void TWorkedExampleWindow::showStep() {
         }
     }
     ShowPicture(PictureLbl, shown_);
+    headerBottom_ = shown_.isNull() ? 0 : std::min(shown->HeaderBottom(), shown_.height());
+    followHeader();
     if (!shown_.isNull() && step) {
-        // The place the step reads kept in sight.
-        if (const std::optional<TRodArea> area = example_->StepArea(*step)) {
-            const qreal ratio = PictureLbl->devicePixelRatioF();
+        // The place the step reads kept in sight, below the headers kept at the top.
+        if (const std::optional<TRodArea> area = shown->StepArea(*step)) {
+            const int header = int(std::ceil(headerBottom_ / ratio));
             PictureArea->ensureVisible(int((area->Left + area->Width / 2).get() / ratio),
                                        int((area->Top + area->Height / 2).get() / ratio),
                                        int(area->Width.get() / ratio),
-                                       int(area->Height.get() / ratio));
+                                       int(area->Height.get() / ratio) + header);
         }
     }
 
@@ -226,7 +355,30 @@ void TWorkedExampleWindow::showStep() {
         }
     }
     StepLbl->setText(words);
-    PictureLbl->setAccessibleDescription(description);
+    if (presenting_)
+        LessonVw->ShowStep(step, words);
+    // The description changes with the step, and a screen reader hears of it where the focus
+    // is: on the picture area.
+    for (QWidget *picture :
+         {static_cast<QWidget *>(PictureLbl), static_cast<QWidget *>(PictureArea)}) {
+        if (picture->accessibleDescription() == description)
+            continue;
+        picture->setAccessibleDescription(description);
+        QAccessibleEvent changed(picture, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void TWorkedExampleWindow::followHeader() {
+    const bool scrolled = PictureArea->verticalScrollBar()->value() > 0;
+    if (headerBottom_ <= 0 || !scrolled) {
+        HeaderLbl->hide();
+        return;
+    }
+    ShowPicture(HeaderLbl, shown_.copy(0, 0, shown_.width(), headerBottom_));
+    HeaderLbl->move(PictureLbl->x(), 0);
+    HeaderLbl->show();
+    HeaderLbl->raise();
 }
 
 void TWorkedExampleWindow::requirePicture() const {

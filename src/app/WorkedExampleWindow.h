@@ -12,6 +12,8 @@
 
 class QAction;
 class QLabel;
+class QMenuBar;
+class TLessonView;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -26,9 +28,14 @@ class TStepBar;
 // The step buttons and keys (TStepBar) walk through the example: Right or Space the next step,
 // Left or Backspace the one before, Home the first, End the last, on the picture or a step
 // button; "Show all" the whole picture again. The line under the picture says the step in words.
+// The picture is drawn at the screen's device pixel ratio (times a zoom, Ctrl+plus, Ctrl+minus,
+// Ctrl+0), so that the rods keep their proportion to the text at any scale; the rods' headers
+// stay in sight at its top while it scrolls, and the step being read is scrolled into view.
+// "Present" (F5) shows the lesson view (TLessonView) full screen; F11 makes the window full
+// screen alone, and Escape leaves either, back to the window as it was.
 // The window's Picture menu (and the picture's own menu) saves, copies and prints what the
 // picture shows, with the window's own shortcuts. Closing the window hides it: opened again, it
-// shows the same input and step.
+// shows the same input and step. It never grows past its screen's available area.
 class TWorkedExampleWindow : public QDialog {
     Q_OBJECT
 public:
@@ -37,9 +44,15 @@ public:
     // The step shown, nothing for the whole picture.
     std::optional<int> Step() const;
     const TStepCursor &Cursor() const;
+    bool Presenting() const { return presenting_; }
+    TLessonView *LessonView() const { return LessonVw; }
+    double Zoom() const { return zoom_; }
 
 public slots:
     void DrawBtnClick();
+    void PresentClick();
+    void LeavePresentation();
+    void ToggleFullScreen();
 
     // The picture menu's commands.
     void SavePictureClick();
@@ -65,13 +78,21 @@ protected:
     };
     TWorkedExampleWindow(TKind kind, QWidget *parent);
 
+    void keyPressEvent(QKeyEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void createPictureMenu();
+    void createViewActions();
     QAction *addPictureAction(const QString &text, const QKeySequence &shortcut,
                               void (TWorkedExampleWindow::*handler)());
     TWorkedMeasures measures() const;
     // Draws the picture at the cursor's step and says it.
     void showStep();
+    // The top of the picture, as the rods' headers stand in it, over the picture once it
+    // scrolls down.
+    void followHeader();
+    void zoomTo(double zoom);
     void requirePicture() const;
 
     const TKind kind_;
@@ -84,9 +105,22 @@ private:
     QLabel *MessageLbl;
     QScrollArea *PictureArea;
     QLabel *PictureLbl;
+    QLabel *HeaderLbl;
     QLabel *StepLbl;
     TStepBar *StepBar;
+    QPushButton *PresentBtn;
+    QWidget *Contents;
+    QMenuBar *MenuBar;
+    TLessonView *LessonVw;
 
     std::unique_ptr<TWorkedExample> example_;
+    // The example at the screen's scale, where that is not 1.
+    std::unique_ptr<TWorkedExample> scaled_;
+    double scale_ = 1;
+    double zoom_ = 1;
+    int headerBottom_ = 0; // in the picture's pixels
     QImage shown_;
+    bool presenting_ = false;
+    bool wasFullScreen_ = false;
+    QRect geometryBefore_;
 };

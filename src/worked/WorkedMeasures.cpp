@@ -2,6 +2,9 @@
 
 #include "canvas/Errors.h"
 
+#include <algorithm>
+#include <cmath>
+
 void TWorkedMeasures::Check() const {
     if (RodWidth < MinRodWidth || RodWidth > MaxRodWidth)
         throw EInputError(QStringLiteral("The rod width must be from %1 to %2.")
@@ -19,5 +22,16 @@ TRodSet TWorkedMeasures::Rods() const {
     rods.UnitHeight = UnitHeight;
     rods.FontSize = 0;
     rods.RodGap = RodGap;
+    return rods;
+}
+
+TRodSet TWorkedMeasures::RodsAt(double scale) const {
+    auto scaled = [scale](int measure) {
+        return std::max(1, int(std::lround(std::min(measure * scale, 1e6))));
+    };
+    TRodSet rods = Rods();
+    rods.RodWidth = scaled(RodWidth);
+    rods.UnitHeight = scaled(UnitHeight);
+    rods.RodGap = scaled(RodGap);
     return rods;
 }

@@ -20,4 +20,7 @@ struct TWorkedMeasures {
     void Check() const;
     // A rod set with these measures, the gap and the automatic font size.
     TRodSet Rods() const;
+    // The same with every measure times `scale`, rounded (at least 1): the rods drawn for a
+    // screen whose device pixels are smaller, or zoomed.
+    TRodSet RodsAt(double scale) const;
 };

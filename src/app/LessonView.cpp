@@ -1,0 +1,155 @@
+#include "LessonView.h"
+
+#include "app/StepBar.h"
+#include "canvas/Bitmap.h"
+#include "canvas/Errors.h"
+#include "lesson/Lesson.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+TLessonView::TLessonView(TStepBar *steps, QWidget *parent) : QWidget(parent), steps_(steps) {
+    setObjectName(QStringLiteral("LessonView"));
+    setAccessibleName(QStringLiteral("Lesson"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    sentence_ = new QLabel(this);
+    sentence_->setObjectName(QStringLiteral("LessonStepLbl"));
+    sentence_->setWordWrap(true);
+    sentence_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+TLessonView::~TLessonView() = default;
+
+void TLessonView::SetLesson(std::unique_ptr<TLesson> lesson) {
+    lesson_ = std::move(lesson);
+    redraw();
+}
+
+void TLessonView::ShowStep(std::optional<int> step, const QString &words) {
+    step_ = step;
+    sentence_->setText(words);
+    setAccessibleDescription(words);
+    redraw();
+}
+
+QRect TLessonView::PictureRect() const {
+    const qreal ratio = devicePixelRatioF();
+    const TLessonScreen screen(size());
+    const QSize shown(int(std::ceil(picture_.width() / ratio)),
+                      int(std::ceil(picture_.height() / ratio)));
+    // Centred in its part of the view; larger than it when zoomed in, from its top-left.
+    const int left =
+        screen.Picture.left() + std::max(0, (screen.Picture.width() - shown.width()) / 2);
+    const int top =
+        screen.Picture.top() + std::max(0, (screen.Picture.height() - shown.height()) / 2);
+    return QRect(QPoint(left, top), shown);
+}
+
+void TLessonView::redraw() {
+    picture_ = QImage();
+    const qreal ratio = devicePixelRatioF();
+    const TLessonScreen screen(size() * ratio);
+    QFont font = sentence_->font();
+    font.setPixelSize(std::max(1, int(std::lround(screen.TextPixels * zoom_ / ratio))));
+    sentence_->setFont(font);
+    const TLessonScreen logical(size());
+    sentence_->setGeometry(logical.Sentence);
+    if (!lesson_ || blanked_) {
+        update();
+        return;
+    }
+    try {
+        rods_ = lesson_->RodsFor(screen.Picture.size(), zoom_);
+        const QSize size = lesson_->Size(rods_, step_);
+        TBitmap bitmap;
+        bitmap.SetSize(size.width(), size.height());
+        lesson_->Draw(bitmap.Canvas(), rods_, step_);
+        picture_ = bitmap.TakeImage();
+        picture_.setDevicePixelRatio(ratio);
+    } catch (const Exception &) {
+        // Too large to draw at this zoom: the view shows the sentence alone.
+        picture_ = QImage();
+    }
+    update();
+}
+
+void TLessonView::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    if (blanked_) {
+        painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    painter.fillRect(rect(), Qt::white);
+    if (!picture_.isNull())
+        painter.drawImage(PictureRect().topLeft(), picture_);
+}
+
+void TLessonView::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    redraw();
+}
+
+void TLessonView::setZoom(double zoom) {
+    zoom_ = std::clamp(zoom, 0.25, 4.0);
+    redraw();
+}
+
+void TLessonView::keyPressEvent(QKeyEvent *event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            setZoom(zoom_ * 1.25);
+            return;
+        case Qt::Key_Minus:
+            setZoom(zoom_ / 1.25);
+            return;
+        case Qt::Key_0:
+            setZoom(1);
+            return;
+        default:
+            break;
+        }
+    }
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Space:
+    case Qt::Key_PageDown:
+        steps_->Next();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Backspace:
+    case Qt::Key_PageUp:
+        steps_->Back();
+        return;
+    case Qt::Key_Home:
+        steps_->First();
+        return;
+    case Qt::Key_End:
+        steps_->Last();
+        return;
+    case Qt::Key_B:
+        blanked_ = !blanked_;
+        sentence_->setVisible(!blanked_);
+        redraw();
+        return;
+    case Qt::Key_Escape:
+        emit Left();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "rods/RodSet.h"
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class TLesson;
+class TStepBar;
+
+// The lesson view of a worked-example window: the lesson (TLesson) of its example at the step
+// the window's step bar stands at, drawn at the size that fits the view, one bitmap pixel per
+// device pixel, with the step's sentence in large text under it.
+//
+// Its keys are a presentation remote's: Right, Space and Page Down the next step; Left,
+// Backspace and Page Up the one before; Home and End the first and last; B blanks the view to
+// black and back; Ctrl+plus, Ctrl+minus and Ctrl+0 zoom the picture and the text together.
+// Escape emits Left.
+class TLessonView : public QWidget {
+    Q_OBJECT
+public:
+    TLessonView(TStepBar *steps, QWidget *parent);
+    ~TLessonView() override;
+
+    // The lesson to show, or none; and the step and its words to show.
+    void SetLesson(std::unique_ptr<TLesson> lesson);
+    void ShowStep(std::optional<int> step, const QString &words);
+
+    bool Blanked() const { return blanked_; }
+    double Zoom() const { return zoom_; }
+    // The picture as drawn last, in device pixels, and where it stands in the view.
+    const QImage &Picture() const { return picture_; }
+    QRect PictureRect() const;
+    // The rods' measures the picture was drawn at.
+    const TRodSet &Rods() const { return rods_; }
+
+signals:
+    void Left();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void redraw();
+    void setZoom(double zoom);
+
+    TStepBar *steps_;
+    QLabel *sentence_;
+    std::unique_ptr<TLesson> lesson_;
+    std::optional<int> step_;
+    TRodSet rods_;
+    QImage picture_;
+    bool blanked_ = false;
+    double zoom_ = 1;
+};

@@ -1,0 +1,216 @@
+// The worked-example windows' lesson view and what they grew for it: "Present" and F5 fill the
+// screen with the lesson, the remote's keys step, blank and zoom it, Escape returns to the
+// window as it was; the window's picture announces its step and shows a focus frame; no window
+// is larger than its screen.
+#include "support/MainWindowFixture.h"
+#include "support/WorkedExampleControls.h"
+
+#include "app/LessonView.h"
+#include "lesson/Lesson.h"
+
+#include <QAccessible>
+#include <QScreen>
+#include <QScrollArea>
+#include <QtTest>
+
+namespace {
+
+bool hasHighlight(const QImage &image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if ((rgb.pixel(x, y) & 0xFFFFFF) == TLesson::HighlightColor)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestLessonView : public QObject, private WorkedExampleControls<TWorkedExampleWindow> {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void presentFillsTheScreenAndEscapeReturns_data();
+    void presentFillsTheScreenAndEscapeReturns();
+    void remoteKeysStepBlankAndZoom();
+    void fullScreenAloneAndBack();
+    void pageKeysStepInTheWindow();
+    void stepChangeIsAnnounced();
+    void focusFrameOnThePicture();
+    void windowsFitTheScreen();
+
+private:
+    void open(bool division);
+    MainWindowFixture windows;
+};
+
+void TestLessonView::init() {
+    windows.Open();
+}
+
+void TestLessonView::cleanup() {
+    windows.Close();
+    dialog = nullptr;
+}
+
+void TestLessonView::open(bool division) {
+    if (division)
+        dialog = MainWindowFixture::DivideWindow();
+    else
+        dialog = MainWindowFixture::MultiplyWindow();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+}
+
+void TestLessonView::presentFillsTheScreenAndEscapeReturns_data() {
+    QTest::addColumn<bool>("division");
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("multiplication, the button") << false << false;
+    QTest::newRow("division, F5") << true << true;
+}
+
+void TestLessonView::presentFillsTheScreenAndEscapeReturns() {
+    QFETCH(bool, division);
+    QFETCH(bool, byKey);
+    open(division);
+    QTest::keyClick(child<QScrollArea>("PictureArea"), Qt::Key_Right);
+    const QRect before = dialog->geometry();
+    const std::optional<int> step = dialog->Step();
+    if (byKey)
+        QTest::keyClick(child<QScrollArea>("PictureArea"), Qt::Key_F5);
+    else
+        QTest::mouseClick(child<QPushButton>("PresentBtn"), Qt::LeftButton);
+    QVERIFY(dialog->Presenting());
+    QTRY_VERIFY(dialog->isFullScreen());
+    TLessonView *lesson = dialog->LessonView();
+    QTRY_COMPARE(lesson->size(), dialog->screen()->geometry().size());
+    QVERIFY(lesson->hasFocus());
+    QVERIFY(!child<QWidget>("Contents")->isVisible());
+    QVERIFY(!lesson->Picture().isNull());
+    QVERIFY(hasHighlight(lesson->Picture()));
+    QVERIFY(lesson->rect().contains(lesson->PictureRect()));
+    const QLabel *sentence = lesson->findChild<QLabel *>("LessonStepLbl");
+    QVERIFY(sentence->font().pixelSize() * 25 >= lesson->height());
+    QCOMPARE(sentence->text(), child<QLabel>("StepLbl")->text());
+
+    QTest::keyClick(lesson, Qt::Key_Escape);
+    QVERIFY(!dialog->Presenting());
+    QVERIFY(dialog->isVisible());
+    QTRY_VERIFY(!dialog->isFullScreen());
+    QTRY_COMPARE(dialog->geometry(), before);
+    QVERIFY(child<QWidget>("Contents")->isVisible());
+    QVERIFY(!lesson->isVisible());
+    QCOMPARE(dialog->Step(), step);
+}
+
+void TestLessonView::remoteKeysStepBlankAndZoom() {
+    open(false);
+    QTest::mouseClick(child<QPushButton>("PresentBtn"), Qt::LeftButton);
+    TLessonView *lesson = dialog->LessonView();
+    QCOMPARE(dialog->Step(), std::nullopt);
+    QVERIFY(!hasHighlight(lesson->Picture()));
+    for (const auto &[key, expected] :
+         {std::pair{Qt::Key_PageDown, 0}, std::pair{Qt::Key_Space, 1}, std::pair{Qt::Key_Right, 2},
+          std::pair{Qt::Key_PageUp, 1}, std::pair{Qt::Key_Backspace, 0}, std::pair{Qt::Key_End, 4},
+          std::pair{Qt::Key_Left, 3}, std::pair{Qt::Key_Home, 0}}) {
+        QTest::keyClick(lesson, key);
+        QCOMPARE(dialog->Step(), std::optional<int>(expected));
+        QVERIFY(hasHighlight(lesson->Picture()));
+    }
+    const int unit = lesson->Rods().UnitHeight;
+    const int text = lesson->findChild<QLabel *>("LessonStepLbl")->font().pixelSize();
+    QTest::keyClick(lesson, Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(lesson->Rods().UnitHeight > unit);
+    QVERIFY(lesson->findChild<QLabel *>("LessonStepLbl")->font().pixelSize() > text);
+    QTest::keyClick(lesson, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(lesson, Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(lesson->Rods().UnitHeight < unit);
+    QTest::keyClick(lesson, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(lesson->Rods().UnitHeight, unit);
+
+    QTest::keyClick(lesson, Qt::Key_B);
+    QVERIFY(lesson->Blanked());
+    const QImage black = lesson->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(black.pixel(black.width() / 2, black.height() / 2), qRgb(0, 0, 0));
+    QCOMPARE(black.pixel(5, 5), qRgb(0, 0, 0));
+    QTest::keyClick(lesson, Qt::Key_B);
+    QVERIFY(!lesson->Blanked());
+    QVERIFY(hasHighlight(lesson->grab().toImage()));
+    QTest::keyClick(lesson, Qt::Key_Escape);
+}
+
+void TestLessonView::fullScreenAloneAndBack() {
+    open(true);
+    const QRect before = dialog->geometry();
+    QTest::keyClick(child<QScrollArea>("PictureArea"), Qt::Key_F11);
+    QTRY_VERIFY(dialog->isFullScreen());
+    QVERIFY(!dialog->Presenting());
+    QVERIFY(child<QWidget>("Contents")->isVisible());
+    QTest::keyClick(child<QScrollArea>("PictureArea"), Qt::Key_Escape);
+    QVERIFY(dialog->isVisible());
+    QTRY_VERIFY(!dialog->isFullScreen());
+    QTRY_COMPARE(dialog->geometry(), before);
+}
+
+void TestLessonView::pageKeysStepInTheWindow() {
+    open(true);
+    QScrollArea *area = child<QScrollArea>("PictureArea");
+    QTest::keyClick(area, Qt::Key_PageDown);
+    QCOMPARE(dialog->Step(), std::optional<int>(0));
+    QTest::keyClick(area, Qt::Key_PageDown);
+    QCOMPARE(dialog->Step(), std::optional<int>(1));
+    QTest::keyClick(area, Qt::Key_PageUp);
+    QCOMPARE(dialog->Step(), std::optional<int>(0));
+}
+
+// A step changes the accessible description of the picture area, which has the focus, as a
+// screen reader reads it. (The offscreen platform runs no accessibility bridge, so the change
+// event itself is not seen here.)
+void TestLessonView::stepChangeIsAnnounced() {
+    open(false);
+    QScrollArea *area = child<QScrollArea>("PictureArea");
+    area->setFocus();
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(area);
+    QVERIFY(reader);
+    for (const auto &[key, said] :
+         {std::pair{Qt::Key_Right, "step 1 of 5"}, std::pair{Qt::Key_Right, "step 2 of 5"},
+          std::pair{Qt::Key_End, "step 5 of 5"}}) {
+        QTest::keyClick(area, key);
+        QVERIFY2(reader->text(QAccessible::Description).endsWith(QLatin1String(said)),
+                 qPrintable(reader->text(QAccessible::Description)));
+    }
+}
+
+void TestLessonView::focusFrameOnThePicture() {
+    open(false);
+    QScrollArea *area = child<QScrollArea>("PictureArea");
+    child<QLineEdit>("NumberEdt")->setFocus();
+    const QRgb unfocused = area->grab().toImage().pixel(0, area->height() / 2);
+    area->setFocus();
+    QTRY_VERIFY(area->hasFocus());
+    const QRgb focused = area->grab().toImage().pixel(0, area->height() / 2);
+    QVERIFY(focused != unfocused);
+    QCOMPARE(QColor(focused), area->palette().color(QPalette::Highlight));
+}
+
+// The windows open no larger than their screen's available area, and cannot be made larger.
+void TestLessonView::windowsFitTheScreen() {
+    const QSize available = Form1->screen()->availableGeometry().size();
+    for (QWidget *window : {static_cast<QWidget *>(MainWindowFixture::MultiplyWindow()),
+                            static_cast<QWidget *>(MainWindowFixture::DivideWindow()),
+                            static_cast<QWidget *>(MainWindowFixture::SheetsWindow())}) {
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY2(window->frameGeometry().width() <= available.width() &&
+                     window->frameGeometry().height() <= available.height(),
+                 qPrintable(window->objectName()));
+        window->resize(32767, 32767);
+        QVERIFY(window->width() <= available.width() && window->height() <= available.height());
+    }
+}
+
+WINDOW_TEST_MAIN(TestLessonView)
+
+#include "test_lesson_view.moc"

@@ -1,0 +1,152 @@
+// The lesson as data, without a screen: the boxes each kind of example shows, the measures
+// chosen for a screen, and the frame around the step being read.
+#include "canvas/Bitmap.h"
+#include "division/Division.h"
+#include "division/DivisionSteps.h"
+#include "lesson/Lesson.h"
+#include "multiply/Multiplication.h"
+
+#include <QtTest>
+
+namespace {
+
+std::unique_ptr<TLesson> lessonOf(const QString &example) {
+    constexpr double proportion = 40.0 / 24;
+    if (example.contains(u'/'))
+        return DivisionLesson(ParseDivision(example), proportion);
+    return MultiplicationLesson(ParseMultiplication(example), proportion);
+}
+
+QRect rectOf(const TRodArea &area) {
+    return QRect(area.Left.get(), area.Top.get(), area.Width.get(), area.Height.get());
+}
+
+} // namespace
+
+class TestLesson : public QObject {
+    Q_OBJECT
+private slots:
+    void boxesShown_data();
+    void boxesShown();
+    void everyStepFitsTheScreen_data();
+    void everyStepFitsTheScreen();
+    void theStepIsFramed();
+    void screenKeepsRoomForTheSentence();
+};
+
+void TestLesson::boxesShown_data() {
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<int>("step"); // -1: the whole
+    QTest::addColumn<QList<int>>("boxes");
+    // clang-format off
+    QTest::newRow("one-digit multiplier")         << "8563x4"     << -1 << QList<int>{4};
+    QTest::newRow("one-digit, at a step")         << "8563x4"     << 2  << QList<int>{4};
+    QTest::newRow("several digits, ascending")    << "52749x74"   << -1 << QList<int>{4, 7};
+    QTest::newRow("a repeated digit, one box")    << "8563x44"    << 3  << QList<int>{4};
+    QTest::newRow("a zero digit has no box")      << "8563x405"   << -1 << QList<int>{4, 5};
+    QTest::newRow("rulers: the divisor's box")    << "123456/7"   << 3  << QList<int>{7};
+    QTest::newRow("long: the multiple read")      << "123456/47"  << 0  << QList<int>{1};
+    QTest::newRow("long: the ninth multiple")     << "123456/47"  << 8  << QList<int>{9};
+    QTest::newRow("long: the box of the digit")   << "123456/47"  << 9  << QList<int>{2};
+    QTest::newRow("long: the whole, its digits")  << "123456/47"  << -1 << QList<int>{2, 6};
+    QTest::newRow("long: a quotient digit 0")     << "4701/47"    << 10 << QList<int>{};
+    QTest::newRow("by one: no rods")              << "815/1"      << 0  << QList<int>{};
+    // clang-format on
+}
+
+void TestLesson::boxesShown() {
+    QFETCH(QString, example);
+    QFETCH(int, step);
+    QFETCH(QList<int>, boxes);
+    const auto lesson = lessonOf(example);
+    const TBoxStack shown = lesson->Boxes(step < 0 ? std::nullopt : std::optional<int>(step));
+    QCOMPARE(QList<int>(shown.Indexes().begin(), shown.Indexes().end()), boxes);
+}
+
+void TestLesson::everyStepFitsTheScreen_data() {
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("leastUnitHeight");
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        const QString at = QStringLiteral(" at %1 x %2").arg(screen.width()).arg(screen.height());
+        const int scale = screen.height();
+        QTest::newRow(qPrintable("8563 x 4" + at)) << "8563x4" << screen << scale / 12;
+        QTest::newRow(qPrintable("52749 x 47" + at)) << "52749x47" << screen << scale / 30;
+        QTest::newRow(qPrintable("123456 / 7" + at)) << "123456/7" << screen << scale / 20;
+        QTest::newRow(qPrintable("123456 / 47" + at)) << "123456/47" << screen << scale / 30;
+        QTest::newRow(qPrintable("40 digits x 123" + at))
+            << QString(40, u'7') + "x123" << screen << 4;
+    }
+}
+
+// At the measures chosen for the screen every step's picture and the frame around its place lie
+// inside the picture's part of the screen, and one unit larger they would not.
+void TestLesson::everyStepFitsTheScreen() {
+    QFETCH(QString, example);
+    QFETCH(QSize, screen);
+    QFETCH(int, leastUnitHeight);
+    const auto lesson = lessonOf(example);
+    const QSize room = TLessonScreen(screen).Picture.size();
+    const TRodSet rods = lesson->RodsFor(room);
+    QVERIFY2(rods.UnitHeight >= leastUnitHeight, qPrintable(QString::number(rods.UnitHeight)));
+    const int frame = 2 * TLesson::Thickness(rods);
+    for (int step = -1; step < lesson->StepCount(); ++step) {
+        const std::optional<int> at = step < 0 ? std::nullopt : std::optional<int>(step);
+        const QSize size = lesson->Size(rods, at);
+        QVERIFY2(size.width() <= room.width() && size.height() <= room.height(),
+                 qPrintable(QStringLiteral("step %1").arg(step)));
+        if (at)
+            if (const std::optional<TRodArea> area = lesson->StepArea(rods, *at))
+                QVERIFY(QRect(QPoint(0, 0), size)
+                            .contains(rectOf(*area).adjusted(-frame, -frame, frame, frame)));
+    }
+    // The largest that fits: a larger zoom does not.
+    const TRodSet larger = lesson->RodsFor(room, 1.2);
+    bool overflows = false;
+    for (int step = -1; step < lesson->StepCount(); ++step) {
+        const QSize size = lesson->Size(larger, step < 0 ? std::nullopt : std::optional<int>(step));
+        overflows = overflows || size.width() > room.width() || size.height() > room.height();
+    }
+    QVERIFY(overflows);
+}
+
+// The step being read is framed in the highlight's colour, outside its place; the whole is not.
+void TestLesson::theStepIsFramed() {
+    const auto lesson = lessonOf("52749x47");
+    const TRodSet rods = lesson->RodsFor(QSize(1200, 700));
+    auto drawn = [&](std::optional<int> step) {
+        const QSize size = lesson->Size(rods, step);
+        TBitmap bitmap;
+        bitmap.SetSize(size.width(), size.height());
+        lesson->Draw(bitmap.Canvas(), rods, step);
+        return bitmap.Image().convertToFormat(QImage::Format_RGB32);
+    };
+    auto highlighted = [](const QImage &image) {
+        QRect found;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == TLesson::HighlightColor)
+                    found |= QRect(x, y, 1, 1);
+        return found;
+    };
+    QVERIFY(highlighted(drawn(std::nullopt)).isNull());
+    for (const int step : {0, 5, lesson->StepCount() - 1}) {
+        const QRect area = rectOf(*lesson->StepArea(rods, step));
+        const int frame = 2 * TLesson::Thickness(rods);
+        QCOMPARE(highlighted(drawn(step)), area.adjusted(-frame, -frame, frame, frame));
+    }
+}
+
+void TestLesson::screenKeepsRoomForTheSentence() {
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080), QSize(800, 600)}) {
+        const TLessonScreen layout(screen);
+        QVERIFY(layout.TextPixels * 25 >= screen.height());
+        QVERIFY(layout.Sentence.height() >= 3 * layout.TextPixels);
+        QVERIFY(!layout.Picture.intersects(layout.Sentence));
+        QVERIFY(QRect(QPoint(0, 0), screen).contains(layout.Sentence));
+    }
+}
+
+QTEST_MAIN(TestLesson)
+
+#include "test_lesson.moc"
