@@ -26,6 +26,7 @@
     F(ippDelete)                                                                                   \
     F(ippFindAttribute)                                                                            \
     F(ippGetInteger)                                                                               \
+    F(ippGetResolution)                                                                            \
     F(ippGetStatusCode)                                                                            \
     F(ippNewRequest)                                                                               \
     F(ippPort)

@@ -4,6 +4,8 @@
 #include "RodPrinting.h"
 #include "canvas/Errors.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // What the print service last answered, in its own words.
@@ -18,17 +20,23 @@ EPrinter notValid(const QString &reason) {
     return EPrinter(QStringLiteral("Printer selected is not valid\n%1").arg(reason));
 }
 
+QString unreachable(const TCupsLibrary &cups) {
+    return QStringLiteral("The print service at %1 cannot be reached.")
+        .arg(QString::fromLocal8Bit(cups.cupsServer()));
+}
+
+http_t *connectTo(const TCupsLibrary &cups) {
+    return cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
+                             cups.cupsEncryption(), 1, 30000, nullptr);
+}
+
 // A connection of the job's own to the print service, so that no earlier connection, to a
 // service since gone, answers for it.
 class TConnection {
 public:
-    explicit TConnection(const TCupsLibrary &cups)
-        : cups_(cups),
-          http_(cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
-                                  cups.cupsEncryption(), 1, 30000, nullptr)) {
+    explicit TConnection(const TCupsLibrary &cups) : cups_(cups), http_(connectTo(cups)) {
         if (!http_)
-            throw notValid(QStringLiteral("The print service at %1 cannot be reached.")
-                               .arg(QString::fromLocal8Bit(cups.cupsServer())));
+            throw notValid(unreachable(cups));
     }
     ~TConnection() { cups_.httpClose(http_); }
     TConnection(const TConnection &) = delete;
@@ -61,16 +69,42 @@ private:
     cups_option_t *options_ = nullptr;
 };
 
+QByteArray printerUri(const TCupsLibrary &cups, const QByteArray &printer) {
+    char uri[HTTP_MAX_URI];
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                          cups.ippPort(), "/printers/%s", printer.constData());
+    return uri;
+}
+
+// The queue's default resolution down the page in dots per inch, as the service reports it; 0
+// where it reports none.
+int defaultDotsPerInch(const TCupsLibrary &cups, http_t *http, const QByteArray &printer) {
+    ipp_t *request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                      printerUri(cups, printer).constData());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                      "printer-resolution-default");
+    ipp_t *response = cups.cupsDoRequest(http, request, "/");
+    int dotsPerInch = 0;
+    if (ipp_attribute_t *attribute =
+            cups.ippFindAttribute(response, "printer-resolution-default", IPP_TAG_RESOLUTION)) {
+        int down = 0;
+        ipp_res_t units = IPP_RES_PER_INCH;
+        cups.ippGetResolution(attribute, 0, &down, &units); // returns the resolution across
+        dotsPerInch = units == IPP_RES_PER_CM ? qRound(down * 2.54) : down;
+    }
+    cups.ippDelete(response);
+    return dotsPerInch;
+}
+
 // Asks the service for a new job on the queue and returns its id, or 0 with the service's
 // answer kept for serviceReason(). The request is made here, not through a look-up of the
 // queue first, so that the answer is the service's own about this very queue.
 int createJob(const TCupsLibrary &cups, http_t *http, const QByteArray &printer,
               const QByteArray &title, const TOptions &options) {
-    char uri[HTTP_MAX_URI];
-    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
-                          cups.ippPort(), "/printers/%s", printer.constData());
     ipp_t *request = cups.ippNewRequest(IPP_OP_CREATE_JOB);
-    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                      printerUri(cups, printer).constData());
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                       cups.cupsUser());
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
@@ -100,6 +134,27 @@ QList<TJobOption> PrintJobOptions(const TPrintJob &job) {
         options.append(TJobOption("Collate", "True"));
     options.append(job.Options);
     return options;
+}
+
+int JobDotsPerInch(const QString &printer, const QList<TJobOption> &options) {
+    // "600dpi", or across and down as in "1200x600dpi"
+    static const QRegularExpression chosen(QStringLiteral("^(?:\\d+x)?(\\d+)dpi$"));
+    for (const auto &[name, value] : options)
+        if (name == "Resolution")
+            if (const QRegularExpressionMatch match = chosen.match(QString::fromUtf8(value));
+                match.hasMatch() && match.captured(1).toInt() > 0)
+                return match.captured(1).toInt();
+    const TCupsLibrary &cups = TCupsLibrary::Get();
+    const TConnection service(cups);
+    return defaultDotsPerInch(cups, service.Http(), printer.toUtf8());
+}
+
+void RequirePrintService() {
+    const TCupsLibrary &cups = TCupsLibrary::Get();
+    http_t *http = connectTo(cups);
+    if (!http)
+        throw EPrinter(unreachable(cups));
+    cups.httpClose(http);
 }
 
 int PrintOnePage(const TPrintJob &job, const std::function<void(QPagedPaintDevice &)> &draw) {

@@ -43,6 +43,16 @@ int PrintDocument(const TPrintJob &job, const std::function<QByteArray()> &docum
 // cannot begin.
 int PrintFullRodSet(TRodSet &rods, const TPrintJob &job);
 
+// The resolution a job on the queue `printer` is printed in, in dots per inch down the page: the
+// one `options` choose (the printer's own "Resolution" property, e.g. "600dpi" or
+// "1200x600dpi"), else the one the print service reports as the queue's default; 0 where
+// neither tells. Raises EPrinter as PrintOnePage does when the service cannot be asked.
+int JobDotsPerInch(const QString &printer, const QList<TJobOption> &options);
+
+// Raises EPrinter "The print service at SERVER cannot be reached." when no connection to the
+// print service can be made.
+void RequirePrintService();
+
 // The options the job is created with: copies, paper, orientation, collation and the further
 // options, by their names in the print service.
 QList<TJobOption> PrintJobOptions(const TPrintJob &job);

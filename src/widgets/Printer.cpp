@@ -1,9 +1,11 @@
 #include "Printer.h"
 
 #include <QCoreApplication>
+#include <QMarginsF>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 namespace {
 
@@ -33,7 +35,7 @@ QPrinter &Printer() {
 TPrintJob PrintJobFor(const QPrinter &printer, const QString &title) {
     TPrintJob job;
     job.Printer = printer.printerName();
-    job.Page = {printer.pageLayout(), printer.resolution(), title};
+    job.Page = {PrintableLayout(printer), printer.resolution(), title};
     job.Copies = printer.copyCount();
     job.Collate = printer.collateCopies();
     switch (printer.duplex()) {
@@ -60,5 +62,22 @@ TPrintJob PrintJobFor(const QPrinter &printer, const QString &title) {
             continue;
         job.Options.append(TJobOption(name.toUtf8(), options[i + 1].toUtf8()));
     }
+    if (const int dotsPerInch = JobDotsPerInch(job.Printer, job.Options); dotsPerInch > 0)
+        job.Page.DotsPerInch = dotsPerInch;
     return job;
+}
+
+QPageLayout PrintableLayout(const QPrinter &printer) {
+    const QPageLayout layout = printer.pageLayout();
+    if (layout.orientation() != QPageLayout::Landscape)
+        return layout;
+    const QMarginsF upright = layout.minimumMargins();
+    const QMarginsF turned(upright.bottom(), upright.left(), upright.top(), upright.right());
+    QMarginsF margins = layout.margins();
+    if (margins == upright)
+        margins = turned;
+    margins = QMarginsF(
+        std::max(margins.left(), turned.left()), std::max(margins.top(), turned.top()),
+        std::max(margins.right(), turned.right()), std::max(margins.bottom(), turned.bottom()));
+    return QPageLayout(layout.pageSize(), QPageLayout::Landscape, margins, layout.units(), turned);
 }

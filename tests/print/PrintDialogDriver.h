@@ -60,9 +60,9 @@ private:
     bool shown_ = false;
 };
 
-// Runs the print command where there is no default printer to start on: it must refuse with the
-// message before any dialog shows, and leave the rod set as it was.
-inline void VerifyRefusedWithoutDefaultPrinter(QWidget *window) {
+// Runs the print command where there is no printer to start on: it must refuse with `expected`
+// before any dialog shows, and leave the rod set as it was.
+inline void VerifyRefusedBeforeAnyDialog(QWidget *window, const QString &expected) {
     PrintDialogDriver driver(&PrintDialogDriver::ClickCancel);
     TRodSet rods = RodSetWith({.RodWidth = 40, .UnitHeight = 24, .FontSize = 12, .RodGap = 5});
     QString message;
@@ -71,7 +71,7 @@ inline void VerifyRefusedWithoutDefaultPrinter(QWidget *window) {
     } catch (const EPrinter &error) {
         message = error.Message();
     }
-    QCOMPARE(message, QStringLiteral("There is no default printer currently selected"));
+    QCOMPARE(message, expected);
     QVERIFY(!driver.Shown());
     QCOMPARE(rods.RodWidth, 40);
     QCOMPARE(rods.UnitHeight, 24);

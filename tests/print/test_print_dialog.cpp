@@ -17,10 +17,12 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -30,6 +32,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -82,6 +85,54 @@ struct DialogControls {
     QRadioButton *wholeDocument;
 };
 
+// Opens the printer's properties from the print dialog and hands them to `action`, which ends
+// them as a user would; they are cancelled if it does not.
+void inProperties(QPrintDialog *dialog, const std::function<void(QDialog *)> &action) {
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto *properties = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!properties || !properties->inherits("QPrintPropertiesDialog"))
+            return;
+        timer.stop();
+        action(properties);
+        if (properties->isVisible())
+            properties->reject();
+    });
+    timer.start();
+    auto *button = DialogControls::find<QAbstractButton>(dialog, "properties");
+    QVERIFY(button);
+    button->click();
+    QVERIFY(!timer.isActive());
+}
+
+// In the properties, the paper of that name and the orientation, then OK.
+void choosePaper(QDialog *properties, const QString &paper, bool landscape) {
+    auto *papers = properties->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+    QVERIFY(papers);
+    QVERIFY2(papers->findText(paper) >= 0, qPrintable(paper));
+    papers->setCurrentIndex(papers->findText(paper));
+    auto *orientation = properties->findChild<QRadioButton *>(
+        landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+    QVERIFY(orientation);
+    orientation->click();
+    auto *buttons = properties->findChild<QDialogButtonBox *>();
+    QVERIFY(buttons);
+    buttons->button(QDialogButtonBox::Ok)->click();
+}
+
+// Prints a full set on the paper and orientation chosen in the properties; the measures it was
+// drawn with in `rods`.
+void printFullSetOn(const QString &paper, bool landscape, QWidget *window, TRodSet &rods) {
+    PrintDialogDriver driver([&](QPrintDialog *dialog) {
+        inProperties(dialog,
+                     [&](QDialog *properties) { choosePaper(properties, paper, landscape); });
+        PrintDialogDriver::ClickPrint(dialog);
+    });
+    PrintRodSetWithDialog(rods, window);
+    QVERIFY(driver.Shown());
+}
+
 } // namespace
 
 class TestPrintDialog : public QObject {
@@ -95,6 +146,10 @@ private slots:
     void cancelLeavesEverythingAsItWas_data();
     void cancelLeavesEverythingAsItWas();
     void secondDialogOpensOnLastChoice();
+    void paperChosenIsKeptForLaterDialogs();
+    void jobsAreInThePrintersOwnResolution();
+    void printedPageLiesInThePrintableArea_data();
+    void printedPageLiesInThePrintableArea();
     void printsOnePageThroughTheSpooler_data();
     void printsOnePageThroughTheSpooler();
 
@@ -115,6 +170,8 @@ void TestPrintDialog::cleanup() {
     Printer().setPrinterName(DefaultQueue);
     Printer().setCopyCount(1);
     Printer().setCollateCopies(false);
+    Printer().setPageSize(QPageSize(QPageSize::A4));
+    Printer().setPageOrientation(QPageLayout::Portrait);
 }
 
 // Runs first: the program's printer starts on the default printer when it is first used.
@@ -125,7 +182,8 @@ void TestPrintDialog::noDefaultPrinterRaisesBeforeAnyDialog() {
     QVERIFY(!QPrinterInfo::availablePrinterNames().isEmpty());
     QVERIFY(QPrinterInfo::defaultPrinterName().isEmpty());
 
-    VerifyRefusedWithoutDefaultPrinter(window);
+    VerifyRefusedBeforeAnyDialog(window,
+                                 QStringLiteral("There is no default printer currently selected"));
 }
 
 void TestPrintDialog::offersPrinterPropertiesAndCopiesOnly() {
@@ -251,6 +309,143 @@ void TestPrintDialog::secondDialogOpensOnLastChoice() {
     QVERIFY(collate);
 }
 
+void TestPrintDialog::paperChosenIsKeptForLaterDialogs() {
+    PrintDialogDriver first([](QPrintDialog *dialog) {
+        inProperties(dialog, [](QDialog *properties) {
+            choosePaper(properties, QStringLiteral("US Letter"), true);
+        });
+        PrintDialogDriver::ClickPrint(dialog);
+    });
+    QVERIFY(TPrintDialog(Printer()).Execute(window));
+    QVERIFY(first.Shown());
+    QCOMPARE(Printer().pageLayout().pageSize().id(), QPageSize::Letter);
+
+    // Accepted as it opens, and accepted after a look at the properties that was cancelled.
+    for (const bool lookedAtProperties : {false, true}) {
+        QString paperShown;
+        bool landscapeShown = false;
+        PrintDialogDriver next([&](QPrintDialog *dialog) {
+            if (lookedAtProperties)
+                inProperties(dialog, [&](QDialog *properties) {
+                    paperShown = properties->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"))
+                                     ->currentText();
+                    landscapeShown =
+                        properties->findChild<QRadioButton *>(QStringLiteral("landscape"))
+                            ->isChecked();
+                });
+            PrintDialogDriver::ClickPrint(dialog);
+        });
+        QVERIFY(TPrintDialog(Printer()).Execute(window));
+        QVERIFY(next.Shown());
+        if (lookedAtProperties) {
+            QCOMPARE(paperShown, QStringLiteral("US Letter"));
+            QVERIFY(landscapeShown);
+        }
+        QCOMPARE(Printer().pageLayout().pageSize().id(), QPageSize::Letter);
+        QCOMPARE(Printer().pageLayout().orientation(), QPageLayout::Landscape);
+        const QList<TJobOption> options = PrintJobOptions(PrintJobFor(Printer(), QString()));
+        QVERIFY(options.contains(TJobOption("media", "Letter")));
+    }
+}
+
+void TestPrintDialog::jobsAreInThePrintersOwnResolution() {
+    // The test printer's description: 600 dpi.
+    QCOMPARE(PrintJobFor(Printer(), QString()).Page.DotsPerInch, 600);
+    // Another chosen in the printer's properties.
+    QPrinter printer;
+    printer.setPrinterName(DefaultQueue);
+    const auto cupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    for (const auto &[resolution, dotsPerInch] :
+         {std::pair{"300dpi", 300}, std::pair{"1200x600dpi", 600}}) {
+        printer.printEngine()->setProperty(cupsOptions, QStringList{"Resolution", resolution});
+        QCOMPARE(PrintJobFor(printer, QString()).Page.DotsPerInch, dotsPerInch);
+    }
+}
+
+void TestPrintDialog::printedPageLiesInThePrintableArea_data() {
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QPageSize::PageSizeId>("paperId");
+    QTest::addColumn<bool>("landscape");
+    // The printable area on the page, in the printer's 600 dots per inch: the test printer cannot
+    // print a quarter inch at the left and right of its upright paper, so at the top and bottom
+    // of a landscape page.
+    QTest::addColumn<QRect>("printable");
+    QTest::addColumn<int>("unitHeight");
+    QTest::addColumn<int>("rodWidth");
+    const int band = 150;
+    QTest::newRow("Letter") << "US Letter" << QPageSize::Letter << false
+                            << QRect(band, 0, 4800, 6600) << 140 << 364;
+    QTest::newRow("Letter landscape")
+        << "US Letter" << QPageSize::Letter << true << QRect(0, band, 6600, 4800) << 102 << 502;
+    QTest::newRow("A4 landscape") << "A4" << QPageSize::A4 << true << QRect(0, band, 7017, 4658)
+                                  << 99 << 534;
+}
+
+// Measured on the page as the printer received it, which may hold a landscape page turned a
+// quarter onto the paper upright.
+void TestPrintDialog::printedPageLiesInThePrintableArea() {
+    QFETCH(QString, paper);
+    QFETCH(QPageSize::PageSizeId, paperId);
+    QFETCH(bool, landscape);
+    QFETCH(QRect, printable);
+    QFETCH(int, unitHeight);
+    QFETCH(int, rodWidth);
+    const printservice::NewPrints prints;
+    TRodSet rods;
+    printFullSetOn(paper, landscape, window, rods);
+    QCOMPARE(rods.UnitHeight, unitHeight);
+    QCOMPARE(rods.RodWidth, rodWidth);
+
+    const QString notPrinted = prints.WaitUntilPrinted();
+    QVERIFY2(notPrinted.isEmpty(), qPrintable(notPrinted));
+    QCOMPARE(prints.Names().size(), 1);
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    // At half the printer's resolution: two dots a pixel.
+    outputOf(QStringLiteral("pdftoppm"), {"-r", "300", "-gray", "-aaVector", "no", "-singlefile",
+                                          prints.Path(prints.Names().first()), prefix});
+    const QImage printed(prefix + QStringLiteral(".pgm"));
+    QVERIFY2(!printed.isNull(), "pdftoppm (poppler-utils) is needed to look at the printed page");
+    QRect ink;
+    for (int y = 0; y < printed.height(); ++y)
+        for (int x = 0; x < printed.width(); ++x)
+            if (qGray(printed.pixel(x, y)) < 128)
+                ink |= QRect(2 * x, 2 * y, 2, 2);
+
+    // The set, from half a rod and half a row in: eleven rods and eleven gaps of ten dots
+    // across, the header row and 45 rows of boxes down.
+    const QRect set(printable.left() + rodWidth / 2, printable.top() + unitHeight / 2,
+                    11 * rodWidth + 11 * 10, 46 * unitHeight);
+    const QSize upright = QPageSize(paperId).sizePixels(600);
+    const QSize page = landscape ? upright.transposed() : upright;
+    // Where an area of the page lies on the printed page: as it is, or turned onto the paper.
+    QList<std::function<QRect(const QRect &)>> placements;
+    if ((printed.width() > printed.height()) == (page.width() > page.height()))
+        placements << [](const QRect &area) { return area; };
+    else
+        placements << [page](const QRect &area) { // counter-clockwise
+            return QRect(area.top(), page.width() - area.right() - 1, area.height(), area.width());
+        } << [page](const QRect &area) { // clockwise
+            return QRect(page.height() - area.bottom() - 1, area.left(), area.height(),
+                         area.width());
+        };
+    auto near = [](const QRect &a, const QRect &b) {
+        return std::abs(a.left() - b.left()) <= 4 && std::abs(a.top() - b.top()) <= 4 &&
+               std::abs(a.right() - b.right()) <= 4 && std::abs(a.bottom() - b.bottom()) <= 4;
+    };
+    auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList expected;
+    bool found = false;
+    for (const auto &place : placements) {
+        found = found || (near(ink, place(set)) && place(printable).contains(ink));
+        expected << text(place(set)) + QStringLiteral(" in ") + text(place(printable));
+    }
+    QVERIFY2(found, qPrintable(QStringLiteral("ink at %1, the set expected at %2")
+                                   .arg(text(ink), expected.join(QStringLiteral(" or ")))));
+}
+
 void TestPrintDialog::printsOnePageThroughTheSpooler_data() {
     QTest::addColumn<QString>("printed");
     QTest::addColumn<QString>("title");
@@ -285,8 +480,10 @@ void TestPrintDialog::printsOnePageThroughTheSpooler() {
     } else {
         PrintRodSetWithDialog(rods, window);
         // The measures come from the chosen printer's page.
-        QCOMPARE(rods.UnitHeight, Printer().height() / 47);
-        QCOMPARE(rods.RodWidth, Printer().width() / 13 - 5);
+        const TPdfPage page = PrintJobFor(Printer(), QString()).Page;
+        const QRect printable = page.Layout.paintRectPixels(page.DotsPerInch);
+        QCOMPARE(rods.UnitHeight, printable.height() / 47);
+        QCOMPARE(rods.RodWidth, printable.width() / 13 - 5);
         QCOMPARE(rods.FontSize, 0);
         QCOMPARE(rods.RodGap, 10);
     }

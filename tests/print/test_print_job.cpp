@@ -128,11 +128,6 @@ void TestPrintJob::stopService() {
 
 void TestPrintJob::initTestCase() {
     QVERIFY(folder.isValid());
-    // Run by root, the service runs its filters as a user of its own, who must reach the folder.
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                             QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                             QFileDevice::ExeOther | QFileDevice::ReadGroup |
-                                             QFileDevice::ExeGroup);
     socket = folder.filePath(QStringLiteral("cups.sock"));
     QVERIFY2(startService(), "the print service did not start");
 }

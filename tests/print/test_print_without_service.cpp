@@ -1,32 +1,61 @@
-// The print command on a system whose print service cannot be reached, so that there is no
-// printer at all.
+// The print command once the print service has stopped: the printers it knew are gone, and the
+// message names the service rather than a default printer.
 #include "PrintDialogDriver.h"
 
+#include "widgets/Printer.h"
+
+#include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
+
+namespace {
+
+// The test's own print service (print_service.sh), FOLDER/service, at FOLDER/cups.sock.
+bool printService(const QString &command, const QTemporaryDir &folder) {
+    QStringList arguments{command, folder.filePath(QStringLiteral("service"))};
+    if (command == u"start")
+        arguments << folder.filePath(QStringLiteral("cups.sock"));
+    QProcess service;
+    service.setProcessChannelMode(QProcess::ForwardedChannels);
+    service.start(QStringLiteral(PRINT_SERVICE), arguments);
+    return service.waitForFinished(60000) && service.exitStatus() == QProcess::NormalExit &&
+           service.exitCode() == 0;
+}
+
+QTemporaryDir folder;
+
+} // namespace
 
 class TestPrintWithoutService : public QObject {
     Q_OBJECT
 private slots:
-    void noPrinterRaisesBeforeAnyDialog();
+    void serviceStoppedBeforePrinting();
 };
 
-void TestPrintWithoutService::noPrinterRaisesBeforeAnyDialog() {
+void TestPrintWithoutService::serviceStoppedBeforePrinting() {
+    // The program's printer is made while the service is there, as the window's first print is.
+    QCOMPARE(Printer().printerName(), QStringLiteral("PDF"));
+    QVERIFY(printService(QStringLiteral("stop"), folder));
     QVERIFY2(QPrinterInfo::availablePrinterNames().isEmpty(), "the print service was reached");
 
     QWidget window;
     window.show();
-    VerifyRefusedWithoutDefaultPrinter(&window);
+    VerifyRefusedBeforeAnyDialog(&window,
+                                 QStringLiteral("The print service at %1 cannot be reached.")
+                                     .arg(folder.filePath(QStringLiteral("cups.sock"))));
 }
 
 int main(int argc, char **argv) {
-    // The print service's client looks for the service at a socket that does not exist.
-    QTemporaryDir dir;
-    qputenv("CUPS_SERVER", dir.filePath(QStringLiteral("no-print-service")).toLocal8Bit());
+    qputenv("CUPS_SERVER", folder.filePath(QStringLiteral("cups.sock")).toLocal8Bit());
+    if (!printService(QStringLiteral("start"), folder))
+        return 1;
     QApplication app(argc, argv);
     TestPrintWithoutService test;
-    return QTest::qExec(&test, argc, argv);
+    const int result = QTest::qExec(&test, argc, argv);
+    printService(QStringLiteral("stop"), folder);
+    return result;
 }
 
 #include "test_print_without_service.moc"
