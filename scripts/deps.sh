@@ -20,9 +20,10 @@ for option in "$@"; do
         # The real program's window on a virtual X server; printing through a print service of
         # the tests' own and looking at the pages; the installed tree's validators, the man page,
         # the Debian package; a light window manager for the windows' outer sizes; the format
-        # check of .ci/run.
+        # check of .ci/run; GNU awk beside Debian's mawk, as many desktops have it, for the tests
+        # that use awk under both.
         packages+=("${x_server[@]}" libx11-dev cups poppler-utils
-                   appstream desktop-file-utils man-db dpkg-dev openbox clang-format)
+                   appstream desktop-file-utils man-db dpkg-dev openbox clang-format gawk)
         ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --bench) packages+=(libbenchmark-dev "${x_server[@]}") ;;

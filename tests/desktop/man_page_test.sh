@@ -27,10 +27,15 @@ done < <(help_options "$help")
 
 # Word for word: the help's words appear in the page in the same order, its "Usage:" and "Exit
 # status:" as the page's SYNOPSIS and EXIT STATUS; the page's other headings may come between.
+# Checked with both awks a Debian machine may call awk, which read some programs differently.
 words() { tr -s ' \t' '\n\n' | grep -v '^$'; }
-missing=$(awk 'NR == FNR { page[++n] = $0; next }
-               { while (i < n && page[++i] != $0) {}
-                 if (page[i] != $0) { print "\"" $0 "\" (word " FNR ")"; exit } }' \
-              <(words <<<"$shown") <(sed 's/^Usage: //; s/^Exit status: //' <<<"$help" | words))
-[[ -z $missing ]] || fail "the man page does not say, in the help's order, $missing of dorvelle --help"
+for awk in mawk gawk; do
+    need "$awk" "$awk"
+    missing=$("$awk" 'NR == FNR { page[++n] = $0; next }
+                      { while (i < n && page[++i] != $0) {}
+                        if (page[i] != $0) { print "\"" $0 "\" (word " FNR ")"; exit } }' \
+                  <(words <<<"$shown") <(sed 's/^Usage: //; s/^Exit status: //' <<<"$help" | words))
+    [[ -z $missing ]] ||
+        fail "the man page does not say, in the help's order, $missing of dorvelle --help ($awk)"
+done
 echo "PASS: the man page carries every option and every word of dorvelle --help"
