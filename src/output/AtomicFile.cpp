@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,6 +74,19 @@ bool keptByStickyBit(const QByteArray &target, const struct stat &status) {
            (folderStatus.st_mode & S_ISVTX) && folderStatus.st_uid != user;
 }
 
+// A file marked immutable or append-only can be neither replaced nor removed, even by root.
+bool markedUnchangeable(const QByteArray &target) {
+    const int descriptor =
+        ::open(target.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    int flags = 0;
+    const bool marked = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 &&
+                        (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+    ::close(descriptor);
+    return marked;
+}
+
 // The target's end, refused when it is there and is no regular file, or cannot be replaced;
 // its mode when it is there.
 QByteArray checkedTarget(const QString &name, TAtomicFile::TNamedBy namedBy,
@@ -98,6 +113,11 @@ QByteArray checkedTarget(const QString &name, TAtomicFile::TNamedBy namedBy,
                                     "TAtomicFile", "it belongs to another user in a folder where "
                                                    "only a file's owner may replace it; it is "
                                                    "left as it is"));
+    if (markedUnchangeable(target))
+        throw cannotWrite(name, QCoreApplication::translate(
+                                    "TAtomicFile", "it is marked as a file that cannot be changed "
+                                                   "(immutable or append-only); it is left as it "
+                                                   "is"));
     if (existingMode)
         *existingMode = status.st_mode & 07777;
     return target;

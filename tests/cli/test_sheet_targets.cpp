@@ -9,7 +9,9 @@
 #include <QtTest>
 #include <csignal>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -66,6 +68,38 @@ private:
     QProcess process_;
 };
 
+// A file marked immutable for as long as the object lives, where the file system and the
+// test's rights allow (root, and a file system that keeps the mark).
+class TImmutable {
+public:
+    explicit TImmutable(const QString &file) {
+        descriptor_ = ::open(bytesOf(file).constData(), O_RDONLY | O_CLOEXEC);
+        marked_ = descriptor_ >= 0 && setMark(true);
+        if (!marked_)
+            why_ = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~TImmutable() {
+        if (marked_)
+            setMark(false);
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    bool Marked() const { return marked_; }
+    QString Why() const { return why_; }
+
+private:
+    bool setMark(bool on) const {
+        int flags = 0;
+        if (::ioctl(descriptor_, FS_IOC_GETFLAGS, &flags) != 0)
+            return false;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ::ioctl(descriptor_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    int descriptor_ = -1;
+    bool marked_ = false;
+    QString why_;
+};
+
 } // namespace
 
 class TestSheetTargets : public QObject {
@@ -78,6 +112,8 @@ private slots:
     void earlierSheetsGoWithTheNewSet();
     void targetChangedWhileWritingReplacesNothing();
     void refusedRenameSaysWhatWasReplaced();
+    void unchangeableFileIsRefusedBeforeAnyRename_data();
+    void unchangeableFileIsRefusedBeforeAnyRename();
     void interruptedSet_data();
     void interruptedSet();
     void killedRunIsCleanedUpByTheNext();
@@ -254,6 +290,36 @@ void TestSheetTargets::refusedRenameSaysWhatWasReplaced() {
     QCOMPARE(contents(dir.filePath("s-3.svg")), QByteArray("other"));
     QCOMPARE(contents(dir.filePath("s-4.svg")), QByteArray("old"));
     QCOMPARE(hiddenEntries(dir.path()), QStringList());
+}
+
+void TestSheetTargets::unchangeableFileIsRefusedBeforeAnyRename_data() {
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("a target") << "s-3.svg";
+    QTest::newRow("an earlier sheet the set would remove") << "s-5.svg";
+}
+
+void TestSheetTargets::unchangeableFileIsRefusedBeforeAnyRename() {
+    QFETCH(QString, marked);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("s.svg");
+    QCOMPARE(runProgram({"--sheets", file, "--sets", "3"}).exitCode, 0); // five sheets
+    for (const char *name : {"s-1.svg", "s-2.svg", "s-3.svg"})
+        writeFile(dir.filePath(name), "old");
+    const TImmutable immutable(dir.filePath(marked));
+    if (!immutable.Marked())
+        QSKIP(qPrintable("no file can be marked immutable here (" + immutable.Why() +
+                         "); run as root on a file system that keeps the mark"));
+    const QStringList before = entries(dir.path());
+
+    const Run run = runProgram({"--sheets", file, "--sets", "2"}); // four sheets
+
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, QStringLiteral("dorvelle: Cannot write %1: it is marked as a file that "
+                                     "cannot be changed (immutable or append-only); it is left "
+                                     "as it is\n")
+                          .arg(dir.filePath(marked)));
+    QCOMPARE(contents(dir.filePath("s-1.svg")), QByteArray("old"));
+    QCOMPARE(entries(dir.path()), before);
 }
 
 void TestSheetTargets::interruptedSet_data() {
