@@ -132,6 +132,8 @@ void TSheetsDialog::build() {
     messages_.insert(F::Contents, messages_.value(F::Numbers));
     extraCopy_ = switchBox(S::ExtraCopy, QStringLiteral("One e&xtra copy of every rod"));
     form->addRow(QString(), extraCopy_);
+    sheetPerSet_ = switchBox(S::SheetPerSet, tr("Each set on a sheet of &its own"));
+    form->addRow(QString(), sheetPerSet_);
 
     rodWidth_ = lengthBox(S::RodWidth);
     field(QStringLiteral("Rod &width (mm):"), rodWidth_, F::RodWidth);
@@ -174,6 +176,15 @@ void TSheetsDialog::build() {
     field(QStringLiteral("&Cut colour (SVG):"), cutColour_, F::CutColour);
     kerf_ = lengthBox(S::Kerf);
     field(QStringLiteral("&Kerf (mm, SVG):"), kerf_, F::Kerf);
+    engrave_ = new QComboBox;
+    engrave_->setObjectName(QLatin1String(S::Engrave.Name));
+    engrave_->addItem(tr("Fill"), QVariant::fromValue(TEngraving::Filled));
+    engrave_->addItem(tr("Lines"), QVariant::fromValue(TEngraving::Lines));
+    engrave_->setToolTip(tr("Digits, triangles and wedges as filled areas to engrave, or as "
+                            "outlines to score: the whole sheet as vector work"));
+    selectData(engrave_, QVariant::fromValue(TSheetSettings::EngravingNamed(
+                             QLatin1String(S::Engrave.DefaultText))));
+    field(tr("Engra&ving (SVG):"), engrave_, F::Engraving);
     customPaperChosen();
 
     previewLabel_ = new QLabel;
@@ -188,8 +199,12 @@ void TSheetsDialog::build() {
     printButton_ = new QPushButton(QStringLiteral("&Print..."));
     savePdfButton_ = new QPushButton(QStringLiteral("Save P&DF..."));
     saveSvgButton_ = new QPushButton(QStringLiteral("Save &SVG..."));
+    calibrationButton_ = new QPushButton(tr("Cali&bration piece..."));
+    calibrationButton_->setToolTip(tr("A 50 mm square with the settings written in it and one "
+                                      "index rod, to check the scale and the kerf first"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(summary_, 1);
+    buttons->addWidget(calibrationButton_);
     buttons->addWidget(printButton_);
     buttons->addWidget(savePdfButton_);
     buttons->addWidget(saveSvgButton_);
@@ -201,6 +216,7 @@ void TSheetsDialog::build() {
 
     auto changed = [this] { refresh(); };
     connect(set_, &QComboBox::currentIndexChanged, this, changed);
+    connect(engrave_, &QComboBox::currentIndexChanged, this, changed);
     connect(paper_, &QComboBox::currentIndexChanged, this, [this] {
         customPaperChosen();
         refresh();
@@ -212,7 +228,7 @@ void TSheetsDialog::build() {
     for (TMillimetreBox *length :
          {rodWidth_, unitHeight_, customWidth_, customHeight_, margin_, gutter_, kerf_})
         connect(length, &TMillimetreBox::valueChanged, this, changed);
-    for (QCheckBox *box : {extraCopy_, landscape_, cutLines_})
+    for (QCheckBox *box : {extraCopy_, sheetPerSet_, landscape_, cutLines_})
         connect(box, &QCheckBox::toggled, this, changed);
     for (QLineEdit *edit : {numbers_, cutColour_})
         connect(edit, &QLineEdit::textChanged, this, changed);
@@ -225,6 +241,8 @@ void TSheetsDialog::build() {
             [this] { TApplication::Run([this] { savePdf(); }); });
     connect(saveSvgButton_, &QPushButton::clicked, this,
             [this] { TApplication::Run([this] { saveSvg(); }); });
+    connect(calibrationButton_, &QPushButton::clicked, this,
+            [this] { TApplication::Run([this] { saveCalibration(); }); });
 }
 
 void TSheetsDialog::refuse(F field, const QString &message) {
@@ -279,6 +297,10 @@ std::optional<TSheetSettings> TSheetsDialog::readSettings() {
         refused(error);
     }
     s.KerfMm = kerf_->value();
+    s.Engraving = engrave_->currentData().value<TEngraving>();
+    // Rods for numbers are one set.
+    sheetPerSet_->setEnabled(bySets_->isChecked());
+    s.SheetPerSet = sheetPerSet_->isChecked() && bySets_->isChecked();
     if (!good)
         return std::nullopt;
     return s;
@@ -310,7 +332,7 @@ void TSheetsDialog::refresh() {
             }
         }
     }
-    for (QPushButton *button : {printButton_, savePdfButton_, saveSvgButton_})
+    for (QPushButton *button : {printButton_, savePdfButton_, saveSvgButton_, calibrationButton_})
         button->setEnabled(layout_.has_value());
 
     if (!layout_) {
@@ -370,6 +392,24 @@ void TSheetsDialog::saveSvg() {
         QMessageBox(QMessageBox::Warning, TApplication::Title(), LeftAloneWarning(leftAlone),
                     QMessageBox::Ok, this)
             .exec();
+}
+
+void TSheetsDialog::saveCalibration() {
+    if (!layout_)
+        return;
+    const TSheetLayout piece(layout_->Settings(), TSheetPurpose::Calibration);
+    const QString name =
+        AskFileName(this, tr("Save the calibration piece"), QStringLiteral("calibration.svg"),
+                    {{QStringLiteral("SVG for laser cutters (*.svg)"), QStringLiteral("svg"),
+                      QStandardPaths::DocumentsLocation},
+                     {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf"),
+                      QStandardPaths::DocumentsLocation}});
+    if (name.isEmpty())
+        return;
+    if (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        WriteSheetsPdf(name, piece);
+    else
+        WriteSheetsSvg(name, piece);
 }
 
 void TSheetsDialog::print() {

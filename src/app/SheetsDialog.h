@@ -10,6 +10,7 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(TSheetSet)
+Q_DECLARE_METATYPE(TEngraving)
 
 class QCheckBox;
 class QComboBox;
@@ -23,9 +24,10 @@ class TMillimetreBox;
 // The "Make a set..." window: what the sheets hold, the rods' size in millimetres and the
 // layout on the paper, each control made from its row of the sheets' settings and opening at its
 // default; a preview of every sheet that follows each change, and Print..., Save PDF... and Save
-// SVG... for the sheets shown. A value the sheets cannot be made with is refused with its
-// message beside its field, and the three buttons wait until every value is good; a unit height
-// too large for the paper comes with the largest that fits, one click away.
+// SVG... for the sheets shown, and "Calibration piece..." for the piece that checks their scale
+// and kerf. A value the sheets cannot be made with is refused with its message beside its field,
+// and the buttons wait until every value is good; a unit height too large for the paper comes
+// with the largest that fits, one click away.
 class TSheetsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -49,6 +51,7 @@ private:
     void refuse(ESheetError::TField field, const QString &message);
     void savePdf();
     void saveSvg();
+    void saveCalibration();
     void print();
 
     QComboBox *set_ = nullptr;
@@ -68,6 +71,8 @@ private:
     TMillimetreBox *margin_ = nullptr;
     TMillimetreBox *gutter_ = nullptr;
     QCheckBox *cutLines_ = nullptr;
+    QCheckBox *sheetPerSet_ = nullptr;
+    QComboBox *engrave_ = nullptr;
     QLineEdit *cutColour_ = nullptr;
     TMillimetreBox *kerf_ = nullptr;
     QMap<ESheetError::TField, QLabel *> messages_;
@@ -76,6 +81,7 @@ private:
     QPushButton *printButton_ = nullptr;
     QPushButton *savePdfButton_ = nullptr;
     QPushButton *saveSvgButton_ = nullptr;
+    QPushButton *calibrationButton_ = nullptr;
 
     std::optional<TSheetLayout> layout_;
     QImage preview_;

@@ -178,6 +178,7 @@ TCommandLine::TCommandLine(const QStringList &arguments) {
         }
         break;
     case TCommand::Sheets:
+    case TCommand::Calibration:
         action_ = TAction::WriteSheets;
         sheets_ = ReadSheetArguments(given);
         break;

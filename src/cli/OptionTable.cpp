@@ -19,10 +19,12 @@ QString withRange(const QString &help, const TSetting &setting) {
 }
 
 // An option of --sheets: its name, value and help line from the sheets' table.
-constexpr TOption sheetRow(const TSheetSetting &setting, const char *words = "") {
+// The settings of the contents are the set's alone; the others make the calibration piece too.
+constexpr TOption sheetRow(const TSheetSetting &setting, const char *words = "",
+                           TCommands commands = Sheets | Calibration) {
     return {.Name = setting.Name,
             .Value = setting.Value,
-            .Commands = Sheets,
+            .Commands = commands,
             .Group = THelpGroup::Sheet,
             .Sheet = &setting,
             .Words = words};
@@ -45,7 +47,8 @@ constexpr TOption rows[] = {
      .Group = G::Picture,
      .Help = QT_TRANSLATE_NOOP("Options", "%1 to %2 pixels (default %3)"),
      .FillHelp = [](const QString &help) { return withRange(help, RodSettings::UnitHeight); }},
-    {.Name = "font-size", .Value = "N", .Commands = Export | Sheets, .Group = G::Picture,
+    {.Name = "font-size", .Value = "N", .Commands = Export | Sheets | Calibration,
+     .Group = G::Picture,
      .Help = QT_TRANSLATE_NOOP("Options", "%1 to %2 points, 0 for the automatic size (default %3);\n"
                                "with --sheets up to %4 points"),
      .FillHelp = [](const QString &help) {
@@ -67,7 +70,7 @@ constexpr TOption rows[] = {
          return help.arg(TPageSetup::MaxDotsPerInch).arg(TPageSetup::MaxInches);
      },
      .Words = "A4 Letter Legal A3"},
-    {.Name = "landscape", .Commands = Export | Sheets, .Group = G::Page,
+    {.Name = "landscape", .Commands = Export | Sheets | Calibration, .Group = G::Page,
      .Help = QT_TRANSLATE_NOOP("Options", "turn the page; with --sheets, the paper")},
 
     {.Name = "set", .Value = "SET", .Commands = Export | Sheets, .Group = G::AnySet,
@@ -102,20 +105,31 @@ constexpr TOption rows[] = {
                                "marks, a footer and a 50 mm scale bar on every sheet:\n"
                                "  FILE.pdf  every sheet, one page each, to print at 100 %\n"
                                "  FILE.svg  for a laser cutter: one file per sheet (FILE-1.svg,\n"
-                               "            FILE-2.svg, ...; one sheet keeps FILE.svg), the strip\n"
-                               "            outlines in a group \"cut\", the rest in \"engrave\""),
+                               "            FILE-2.svg, ...; one sheet keeps FILE.svg) in three\n"
+                               "            layers: \"Cut\", the strip outlines in the cut colour;\n"
+                               "            \"Score\", every line in blue; \"Engrave\", the filled\n"
+                               "            areas in black"),
+     .FileSuffixes = "pdf svg"},
+    {.Name = "calibration", .Value = "FILE", .Commands = Calibration, .Starts = Calibration,
+     .Group = G::Sheets,
+     .Help = QT_TRANSLATE_NOOP("Options", "instead of --sheets: one small piece, a 50 mm square with\n"
+                               "the settings written in it and one index rod, at the options'\n"
+                               "size and kerf, to check the scale and the kerf before a class\n"
+                               "set is cut; takes the options of --sheets but the contents"),
      .FileSuffixes = "pdf svg"},
     sheetRow(SheetSettings::Paper, "A4 Letter Legal A3"),
     sheetRow(SheetSettings::Margin),
     sheetRow(SheetSettings::RodWidth),
     sheetRow(SheetSettings::UnitHeight),
-    sheetRow(SheetSettings::Sets),
-    sheetRow(SheetSettings::Numbers),
-    sheetRow(SheetSettings::ExtraCopy),
+    sheetRow(SheetSettings::Sets, "", Sheets),
+    sheetRow(SheetSettings::Numbers, "", Sheets),
+    sheetRow(SheetSettings::ExtraCopy, "", Sheets),
+    sheetRow(SheetSettings::SheetPerSet, "", Sheets),
     sheetRow(SheetSettings::Gutter),
     sheetRow(SheetSettings::CutLines),
     sheetRow(SheetSettings::CutColour, "#ff0000 #0000ff"),
     sheetRow(SheetSettings::Kerf),
+    sheetRow(SheetSettings::Engrave, "fill lines"),
 
     {.Name = "help", .Short = 'h', .Commands = Help, .Starts = Help, .Group = G::Program,
      .Help = QT_TRANSLATE_NOOP("Options", "show this text")},

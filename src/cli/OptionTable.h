@@ -9,13 +9,14 @@ struct TSheetSetting;
 // The commands of the command line. Each but the window is started by an option of its own
 // (--export, --multiply, ...); a command takes the options whose row names it.
 enum class TCommand : unsigned {
-    Window = 0,   // no command: the main window opens
-    Export = 1,   // --export FILE: the rods or either set as a PNG, an SVG or a PDF
-    Multiply = 2, // --multiply: a worked multiplication, printed or, with --export, drawn
-    Divide = 4,   // --divide: a worked division, printed or, with --export, drawn
-    Sheets = 8,   // --sheets FILE: a set to cut out, on sheets of paper
-    Help = 16,    // -h, --help
-    Version = 32, // --version
+    Window = 0,       // no command: the main window opens
+    Export = 1,       // --export FILE: the rods or either set as a PNG, an SVG or a PDF
+    Multiply = 2,     // --multiply: a worked multiplication, printed or, with --export, drawn
+    Divide = 4,       // --divide: a worked division, printed or, with --export, drawn
+    Sheets = 8,       // --sheets FILE: a set to cut out, on sheets of paper
+    Help = 16,        // -h, --help
+    Version = 32,     // --version
+    Calibration = 64, // --calibration FILE: the piece that checks scale and kerf before cutting
 };
 Q_DECLARE_FLAGS(TCommands, TCommand)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TCommands)

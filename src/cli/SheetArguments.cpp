@@ -41,6 +41,8 @@ const TSheetSetting &settingOf(ESheetError::TField field) {
         return S::CutColour;
     case F::Kerf:
         return S::Kerf;
+    case F::Engraving:
+        return S::Engrave;
     }
     return S::Sets;
 }
@@ -89,22 +91,24 @@ int whole(const TArguments &arguments, const char *name, int otherwise) {
 
 TSheetsRequest ReadSheetArguments(const QStringList &arguments) {
     const TArguments given(arguments);
-    if (given.Command() != TCommand::Sheets)
+    if (given.Command() != TCommand::Sheets && given.Command() != TCommand::Calibration)
         throw EExportError(TSheetMessages::tr("Sheets are written with --sheets FILE; see --help"));
     return ReadSheetArguments(given);
 }
 
 TSheetsRequest ReadSheetArguments(const TArguments &arguments) {
     TSheetsRequest request;
-    request.File = arguments.Value("sheets");
+    request.Calibration = arguments.Command() == TCommand::Calibration;
+    const char *command = request.Calibration ? "calibration" : "sheets";
+    request.File = arguments.Value(command);
     const QString suffix = QFileInfo(request.File).suffix().toLower();
     if (suffix != QLatin1String("pdf") && suffix != QLatin1String("svg"))
-        throw EExportError(TSheetMessages::tr("--sheets %1: the file name must end in .pdf or .svg")
-                               .arg(request.File));
+        throw EExportError(TSheetMessages::tr("--%1 %2: the file name must end in .pdf or .svg")
+                               .arg(QLatin1StringView(command), request.File));
     request.Svg = suffix == QLatin1String("svg");
     // What only a laser cutter's files have would have no effect on a PDF.
     if (!request.Svg)
-        for (const char *name : {"cut-colour", "kerf-mm"})
+        for (const char *name : {"cut-colour", "kerf-mm", "engrave"})
             if (arguments.IsSet(name))
                 throw EExportError(
                     TSheetMessages::tr("--%1 applies only to an SVG: a PDF has no cut outlines")
@@ -132,8 +136,14 @@ TSheetsRequest ReadSheetArguments(const TArguments &arguments) {
         if (arguments.IsSet("cut-colour"))
             s.CutColour = TSheetSettings::ParseColour(arguments.Value("cut-colour"));
         s.KerfMm = millimetres(arguments, "kerf-mm", s.KerfMm);
+        if (arguments.IsSet("engrave"))
+            s.Engraving = TSheetSettings::EngravingNamed(arguments.Value("engrave"));
+        if (arguments.IsSet("sheet-per-set") && arguments.IsSet("for-numbers"))
+            throw EExportError(TArguments::NotTogether(*Options::Find("sheet-per-set"),
+                                                       *Options::Find("for-numbers")));
+        s.SheetPerSet = arguments.IsSet("sheet-per-set");
         // The layout refuses what does not fit before anything is written.
-        TSheetLayout layout(s);
+        TSheetLayout layout(s, request.Purpose());
     } catch (const ESheetError &error) {
         const TSheetSetting &setting = settingOf(error.Field());
         const QString name = QStringLiteral("--") + QLatin1StringView(setting.Name);
@@ -148,7 +158,7 @@ TSheetsRequest ReadSheetArguments(const TArguments &arguments) {
 }
 
 QStringList WriteSheets(const TSheetsRequest &request) {
-    const TSheetLayout layout(request.Settings);
+    const TSheetLayout layout(request.Settings, request.Purpose());
     if (!request.Svg) {
         WriteSheetsPdf(request.File, layout);
         return {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheets/SheetSettings.h"
+#include "sheets/SheetLayout.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -11,11 +11,16 @@
 //            [--margin-mm M] [--rod-width-mm W] [--unit-height-mm H] [--font-size N]
 //            [--sets N | --for-numbers N1,N2,...] [--extra-copy]
 //            [--set multiplying|dividing|both] [--gutter-mm G] [--cut-lines]
-//            [--cut-colour #RRGGBB] [--kerf-mm K]
+//            [--cut-colour #RRGGBB] [--kerf-mm K] [--engrave fill|lines] [--sheet-per-set]
+// or, with the same options but those of the contents, --calibration FILE.pdf|FILE.svg.
 struct TSheetsRequest {
     QString File;
-    bool Svg = false; // otherwise a PDF
+    bool Svg = false;         // otherwise a PDF
+    bool Calibration = false; // --calibration: the piece that checks scale and kerf
     TSheetSettings Settings;
+    TSheetPurpose Purpose() const {
+        return Calibration ? TSheetPurpose::Calibration : TSheetPurpose::Set;
+    }
 };
 
 class TArguments;

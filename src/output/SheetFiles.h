@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SheetSvg.h"
 #include "SheetSvgNames.h"
 #include "canvas/Types.h"
 #include "sheets/SheetLayout.h"
@@ -15,14 +16,10 @@
 // A PDF of all the sheets at true size (SheetsPdf).
 void WriteSheetsPdf(const QString &fileName, const TSheetLayout &layout);
 
-// SVG files for laser cutters, one per sheet: width and height in millimetres, a group
-// id="engrave" with everything drawn in black and every text as outlines, and a group id="cut"
-// with one closed unfilled outline per strip, grown by half the kerf, a hairline of 0.01 mm in
-// the cut colour. Returns the files written (SheetSvgFileNames). The names FILE-K.svg are the
-// program's own: none of them follows a link. The sheets of the same names that the program
-// wrote before and that the new ones do not replace (FindEarlierSheets) are removed once the
-// new ones are in place; other files of those names are left alone, and named in `leftAlone`.
+// SVG files for laser cutters, one per sheet (SheetSvg). Returns the files written
+// (SheetSvgFileNames). The names FILE-K.svg are the program's own: none of them follows a link.
+// The sheets of the same names that the program wrote before and that the new ones do not
+// replace (FindEarlierSheets) are removed once the new ones are in place; other files of those
+// names are left alone, and named in `leftAlone`.
 QStringList WriteSheetsSvg(const QString &fileName, const TSheetLayout &layout,
                            QStringList *leftAlone = nullptr);
-// One sheet's SVG document.
-QByteArray SheetSvg(const TSheetLayout &layout, int sheet);

@@ -1,8 +1,10 @@
 #include "SheetLayout.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -19,17 +21,80 @@ int tallestRows(const std::vector<TStripCount> &strips) {
     return rows;
 }
 
-// The strips one by one: for each copy the strips that have it, in the settings' order.
-std::vector<TStrip> expand(const std::vector<TStripCount> &counts) {
+QString tr(const char *text) {
+    return QCoreApplication::translate("TSheetLayout", text);
+}
+
+// The strips one by one: for each copy the strips that have it, in the settings' order. Each
+// copy of complete sets is a set of its own.
+std::vector<TStrip> expand(const TSheetSettings &settings, const std::vector<TStripCount> &counts) {
     int copies = 0;
     for (const TStripCount &s : counts)
         copies = std::max(copies, s.Count);
+    const bool numbered = settings.CompleteSets() > 1;
     std::vector<TStrip> strips;
     for (int copy = 0; copy < copies; ++copy)
         for (const TStripCount &s : counts)
             if (copy < s.Count)
-                strips.push_back({s.Kind, s.Digit, {}});
+                strips.push_back({s.Kind, s.Digit, numbered ? copy + 1 : 0, false, {}});
     return strips;
+}
+
+// The layout's measures for any settings, so that other kerfs can be tried.
+double spacing(const TSheetSettings &s) {
+    return s.GutterMm > 0 ? s.GutterMm : s.KerfMm;
+}
+
+double markReach(const TSheetSettings &s) {
+    if (s.GutterMm == 0)
+        return 0; // the strips' own frames are the lines to cut along
+    if (s.CutLines)
+        return TSheetLayout::CutLineMm;
+    const double length =
+        std::min(TSheetLayout::MarkMaxMm,
+                 s.GutterMm / 2 - TSheetLayout::MarkGapMm - TSheetLayout::MarkClearMm / 2);
+    return TSheetLayout::MarkGapMm + std::max(length, 0.5);
+}
+
+QRectF printable(const TSheetSettings &s) {
+    const QSizeF sheet = s.SheetMm();
+    const double m = s.MarginMm;
+    return QRectF(m, m, sheet.width() - 2 * m, sheet.height() - 2 * m);
+}
+
+QRectF stripArea(const TSheetSettings &s) {
+    // The marks and the cut outlines stay inside the printable area too, the footer below
+    // everything and the scale's upright arm right of everything.
+    const double reach = std::max(markReach(s), s.KerfMm / 2);
+    return printable(s).adjusted(reach, reach,
+                                 -reach - TSheetLayout::ScaleBarWidthMm - TSheetLayout::MarkClearMm,
+                                 -reach - TSheetLayout::FooterMm);
+}
+
+bool fitsUpright(const QRectF &area, double width, double height) {
+    return width <= area.width() + 1e-9 && height <= area.height() + 1e-9;
+}
+
+// Whether the strips fit, and whether only turned.
+std::optional<bool> fitting(const TSheetSettings &s, int rows) {
+    const QRectF area = stripArea(s);
+    const double w = s.RodWidthMm, h = rows * s.UnitHeightMm;
+    if (fitsUpright(area, w, h))
+        return false;
+    if (fitsUpright(area, h, w))
+        return true;
+    return std::nullopt;
+}
+
+// The longest the tallest strip may be either way, with the rod width that fits that way.
+double longestStrip(const TSheetSettings &s) {
+    const QRectF area = stripArea(s);
+    double longest = 0;
+    if (s.RodWidthMm <= area.width() + 1e-9)
+        longest = area.height();
+    if (s.RodWidthMm <= area.height() + 1e-9)
+        longest = std::max(longest, area.width());
+    return longest;
 }
 
 } // namespace
@@ -62,6 +127,58 @@ QString SheetContentsText(const TSheetSettings &settings) {
     return text;
 }
 
+std::vector<QLineF> MergedSegments(const std::vector<QLineF> &segments) {
+    // Lines by their place across, to the ten-thousandth of a millimetre.
+    using TSpans = std::vector<std::pair<double, double>>;
+    std::map<long long, std::pair<double, TSpans>> across, down;
+    std::vector<QLineF> merged;
+    auto add = [](auto &lines, double at, double from, double to) {
+        auto &line = lines[std::llround(at * 1e4)];
+        line.first = at;
+        line.second.emplace_back(std::min(from, to), std::max(from, to));
+    };
+    for (const QLineF &s : segments) {
+        if (s.y1() == s.y2())
+            add(across, s.y1(), s.x1(), s.x2());
+        else if (s.x1() == s.x2())
+            add(down, s.x1(), s.y1(), s.y2());
+        else
+            merged.push_back(s);
+    }
+    auto merge = [&merged](auto &lines, bool horizontal) {
+        for (auto &[key, line] : lines) {
+            auto &[at, spans] = line;
+            std::sort(spans.begin(), spans.end());
+            for (std::size_t i = 0; i < spans.size();) {
+                double from = spans[i].first, to = spans[i].second;
+                for (++i; i < spans.size() && spans[i].first <= to + 1e-6; ++i)
+                    to = std::max(to, spans[i].second);
+                merged.push_back(horizontal ? QLineF(from, at, to, at) : QLineF(at, from, at, to));
+            }
+        }
+    };
+    merge(across, true);
+    merge(down, false);
+    return merged;
+}
+
+QString StripSetText(const TStrip &strip) {
+    return strip.Set > 0 ? tr("Set %1").arg(strip.Set) : QString();
+}
+
+QStringList CalibrationText(const TSheetSettings &settings) {
+    QStringList lines{
+        tr("Calibration piece"),
+        tr("Square %1 x %1 mm").arg(mm(TSheetLayout::ScaleBarMm)),
+        tr("Rod width %1 mm").arg(mm(settings.RodWidthMm)),
+        tr("Unit height %1 mm").arg(mm(settings.UnitHeightMm)),
+        tr("Kerf %1 mm").arg(mm(settings.KerfMm)),
+        tr("Gutter %1 mm").arg(mm(settings.GutterMm)),
+        tr("Cut colour %1").arg(TSheetSettings::ColourName(settings.CutColour)),
+    };
+    return lines;
+}
+
 QString StripName(const TStrip &strip) {
     switch (strip.Kind) {
     case TStripKind::IndexRod:
@@ -78,7 +195,8 @@ QString StripName(const TStrip &strip) {
     return {};
 }
 
-TSheetLayout::TSheetLayout(const TSheetSettings &settings) : settings_(settings) {
+TSheetLayout::TSheetLayout(const TSheetSettings &settings, TSheetPurpose purpose)
+    : settings_(settings), purpose_(purpose) {
     settings_.Check();
     const QSizeF sheet = SheetMm();
     if (2 * settings_.MarginMm + FooterMm + 10 > sheet.height() ||
@@ -87,73 +205,115 @@ TSheetLayout::TSheetLayout(const TSheetSettings &settings) : settings_(settings)
                           QStringLiteral("Margins of %1 mm leave too little of a %2 x "
                                          "%3 mm sheet")
                               .arg(mm(settings_.MarginMm), mm(sheet.width()), mm(sheet.height())));
-    if (!settings_.CutLines && settings_.GutterMm < 2 * (MarkGapMm + 0.5) + MarkClearMm)
-        throw ESheetError(
-            F::Gutter, QStringLiteral("Cut marks need a gutter of at least %1 mm; choose a wider "
-                                      "gutter or cut lines")
-                           .arg(mm(2 * (MarkGapMm + 0.5) + MarkClearMm)));
-    if (settings_.CutLines && settings_.GutterMm < 2 * CutLineMm + MarkClearMm)
-        throw ESheetError(F::Gutter, QStringLiteral("Cut lines need a gutter of at least %1 mm")
+    const double gutter = settings_.GutterMm;
+    if (gutter > 0 && !settings_.CutLines && gutter < 2 * (MarkGapMm + 0.5) + MarkClearMm)
+        throw ESheetError(F::Gutter,
+                          tr("Cut marks need a gutter of at least %1 mm; choose a wider gutter, "
+                             "cut lines or a gutter of 0 to share the cuts")
+                              .arg(mm(2 * (MarkGapMm + 0.5) + MarkClearMm)));
+    if (gutter > 0 && settings_.CutLines && gutter < 2 * CutLineMm + MarkClearMm)
+        throw ESheetError(F::Gutter, tr("Cut lines need a gutter of at least %1 mm, or a gutter "
+                                        "of 0 to share the cuts")
                                          .arg(mm(2 * CutLineMm + MarkClearMm)));
+    if (gutter > 0 && settings_.KerfMm >= gutter - 1e-9)
+        throw ESheetError(F::Kerf, tr("A kerf of %1 mm makes the cut outlines of neighbouring "
+                                      "strips touch across a gutter of %2 mm; the largest kerf "
+                                      "that fits is %3 mm, or a gutter of 0 shares the cuts")
+                                       .arg(mm(settings_.KerfMm), mm(gutter),
+                                            mm(std::floor(gutter * 100 - 1 + 1e-6) / 100)));
+    checkFit();
+    layOut();
+}
 
-    const std::vector<TStripCount> counts = settings_.Strips();
-    const QRectF area = stripArea();
+void TSheetLayout::checkFit() const {
+    const int rows = purpose_ == TSheetPurpose::Calibration ? StripRows(TStripKind::IndexRod)
+                                                            : tallestRows(settings_.Strips());
+    if (fitting(settings_, rows))
+        return;
+    if (settings_.KerfMm > 0) {
+        // What the kerf's outlines take from the printable area may be all that is missing.
+        TSheetSettings without = settings_;
+        without.KerfMm = 0;
+        if (fitting(without, rows)) {
+            while (without.KerfMm + 0.01 < settings_.KerfMm) {
+                TSheetSettings wider = without;
+                wider.KerfMm = std::round((without.KerfMm + 0.01) * 100) / 100;
+                if (!fitting(wider, rows))
+                    break;
+                without = wider;
+            }
+            throw ESheetError(F::Kerf, tr("A kerf of %1 mm grows the cut outlines out of the "
+                                          "printable area; the largest kerf that fits is %2 mm")
+                                           .arg(mm(settings_.KerfMm), mm(without.KerfMm)));
+        }
+    }
+    const QRectF area = stripArea(settings_);
     if (settings_.RodWidthMm > area.width())
         throw ESheetError(F::RodWidth,
                           QStringLiteral("A rod %1 mm wide does not fit the %2 mm across the "
                                          "sheet; the widest that fits is %3 mm")
                               .arg(mm(settings_.RodWidthMm), mm(area.width()),
                                    mm(std::floor(area.width() * 100) / 100)));
-    const int rows = tallestRows(counts);
-    if (rows * settings_.UnitHeightMm > area.height() + 1e-9) {
-        const double largest = LargestUnitHeightMm();
-        throw ESheetError(
-            F::UnitHeight,
-            largest > 0
-                ? QStringLiteral("A rod of %1 rows %2 mm high does not fit the %3 mm the sheet "
-                                 "leaves; the largest unit height that fits is %4 mm")
-                      .arg(rows)
-                      .arg(mm(settings_.UnitHeightMm), mm(area.height()), mm(largest))
-                : QStringLiteral("No rod fits the %1 mm the sheet leaves").arg(mm(area.height())));
-    }
-    layOut();
+    const double largest = LargestUnitHeightMm();
+    throw ESheetError(
+        F::UnitHeight,
+        largest > 0
+            ? QStringLiteral("A rod of %1 rows %2 mm high does not fit the %3 mm the sheet "
+                             "leaves; the largest unit height that fits is %4 mm")
+                  .arg(rows)
+                  .arg(mm(settings_.UnitHeightMm), mm(longestStrip(settings_)), mm(largest))
+            : QStringLiteral("No rod fits the %1 mm the sheet leaves").arg(mm(area.height())));
 }
 
 QRectF TSheetLayout::PrintableMm() const {
-    const QSizeF sheet = SheetMm();
-    const double m = settings_.MarginMm;
-    return QRectF(m, m, sheet.width() - 2 * m, sheet.height() - 2 * m);
+    return printable(settings_);
+}
+
+QRectF TSheetLayout::StripAreaMm() const {
+    return stripArea(settings_);
 }
 
 double TSheetLayout::MarkReachMm() const {
-    if (settings_.CutLines)
-        return CutLineMm;
-    const double length = std::min(MarkMaxMm, settings_.GutterMm / 2 - MarkGapMm - MarkClearMm / 2);
-    return MarkGapMm + std::max(length, 0.5);
+    return markReach(settings_);
 }
 
-QRectF TSheetLayout::stripArea() const {
-    // The marks stay inside the printable area too, and the footer below everything.
-    const double reach = MarkReachMm();
-    const QRectF printable = PrintableMm();
-    return printable.adjusted(reach, reach, -reach, -reach - FooterMm);
+double TSheetLayout::SpacingMm() const {
+    return spacing(settings_);
 }
 
-int TSheetLayout::Columns() const {
-    const QRectF area = stripArea();
-    return int(std::floor((area.width() + settings_.GutterMm + 1e-9) /
-                          (settings_.RodWidthMm + settings_.GutterMm)));
+QRectF TSheetLayout::CutOutline(const QRectF &mm) const {
+    const double grow = settings_.KerfMm / 2;
+    return mm.adjusted(-grow, -grow, grow, grow);
+}
+
+std::vector<QLineF> TSheetLayout::CutSegments(int sheetIndex) const {
+    const TSheet &sheet = sheets_.at(sheetIndex);
+    std::vector<QRectF> outlines;
+    for (const TStrip &strip : sheet.Strips)
+        outlines.push_back(CutOutline(strip.Mm));
+    if (sheet.Square)
+        outlines.push_back(CutOutline(*sheet.Square));
+    std::vector<QLineF> edges;
+    for (const QRectF &r : outlines)
+        edges.insert(edges.end(),
+                     {QLineF(r.topLeft(), r.topRight()), QLineF(r.topRight(), r.bottomRight()),
+                      QLineF(r.bottomLeft(), r.bottomRight()),
+                      QLineF(r.topLeft(), r.bottomLeft())});
+    return MergedSegments(edges);
 }
 
 double TSheetLayout::LargestUnitHeightMm() const {
-    const int rows = tallestRows(settings_.Strips());
-    const double height = stripArea().height();
-    if (rows == 0 || height <= 0)
+    const int rows = purpose_ == TSheetPurpose::Calibration ? StripRows(TStripKind::IndexRod)
+                                                            : tallestRows(settings_.Strips());
+    const double longest = longestStrip(settings_);
+    if (rows == 0 || longest <= 0)
         return 0;
-    return std::floor(height / rows * 100 + 1e-9) / 100;
+    return std::floor(longest / rows * 100 + 1e-9) / 100;
 }
 
 void TSheetLayout::addMarks(TSheet &sheet, const QRectF &s) const {
+    if (settings_.GutterMm == 0)
+        return;
     if (settings_.CutLines) {
         sheet.CutLines.push_back(s.adjusted(-CutLineMm, -CutLineMm, CutLineMm, CutLineMm));
         return;
@@ -170,30 +330,46 @@ void TSheetLayout::addMarks(TSheet &sheet, const QRectF &s) const {
 }
 
 void TSheetLayout::layOut() {
-    const std::vector<TStrip> strips = expand(settings_.Strips());
-    const QRectF area = stripArea();
-    const double w = settings_.RodWidthMm, g = settings_.GutterMm, u = settings_.UnitHeightMm;
+    std::vector<TStrip> strips;
+    const int rows = purpose_ == TSheetPurpose::Calibration ? StripRows(TStripKind::IndexRod)
+                                                            : tallestRows(settings_.Strips());
+    turned_ = fitting(settings_, rows).value_or(false);
+    if (purpose_ == TSheetPurpose::Calibration)
+        strips.push_back({TStripKind::IndexRod, -1, 0, false, {}});
+    else
+        strips = expand(settings_, settings_.Strips());
+    const QRectF area = StripAreaMm();
+    // The strips are laid out upright in `frame`: the strip area itself, or turned, the strip
+    // area with its sides swapped, each place swapped back at the end.
+    const QRectF frame =
+        turned_ ? QRectF(area.top(), area.left(), area.height(), area.width()) : area;
+    const double w = settings_.RodWidthMm, g = SpacingMm(), u = settings_.UnitHeightMm;
 
-    double x = area.left(), y = area.top(), rowHeight = 0;
+    double x = frame.left(), y = frame.top(), rowHeight = 0;
     TSheet *sheet = nullptr;
+    int set = 0;
     for (const TStrip &strip : strips) {
         const double h = StripRows(strip.Kind) * u;
-        if (sheet && x + w > area.right() + 1e-9) {
-            x = area.left();
+        if (sheet && settings_.SheetPerSet && strip.Set != set)
+            sheet = nullptr;
+        set = strip.Set;
+        if (sheet && x + w > frame.right() + 1e-9) {
+            x = frame.left();
             y += rowHeight + g;
             rowHeight = 0;
         }
-        if (sheet && y + h > area.bottom() + 1e-9)
+        if (sheet && y + h > frame.bottom() + 1e-9)
             sheet = nullptr;
         if (!sheet) {
             sheets_.emplace_back();
             sheet = &sheets_.back();
-            x = area.left();
-            y = area.top();
+            x = frame.left();
+            y = frame.top();
             rowHeight = 0;
         }
         TStrip placed = strip;
-        placed.Mm = QRectF(x, y, w, h);
+        placed.Turned = turned_;
+        placed.Mm = turned_ ? QRectF(y, x, h, w) : QRectF(x, y, w, h);
         sheet->Strips.push_back(placed);
         addMarks(*sheet, placed.Mm);
         x += w + g;
@@ -201,13 +377,41 @@ void TSheetLayout::layOut() {
     }
 
     const QRectF printable = PrintableMm();
-    const QString contents = SheetContentsText(settings_);
+    const QString contents = purpose_ == TSheetPurpose::Calibration ? CalibrationText(settings_)[0]
+                                                                    : SheetContentsText(settings_);
     for (std::size_t i = 0; i < sheets_.size(); ++i) {
         TSheet &s = sheets_[i];
         s.Footer =
             QRectF(printable.left(), printable.bottom() - FooterMm, printable.width(), FooterMm);
         s.Contents = contents;
         s.Number = QStringLiteral("Sheet %1 of %2").arg(i + 1).arg(sheets_.size());
-        s.ScaleBar = QRectF(printable.right() - ScaleBarMm, s.Footer.bottom() - 3, ScaleBarMm, 1);
+        s.Advice = tr("Print at 100% (actual size)");
+        const double barBottom = s.Footer.bottom() - 2;
+        s.ScaleBar = QRectF(printable.right() - ScaleBarMm, barBottom - ScaleBarWidthMm, ScaleBarMm,
+                            ScaleBarWidthMm);
+        s.ScaleBarDown = QRectF(printable.right() - ScaleBarWidthMm, barBottom - ScaleBarMm,
+                                ScaleBarWidthMm, ScaleBarMm);
     }
+    if (purpose_ == TSheetPurpose::Calibration)
+        placeSquare(sheets_.front());
+}
+
+void TSheetLayout::placeSquare(TSheet &sheet) const {
+    // Beside the index rod, or under it where the sheet is too narrow.
+    const QRectF area = StripAreaMm(), &rod = sheet.Strips.front().Mm;
+    const double gap = std::max(SpacingMm(), 2 * MarkReachMm() + MarkClearMm);
+    const QSizeF size(ScaleBarMm, ScaleBarMm);
+    for (const QPointF &at :
+         {QPointF(rod.right() + gap, rod.top()), QPointF(rod.left(), rod.bottom() + gap)}) {
+        const QRectF square(at, size);
+        if (area.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(square)) {
+            sheet.Square = square;
+            sheet.SquareText = CalibrationText(settings_);
+            addMarks(sheet, square);
+            return;
+        }
+    }
+    throw ESheetError(F::Paper, tr("The calibration piece, an index rod and a %1 mm square, does "
+                                   "not fit the sheet")
+                                    .arg(mm(ScaleBarMm)));
 }

@@ -7,8 +7,11 @@
 #include "division/DivisionSet.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -43,10 +46,70 @@ void drawRod(const TStrip &strip, const TRodGeometry &geometry, TCanvas &canvas)
     }
 }
 
-void drawText(QPainter &painter, const QFont &font, const QPointF &baseline, const QString &text) {
-    painter.setFont(font);
+QString headerText(const TStrip &strip) {
+    switch (strip.Kind) {
+    case TStripKind::IndexRod:
+        return QStringLiteral("Index");
+    case TStripKind::DivisorRuler:
+        return QStringLiteral("Div");
+    case TStripKind::RemainderRuler:
+        return QStringLiteral("Rem");
+    case TStripKind::DigitRod:
+    case TStripKind::DigitRuler:
+        break;
+    }
+    return QString::number(strip.Digit);
+}
+
+// The rods' font as a canvas at the sheets' resolution sets it.
+QFont rodFont(const TStripMeasures &m) {
+    QImage image(1, 1, QImage::Format_Mono);
+    QPainter painter(&image);
+    TPainterCanvas canvas(&painter, SheetRodPixelsPerInch);
+    canvas.SetFontSize(m.FontSize);
+    return canvas.Font();
+}
+
+// Millimetres to whole tenths.
+double tenths(double mm) {
+    return std::round(mm * 10) / 10;
+}
+
+// A strip's set, small at the left of its header, clear of the header's own text.
+std::optional<TSheetText> setText(const TStrip &strip, const TSheetSettings &settings,
+                                  const QFont &rods) {
+    const QString text = StripSetText(strip);
+    if (text.isEmpty())
+        return std::nullopt;
+    const double unit = settings.UnitHeightMm, width = settings.RodWidthMm;
+    const double header = QFontMetricsF(rods).horizontalAdvance(headerText(strip)) *
+                          Units::MmPerInch / SheetRodPixelsPerInch;
+    const double inset = 0.3, clear = 0.8, free = (width - header) / 2 - inset - clear;
+    TSheetText label{text, {}, tenths(std::min(0.3 * unit, 1.8))};
+    for (;;) {
+        const QFontMetricsF metrics(SheetTextFont(label));
+        if (label.SizeMm <= 1 || metrics.horizontalAdvance(text) / 10 <= free) {
+            const double cell = (metrics.ascent() + metrics.descent()) / 10;
+            label.Baseline = StripTransform(strip).map(
+                QPointF(inset, (unit - cell) / 2 + metrics.ascent() / 10));
+            label.Angle = strip.Turned ? -90 : 0;
+            return label;
+        }
+        label.SizeMm = tenths(label.SizeMm - 0.1);
+    }
+}
+
+void drawTexts(QPainter &painter, const std::vector<TSheetText> &texts) {
     painter.setPen(Qt::black);
-    painter.drawText(baseline, text);
+    for (const TSheetText &text : texts) {
+        painter.save();
+        painter.translate(text.Baseline);
+        painter.rotate(text.Angle);
+        painter.scale(0.1, 0.1);
+        painter.setFont(SheetTextFont(text));
+        painter.drawText(QPointF(0, 0), text.Text);
+        painter.restore();
+    }
 }
 
 } // namespace
@@ -66,12 +129,65 @@ TStripMeasures StripMeasuresAt(const TSheetSettings &settings, int pixelsPerInch
     return m;
 }
 
+QTransform StripTransform(const TStrip &strip) {
+    const QRectF &r = strip.Mm;
+    // Turned a quarter anticlockwise: the strip's top along the sheet's left, its left edge
+    // along the bottom.
+    return strip.Turned ? QTransform(0, -1, 1, 0, r.left(), r.bottom())
+                        : QTransform::fromTranslate(r.left(), r.top());
+}
+
+QTransform RodUnitsToStrip(const TStrip &strip, const TStripMeasures &m) {
+    const int rows = StripRows(strip.Kind);
+    const QSizeF size = strip.Turned ? strip.Mm.size().transposed() : strip.Mm.size();
+    return QTransform::fromScale(size.width() / m.RodWidth,
+                                 size.height() / (double(rows) * m.UnitHeight));
+}
+
+void DrawStripRod(const TStrip &strip, const TStripMeasures &m, TCanvas &canvas) {
+    drawRod(strip, TRodGeometry(m.RodWidth, m.UnitHeight), canvas);
+}
+
+QFont SheetTextFont(const TSheetText &text) {
+    QFont font(TPainterCanvas::StandInFamily());
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setPixelSize(std::max(1, int(std::lround(text.SizeMm * 10))));
+    return font;
+}
+
+std::vector<TSheetText> SheetTexts(const TSheetLayout &layout, int sheetIndex) {
+    const TSheet &sheet = layout.Sheets().at(sheetIndex);
+    const QRectF &f = sheet.Footer;
+    const QString scale =
+        QStringLiteral("%1 mm: measure it to check the scale").arg(int(TSheetLayout::ScaleBarMm));
+    TSheetText label{scale, {}, 3};
+    // Right of the label the scale's upright arm.
+    label.Baseline = QPointF(sheet.ScaleBar.right() - 2 * TSheetLayout::ScaleBarWidthMm -
+                                 QFontMetricsF(SheetTextFont(label)).horizontalAdvance(scale) / 10,
+                             sheet.ScaleBar.top() - 1);
+    std::vector<TSheetText> texts{
+        {sheet.Contents, QPointF(f.left(), f.top() + 3.5)},
+        {QStringLiteral("%1. %2").arg(sheet.Number, sheet.Advice),
+         QPointF(f.left(), f.bottom() - 1)},
+        label,
+    };
+    const QFont rods = rodFont(StripMeasuresAt(layout.Settings(), SheetRodPixelsPerInch));
+    for (const TStrip &strip : sheet.Strips)
+        if (const std::optional<TSheetText> set = setText(strip, layout.Settings(), rods))
+            texts.push_back(*set);
+    if (sheet.Square)
+        for (int i = 0; i < sheet.SquareText.size(); ++i)
+            texts.push_back(
+                {sheet.SquareText[i], sheet.Square->topLeft() + QPointF(3, 7 + 5.5 * i)});
+    return texts;
+}
+
 void PaintSheet(QPainter &painter, const TSheetLayout &layout, int sheetIndex, double dotsPerMm,
                 int rodPixelsPerInch) {
     const TSheet &sheet = layout.Sheets().at(sheetIndex);
     const int ppi = std::max(1, rodPixelsPerInch);
     const TStripMeasures m = StripMeasuresAt(layout.Settings(), ppi);
-    const TRodGeometry geometry(m.RodWidth, m.UnitHeight);
+    const QTransform toDevice = QTransform::fromScale(dotsPerMm, dotsPerMm);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -80,11 +196,8 @@ void PaintSheet(QPainter &painter, const TSheetLayout &layout, int sheetIndex, d
         canvas.SetFontSize(m.FontSize);
         for (const TStrip &strip : sheet.Strips) {
             const int rows = StripRows(strip.Kind);
-            painter.resetTransform();
-            painter.translate(strip.Mm.left() * dotsPerMm, strip.Mm.top() * dotsPerMm);
-            painter.scale(strip.Mm.width() * dotsPerMm / m.RodWidth,
-                          strip.Mm.height() * dotsPerMm / (double(rows) * m.UnitHeight));
-            drawRod(strip, geometry, canvas);
+            painter.setTransform(RodUnitsToStrip(strip, m) * StripTransform(strip) * toDevice);
+            DrawStripRod(strip, m, canvas);
             canvas.Flush();
             // The strip's outer frame once more as the device's thinnest line, through the
             // frame's own units: the edge to cut along never vanishes at a low resolution.
@@ -93,13 +206,12 @@ void PaintSheet(QPainter &painter, const TSheetLayout &layout, int sheetIndex, d
             painter.drawRect(QRectF(0.5, 0.5, m.RodWidth - 1.0, rows * double(m.UnitHeight) - 1));
         }
     }
-    painter.resetTransform();
-    painter.scale(dotsPerMm, dotsPerMm);
+    painter.setTransform(toDevice);
 
-    // Marks and lines as thin as a printer draws them clearly.
-    QPen thin(Qt::black, 0.1);
-    thin.setCapStyle(Qt::FlatCap);
-    painter.setPen(thin);
+    // Marks as wide as a printer draws them clearly, lines as thin.
+    QPen marks(Qt::black, TSheetLayout::MarkWidthMm);
+    marks.setCapStyle(Qt::FlatCap);
+    painter.setPen(marks);
     painter.setBrush(Qt::NoBrush);
     for (const QLineF &mark : sheet.CutMarks)
         painter.drawLine(mark);
@@ -107,20 +219,13 @@ void PaintSheet(QPainter &painter, const TSheetLayout &layout, int sheetIndex, d
     painter.setPen(line);
     for (const QRectF &outline : sheet.CutLines)
         painter.drawRect(outline);
+    if (sheet.Square) {
+        painter.setPen(QPen(Qt::black, 0.1));
+        painter.drawRect(sheet.Square->adjusted(0.05, 0.05, -0.05, -0.05));
+    }
 
-    QFont font(TPainterCanvas::StandInFamily());
-    font.setStyleStrategy(QFont::NoAntialias);
-    // Texts 3 mm high; pixel sizes are whole, so they are drawn in tenths of a millimetre.
-    font.setPixelSize(30);
-    painter.save();
-    painter.scale(0.1, 0.1);
-    const QRectF &f = sheet.Footer;
-    drawText(painter, font, QPointF(f.left(), f.top() + 3.5) * 10, sheet.Contents);
-    drawText(painter, font, QPointF(f.left(), f.bottom() - 1) * 10, sheet.Number);
-    drawText(
-        painter, font, QPointF(sheet.ScaleBar.left(), sheet.ScaleBar.top() - 1) * 10,
-        QStringLiteral("%1 mm: measure it to check the scale").arg(int(TSheetLayout::ScaleBarMm)));
-    painter.restore();
+    drawTexts(painter, SheetTexts(layout, sheetIndex));
     painter.fillRect(sheet.ScaleBar, Qt::black);
+    painter.fillRect(sheet.ScaleBarDown, Qt::black);
     painter.restore();
 }

@@ -7,8 +7,9 @@
 
 // The PDF document of all the sheets at true size, written in memory: one page per sheet of the
 // sheet's size without margins, in vectors, with the contents as its title
-// ("Dorvelle's Multiplying Rods - Multiplying set, 3 copies"). The same document is saved and
-// printed. Raises Exception when the document cannot be made whole.
+// ("Dorvelle's Multiplying Rods - Multiplying set, 3 copies"), whose catalog asks viewers to
+// print at actual size (PrintScaling None). The same document is saved and printed. Raises
+// Exception when the document cannot be made whole.
 QByteArray SheetsPdf(const TSheetLayout &layout);
 
 // The document's title.

@@ -60,22 +60,30 @@ inline constexpr TSheetSetting ExtraCopy{"extra-copy", "", TSheetUnit::Switch, 0
 inline constexpr TSheetSetting Set{"set", "SET", TSheetUnit::Word, 0, 0, 0,
     QT_TRANSLATE_NOOP("SheetSettings", "multiplying (the default), dividing or both"),
     "multiplying"};
+inline constexpr TSheetSetting SheetPerSet{"sheet-per-set", "", TSheetUnit::Switch, 0, 0, 1,
+    QT_TRANSLATE_NOOP("SheetSettings", "with --sets: each set starts on a sheet of its own")};
 inline constexpr TSheetSetting Gutter{"gutter-mm", "G", TSheetUnit::Millimetre, 4, 0, 50,
-    QT_TRANSLATE_NOOP("SheetSettings", "the space between strips (default %1)")};
+    QT_TRANSLATE_NOOP("SheetSettings", "the space between strips (default %1); 0: the strips abut\n"
+                                       "and neighbours share one cut, spaced by the kerf")};
 inline constexpr TSheetSetting CutLines{"cut-lines", "", TSheetUnit::Switch, 0, 0, 1,
     QT_TRANSLATE_NOOP("SheetSettings", "thin lines round every strip instead of marks at its corners")};
 inline constexpr TSheetSetting CutColour{"cut-colour", "#RRGGBB", TSheetUnit::Word, 0, 0, 0,
     QT_TRANSLATE_NOOP("SheetSettings", "the cut outlines' colour in an SVG (default %1)"),
     "#ff0000"};
 inline constexpr TSheetSetting Kerf{"kerf-mm", "K", TSheetUnit::Millimetre, 0, 0, 5,
-    QT_TRANSLATE_NOOP("SheetSettings", "the laser's kerf: an SVG's cut outlines grow by half of it\n"
-                                       "(default %1)")};
+    QT_TRANSLATE_NOOP("SheetSettings", "the laser's kerf: an SVG's cut outlines grow by half of it,\n"
+                                       "so that every strip comes out at its true size (default %1);\n"
+                                       "less than the gutter")};
+inline constexpr TSheetSetting Engrave{"engrave", "fill|lines", TSheetUnit::Word, 0, 0, 0,
+    QT_TRANSLATE_NOOP("SheetSettings", "in an SVG, digits, triangles and wedges as filled areas to\n"
+                                       "engrave (fill, the default) or as outlines to score (lines)"),
+    "fill"};
 // clang-format on
 
 // Every row, in the order the help lists them.
-inline constexpr std::array<const TSheetSetting *, 14> All{
-    &Paper,   &Landscape, &Margin, &RodWidth, &UnitHeight, &FontSize,  &Sets,
-    &Numbers, &ExtraCopy, &Set,    &Gutter,   &CutLines,   &CutColour, &Kerf,
+inline constexpr std::array<const TSheetSetting *, 16> All{
+    &Paper,     &Landscape, &Margin,      &RodWidth, &UnitHeight, &FontSize,  &Sets, &Numbers,
+    &ExtraCopy, &Set,       &SheetPerSet, &Gutter,   &CutLines,   &CutColour, &Kerf, &Engrave,
 };
 
 } // namespace SheetSettings

@@ -145,6 +145,17 @@ std::optional<TSheetSet> TSheetSettings::SetNamed(const QString &name) {
     return std::nullopt;
 }
 
+TEngraving TSheetSettings::EngravingNamed(const QString &name) {
+    if (name == QLatin1String("fill"))
+        return TEngraving::Filled;
+    if (name == QLatin1String("lines"))
+        return TEngraving::Lines;
+    throw ESheetError(ESheetError::TField::Engraving,
+                      QCoreApplication::translate("SheetSettings",
+                                                  "The engraving must be fill or lines, not '%1'")
+                          .arg(name));
+}
+
 QString TSheetSettings::SetName(TSheetSet set) {
     for (const auto &[named, setName] : setNames)
         if (named == set)
@@ -202,6 +213,10 @@ void TSheetSettings::Check() const {
     checkLength(F::Margin, "margin", MarginMm);
     checkLength(F::Gutter, "gutter", GutterMm);
     checkLength(F::Kerf, "kerf", KerfMm);
+}
+
+int TSheetSettings::CompleteSets() const {
+    return Numbers.isEmpty() ? Sets + (ExtraCopy ? 1 : 0) : 1;
 }
 
 std::vector<TStripCount> TSheetSettings::Strips() const {

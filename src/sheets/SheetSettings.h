@@ -19,6 +19,10 @@ enum class TSheetSet { Multiplying, Dividing, Both };
 // set's divisor ruler, digit rulers and remainder ruler.
 enum class TStripKind { IndexRod, DigitRod, DivisorRuler, DigitRuler, RemainderRuler };
 
+// How an SVG for a laser cutter takes the filled parts (digits, triangles, wedges): as filled
+// areas to engrave, or as their outlines to score, so that the whole sheet runs as vector work.
+enum class TEngraving { Filled, Lines };
+
 struct TStripCount {
     TStripKind Kind;
     int Digit; // 0 to 9 for digit rods and rulers, -1 otherwise
@@ -40,7 +44,8 @@ public:
         Margin,
         Gutter,
         CutColour,
-        Kerf
+        Kerf,
+        Engraving
     };
     ESheetError(TField field, QString message) : Exception(std::move(message)), field_(field) {}
     TField Field() const { return field_; }
@@ -70,11 +75,16 @@ struct TSheetSettings {
     QSizeF PaperMm;    // portrait: width below height as named
     bool Landscape = false;
     double MarginMm = SheetSettings::Margin.Default;
-    double GutterMm = SheetSettings::Gutter.Default;
+    double GutterMm = SheetSettings::Gutter.Default; // 0: the strips abut and share their cuts
 
     bool CutLines = false; // thin lines round each strip instead of marks at its corners
     TColor CutColour;
     double KerfMm = SheetSettings::Kerf.Default;
+    TEngraving Engraving = TEngraving::Filled;
+    bool SheetPerSet = false; // each complete set starts on a sheet of its own
+
+    // Complete sets the sheets hold, counting the extra copy: 1 for rods for numbers.
+    int CompleteSets() const;
 
     // The paper by name (any case) or "WxHmm" (e.g. "100x150mm", with a point or a comma in
     // either side); raises ESheetError (Paper).
@@ -102,6 +112,8 @@ struct TSheetSettings {
     // "multiplying", "dividing" or "both" to the set, or nothing.
     static std::optional<TSheetSet> SetNamed(const QString &name);
     static QString SetName(TSheetSet set);
+    // "fill" or "lines" to the engraving; raises ESheetError (Engraving).
+    static TEngraving EngravingNamed(const QString &name);
 };
 
 // The setting's help line in the user's language, with its default and range filled in.

@@ -80,6 +80,7 @@ private slots:
     void accessKeysReachTheirControls();
     void saveButtonsWriteTheSheets();
     void saveSvgTellsOfFilesLeftAlone();
+    void laserChoicesAndTheCalibrationPiece();
 
 private:
     MainWindowFixture windows;
@@ -305,11 +306,11 @@ void TestSheetsDialog::accessKeysReachTheirControls() {
             take(label->text());
             labels << label;
         }
-    QCOMPARE(labels.size(), 10);
+    QCOMPARE(labels.size(), 11);
     for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
         if (button->isVisibleTo(&dialog))
             take(button->text());
-    QCOMPARE(keys.size(), 18);
+    QCOMPARE(keys.size(), 21);
 
     for (QLabel *label : labels) {
         named<QComboBox>(dialog, "set")->setFocus();
@@ -341,6 +342,47 @@ void TestSheetsDialog::saveButtonsWriteTheSheets() {
     QTest::mouseClick(button(dialog, "Save SVG..."), Qt::LeftButton);
     QCOMPARE(asked, QStringLiteral("svg"));
     QCOMPARE(QDir(dir.path()).entryList({"*.svg"}), (QStringList{"rods-1.svg", "rods-2.svg"}));
+}
+
+// The laser's choices reach the sheets, and the calibration piece is saved as either file.
+void TestSheetsDialog::laserChoicesAndTheCalibrationPiece() {
+    QTemporaryDir dir;
+    TSheetsDialog &dialog = *MainWindowFixture::SheetsWindow();
+    auto *engrave = named<QComboBox>(dialog, "engrave");
+    engrave->setCurrentIndex(engrave->findText(QStringLiteral("Lines")));
+    named<QSpinBox>(dialog, "sets")->setValue(2);
+    auto *perSet = named<QCheckBox>(dialog, "sheet-per-set");
+    QTest::mouseClick(perSet, Qt::LeftButton);
+    QVERIFY(dialog.Layout());
+    QCOMPARE(dialog.Layout()->Settings().Engraving, TEngraving::Lines);
+    QVERIFY(dialog.Layout()->Settings().SheetPerSet);
+    QCOMPARE(dialog.Layout()->Sheets().size(), std::size_t(4)); // two sheets for each set
+    // Rods for numbers are one set: nothing to put on sheets of their own.
+    named<QLineEdit>(dialog, "for-numbers")->setText(QStringLiteral("8888"));
+    QTest::keyClick(named<QLineEdit>(dialog, "for-numbers"), Qt::Key_End);
+    QTest::keyClicks(named<QLineEdit>(dialog, "for-numbers"), QStringLiteral(" 1"));
+    QVERIFY(!perSet->isEnabled());
+    QVERIFY(!dialog.Layout()->Settings().SheetPerSet);
+
+    QStringList offered;
+    QString chosen = QStringLiteral("piece.pdf");
+    dialog.AskFileName = [&](QWidget *, const QString &, const QString &,
+                             const QList<TFileType> &types) {
+        offered.clear();
+        for (const TFileType &type : types)
+            offered << type.Suffix;
+        return dir.filePath(chosen);
+    };
+    QTest::mouseClick(button(dialog, "Calibration piece..."), Qt::LeftButton);
+    QCOMPARE(offered, (QStringList{"svg", "pdf"}));
+    QVERIFY(QFileInfo(dir.filePath("piece.pdf")).size() > 1000);
+    chosen = QStringLiteral("piece.svg");
+    QTest::mouseClick(button(dialog, "Calibration piece..."), Qt::LeftButton);
+    QFile svg(dir.filePath("piece.svg"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QByteArray text = svg.readAll();
+    QVERIFY(text.contains("Calibration piece"));
+    QCOMPARE(text.count("<rect "), 2); // the rod and the square, cut
 }
 
 // Saved again over the sheets of an earlier set: those the new set does not replace go, a file

@@ -396,10 +396,11 @@ void TestCommandLine::badArguments_data() {
     QTest::newRow("an option of the sheets") << QStringList{"--export", "FILE.png", "--paper", "A4"}
                                              << "--paper does not apply to --export";
     QTest::newRow("an option of the sheets without a command")
-        << QStringList{"--kerf-mm", "0.2"} << "--kerf-mm needs --sheets FILE; see --help";
+        << QStringList{"--kerf-mm", "0.2"}
+        << "--kerf-mm needs --sheets FILE or --calibration FILE; see --help";
     QTest::newRow("an option of both without a command")
         << QStringList{"--landscape"}
-        << "--landscape needs --export FILE or --sheets FILE; see --help";
+        << "--landscape needs --export FILE or --sheets FILE or --calibration FILE; see --help";
     QTest::newRow("both sets in one export")
         << QStringList{"--export", "FILE.png", "--set", "both"}
         << "--set both applies only to --sheets: an export holds one set";

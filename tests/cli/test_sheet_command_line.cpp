@@ -10,6 +10,7 @@ class TestSheetCommandLine : public QObject {
     Q_OBJECT
 private slots:
     void writesTheSheets();
+    void writesTheLaserChoicesAndTheCalibrationPiece();
     void commaOrPointGiveTheSameSheets();
     void refusedArguments_data();
     void refusedArguments();
@@ -31,6 +32,32 @@ void TestSheetCommandLine::writesTheSheets() {
     QFile first(dir.filePath("set-1.svg"));
     QVERIFY(first.open(QIODevice::ReadOnly));
     QVERIFY(first.readAll().contains("stroke=\"#0000ff\""));
+}
+
+void TestSheetCommandLine::writesTheLaserChoicesAndTheCalibrationPiece() {
+    QTemporaryDir dir;
+    const Run shared = runProgram({"--sheets", dir.filePath("bed.svg"), "--paper", "300x200mm",
+                                   "--sets", "2", "--gutter-mm", "0", "--kerf-mm", "0.2",
+                                   "--engrave", "lines", "--sheet-per-set"});
+    QCOMPARE(shared.exitCode, 0);
+    QVERIFY2(shared.err.isEmpty(), qPrintable(shared.err));
+    // Two sets of eleven strips, turned on the bed: two sheets for each set.
+    QCOMPARE(entries(dir.path()),
+             (QStringList{"bed-1.svg", "bed-2.svg", "bed-3.svg", "bed-4.svg"}));
+    QFile first(dir.filePath("bed-1.svg"));
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    const QByteArray svg = first.readAll();
+    QVERIFY(svg.contains("inkscape:label=\"Score\""));
+    QVERIFY(!svg.contains("fill=\"#000000\""));
+    QVERIFY(svg.contains("<desc>") && svg.contains("engraving as lines only"));
+
+    const Run piece = runProgram(
+        {"--calibration", dir.filePath("piece.pdf"), "--kerf-mm", "0.1", "--unit-height-mm", "4"});
+    QCOMPARE(piece.exitCode, 2); // a kerf means nothing on paper
+    const Run pdf =
+        runProgram({"--calibration", dir.filePath("piece.pdf"), "--unit-height-mm", "4"});
+    QCOMPARE(pdf.exitCode, 0);
+    QVERIFY(QFile::exists(dir.filePath("piece.pdf")));
 }
 
 void TestSheetCommandLine::commaOrPointGiveTheSameSheets() {
@@ -77,11 +104,11 @@ void TestSheetCommandLine::refusedArguments_data() {
         << QStringList{"--kerf-mm", "0.2"} << "--kerf-mm applies only to an SVG";
     QTest::newRow("a cut colour for a PDF")
         << QStringList{"--cut-colour", "#0000ff"} << "--cut-colour applies only to an SVG";
-    QTest::newRow("the default unit height on landscape paper")
-        << QStringList{"--landscape"}
+    QTest::newRow("the default unit height on a square paper")
+        << QStringList{"--paper", "250x250mm"}
         << "--unit-height-mm is not given and its default, 5.5, does not fit: A rod of 46 rows "
-           "5.5 mm high does not fit the 177.5 mm the sheet leaves; the largest unit height "
-           "that fits is 3.85 mm";
+           "5.5 mm high does not fit the 225 mm the sheet leaves; the largest unit height "
+           "that fits is 4.89 mm";
     QTest::newRow("the default margins on a small paper")
         << QStringList{"--paper", "60x40mm"} << "--margin-mm is not given and its default, 10,";
     QTest::newRow("with --export") << QStringList{"--export", "DIR/rods.png"}
@@ -99,6 +126,25 @@ void TestSheetCommandLine::refusedArguments_data() {
     QTest::newRow("an option of --export")
         << QStringList{"--rod", "7"} << "--rod does not apply to --sheets";
     QTest::newRow("unknown option") << QStringList{"--colour", "red"} << "Unknown option 'colour'.";
+    QTest::newRow("a kerf wider than the gutter")
+        << QStringList{"--sheets",    "DIR/set.svg", "--kerf-mm",  "5",
+                       "--gutter-mm", "0.7",         "--cut-lines"}
+        << "--kerf-mm: A kerf of 5 mm makes the cut outlines of neighbouring strips touch "
+           "across a gutter of 0.7 mm; the largest kerf that fits is 0.69 mm";
+    QTest::newRow("an engraving for a PDF")
+        << QStringList{"--engrave", "lines"} << "--engrave applies only to an SVG";
+    QTest::newRow("an engraving of another word")
+        << QStringList{"--sheets", "DIR/set.svg", "--engrave", "raster"}
+        << "--engrave: The engraving must be fill or lines, not 'raster'";
+    QTest::newRow("a sheet per set for numbers")
+        << QStringList{"--for-numbers", "12", "--sheet-per-set"}
+        << "--sheet-per-set and --for-numbers cannot be given together";
+    QTest::newRow("sets for the calibration piece")
+        << QStringList{"--calibration", "DIR/piece.svg", "--sets", "3"}
+        << "--sets does not apply to --calibration";
+    QTest::newRow("the calibration piece and sheets")
+        << QStringList{"--calibration", "DIR/piece.svg", "--sheets", "DIR/set.svg"}
+        << "cannot be given together";
 }
 
 void TestSheetCommandLine::refusedArguments() {
@@ -111,7 +157,7 @@ void TestSheetCommandLine::refusedArguments() {
     existing.close();
     QStringList all = arguments;
     all.replaceInStrings("DIR/", dir.path() + '/');
-    if (!all.contains("--sheets"))
+    if (!all.contains("--sheets") && !all.contains("--calibration"))
         all = QStringList{"--sheets", target} + all;
     const Run run = runProgram(all);
     QCOMPARE(run.exitCode, 2);

@@ -3,12 +3,16 @@
 // they were when any file cannot be written.
 #include "output/ExportError.h"
 #include "output/SheetFiles.h"
+#include "output/SheetSvg.h"
 #include "sheets/SheetLayout.h"
+#include "sheets/SheetPainter.h"
 #include "support/SheetMeasure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -35,26 +39,37 @@ QByteArray contents(const QString &file) {
 
 // An SVG file's elements as far as the tests look at them.
 struct TSvgFile {
-    QString Width, Height, ViewBox;
-    struct TCut {
-        QString Element;
+    QString Width, Height, ViewBox, Description;
+    bool DeclaresLayers = false; // the vector editors' namespace
+    struct TElement {
+        QString Name, Fill, Stroke, StrokeWidth, Path;
+        bool Styled = false; // its own fill and stroke
         QRectF Rect;
     };
-    QVector<TCut> Cut;
-    QString CutFill, CutStroke, CutStrokeWidth;
-    int EngraveShapes = 0;
-    QStringList EngraveColours; // every fill and stroke named inside the engrave group
-    QStringList Elements;       // every element's name
+    struct TLayer {
+        QString Id, Mode, Label;
+        QVector<TElement> Elements;
+    };
+    QVector<TLayer> Layers;
+    QStringList Elements; // every element's name
+    const TLayer *Layer(const QString &id) const {
+        for (const TLayer &layer : Layers)
+            if (layer.Id == id)
+                return &layer;
+        return nullptr;
+    }
 };
 
-TSvgFile readSvg(const QString &file) {
+const QString inkscapeNamespace = QStringLiteral("http://www.inkscape.org/namespaces/inkscape");
+
+TSvgFile readSvg(const QByteArray &text) {
     TSvgFile svg;
-    QXmlStreamReader xml(contents(file));
-    QString group;
+    QXmlStreamReader xml(text);
+    TSvgFile::TLayer *layer = nullptr;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isEndElement() && xml.name() == QLatin1String("g"))
-            group.clear();
+            layer = nullptr;
         if (!xml.isStartElement())
             continue;
         const auto a = xml.attributes();
@@ -63,31 +78,67 @@ TSvgFile readSvg(const QString &file) {
             svg.Width = a.value("width").toString();
             svg.Height = a.value("height").toString();
             svg.ViewBox = a.value("viewBox").toString();
+            for (const QXmlStreamNamespaceDeclaration &ns : xml.namespaceDeclarations())
+                svg.DeclaresLayers =
+                    svg.DeclaresLayers || (ns.prefix() == QLatin1String("inkscape") &&
+                                           ns.namespaceUri() == inkscapeNamespace);
+        } else if (xml.name() == QLatin1String("desc")) {
+            svg.Description = xml.readElementText();
         } else if (xml.name() == QLatin1String("g")) {
-            group = a.value("id").toString();
-            if (group == QLatin1String("cut")) {
-                svg.CutFill = a.value("fill").toString();
-                svg.CutStroke = a.value("stroke").toString();
-                svg.CutStrokeWidth = a.value("stroke-width").toString();
-            } else if (group == QLatin1String("engrave")) {
-                svg.EngraveColours << a.value("fill").toString() << a.value("stroke").toString();
-            }
-        } else if (group == QLatin1String("cut")) {
-            svg.Cut.push_back({xml.name().toString(),
-                               QRectF(a.value("x").toDouble(), a.value("y").toDouble(),
-                                      a.value("width").toDouble(), a.value("height").toDouble())});
-            if (a.hasAttribute("fill") || a.hasAttribute("stroke") || a.hasAttribute("transform"))
-                svg.Cut.back().Element += QStringLiteral(" (styled)");
-        } else if (group == QLatin1String("engrave")) {
-            ++svg.EngraveShapes;
-            for (const char *colour : {"fill", "stroke"})
-                if (a.hasAttribute(colour))
-                    svg.EngraveColours << a.value(colour).toString();
+            svg.Layers.push_back({a.value("id").toString(),
+                                  a.value(inkscapeNamespace, "groupmode").toString(),
+                                  a.value(inkscapeNamespace, "label").toString(),
+                                  {}});
+            layer = &svg.Layers.back();
+        } else if (layer) {
+            layer->Elements.push_back(
+                {xml.name().toString(), a.value("fill").toString(), a.value("stroke").toString(),
+                 a.value("stroke-width").toString(), a.value("d").toString(),
+                 a.hasAttribute("fill") && a.hasAttribute("stroke"),
+                 QRectF(a.value("x").toDouble(), a.value("y").toDouble(),
+                        a.value("width").toDouble(), a.value("height").toDouble())});
         }
     }
     if (xml.hasError())
         svg.Elements << QStringLiteral("error: ") + xml.errorString();
     return svg;
+}
+
+TSvgFile readSvg(const QString &file) {
+    return readSvg(contents(file));
+}
+
+// A path of straight lines only, "M x y L x y ...", as segments.
+std::vector<QLineF> segments(const QString &path) {
+    static const QRegularExpression step(QStringLiteral("([MLZ])\\s*(?:([-0-9.]+) ([-0-9.]+))?"));
+    std::vector<QLineF> lines;
+    QPointF at, start;
+    auto steps = step.globalMatch(path);
+    while (steps.hasNext()) {
+        const QRegularExpressionMatch m = steps.next();
+        const QPointF p(m.captured(2).toDouble(), m.captured(3).toDouble());
+        if (m.captured(1) == QLatin1String("M"))
+            start = at = p;
+        else if (m.captured(1) == QLatin1String("L"))
+            lines.emplace_back(at, p), at = p;
+        else
+            lines.emplace_back(at, start), at = start;
+    }
+    return lines;
+}
+
+// The SVG rendered as laser software shows it, its hairlines as wide as the PDF's lines.
+QImage renderSvg(QByteArray text, const QSizeF &sheetMm, double dotsPerMm) {
+    text.replace("stroke-width=\"0.01\"", "stroke-width=\"0.1\"");
+    QSvgRenderer renderer(text);
+    QImage image(int(std::lround(sheetMm.width() * dotsPerMm)),
+                 int(std::lround(sheetMm.height() * dotsPerMm)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (!renderer.isValid())
+        return {};
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(0, 0, image.width(), image.height()));
+    return image;
 }
 
 bool near(double a, double b, double tolerance) {
@@ -124,7 +175,9 @@ private slots:
     void pdfTitle();
     void svgForLaserCutters_data();
     void svgForLaserCutters();
-    void engraveGroupShowsThePdfPage();
+    void svgShowsThePdfPage_data();
+    void svgShowsThePdfPage();
+    void pdfAsksForActualSize();
     void failureLeavesEveryTargetAsItWas();
     void svgNames();
     void sheetsBearTheProgramsMark();
@@ -183,9 +236,13 @@ void TestSheetFiles::svgForLaserCutters_data() {
     QTest::addColumn<double>("kerf");
     QTest::addColumn<QString>("colour");
     QTest::addColumn<bool>("cutLines");
-    QTest::newRow("one sheet, red") << 0 << 0.0 << "#ff0000" << false;
-    QTest::newRow("four sheets, blue, kerf") << 2 << 0.3 << "#0000ff" << false;
-    QTest::newRow("cut lines, kerf") << 1 << 0.15 << "#00a0b0" << true;
+    QTest::addColumn<double>("gutter");
+    QTest::addColumn<bool>("lines");
+    QTest::newRow("one sheet, red") << 0 << 0.0 << "#ff0000" << false << 4.0 << false;
+    QTest::newRow("four sheets, green, kerf") << 2 << 0.3 << "#00ff00" << false << 4.0 << false;
+    QTest::newRow("cut lines, kerf, lines") << 1 << 0.15 << "#00a0b0" << true << 4.0 << true;
+    QTest::newRow("shared cuts") << 2 << 0.0 << "#ff0000" << false << 0.0 << false;
+    QTest::newRow("shared cuts, kerf, lines") << 1 << 0.2 << "#ff0000" << false << 0.0 << true;
 }
 
 void TestSheetFiles::svgForLaserCutters() {
@@ -193,6 +250,8 @@ void TestSheetFiles::svgForLaserCutters() {
     QFETCH(double, kerf);
     QFETCH(QString, colour);
     QFETCH(bool, cutLines);
+    QFETCH(double, gutter);
+    QFETCH(bool, lines);
     TSheetSettings s;
     if (sets == 0)
         s.Numbers = QStringList{QStringLiteral("123")}; // four rods: one sheet
@@ -201,6 +260,8 @@ void TestSheetFiles::svgForLaserCutters() {
     s.KerfMm = kerf;
     s.CutColour = TSheetSettings::ParseColour(colour);
     s.CutLines = cutLines;
+    s.GutterMm = gutter;
+    s.Engraving = lines ? TEngraving::Lines : TEngraving::Filled;
     const TSheetLayout layout(s);
     QDir folder(dir_.filePath(QTest::currentDataTag()));
     QVERIFY(folder.mkpath(QStringLiteral(".")));
@@ -221,56 +282,126 @@ void TestSheetFiles::svgForLaserCutters() {
         QCOMPARE(svg.ViewBox, QStringLiteral("0 0 210 297"));
         QVERIFY(!svg.Elements.contains(QStringLiteral("text")));
         QVERIFY(!contents(written[i]).contains("<text"));
-        QCOMPARE(svg.CutFill, QStringLiteral("none"));
-        QCOMPARE(svg.CutStroke, colour);
-        QCOMPARE(svg.CutStrokeWidth, QStringLiteral("0.01"));
-        const TSheet &sheet = layout.Sheets()[i];
-        QCOMPARE(svg.Cut.size(), qsizetype(sheet.Strips.size()));
-        for (qsizetype k = 0; k < svg.Cut.size(); ++k) {
-            QCOMPARE(svg.Cut[k].Element, QStringLiteral("rect"));
-            const QRectF grown =
-                sheet.Strips[k].Mm.adjusted(-kerf / 2, -kerf / 2, kerf / 2, kerf / 2);
-            const QRectF &cut = svg.Cut[k].Rect;
-            QVERIFY(near(cut.left(), grown.left(), 1e-3) && near(cut.top(), grown.top(), 1e-3) &&
-                    near(cut.width(), grown.width(), 1e-3) &&
-                    near(cut.height(), grown.height(), 1e-3));
+
+        // Three layers as vector editors and laser software take them, every element styled.
+        QVERIFY(svg.DeclaresLayers);
+        QCOMPARE(svg.Layers.size(), 3);
+        const QStringList labels{"Engrave", "Score", "Cut"};
+        for (qsizetype k = 0; k < 3; ++k) {
+            QCOMPARE(svg.Layers[k].Id, labels[k].toLower());
+            QCOMPARE(svg.Layers[k].Label, labels[k]);
+            QCOMPARE(svg.Layers[k].Mode, QStringLiteral("layer"));
+            for (const TSvgFile::TElement &e : svg.Layers[k].Elements)
+                QVERIFY2(e.Styled, qPrintable(labels[k] + " " + e.Name));
         }
-        QVERIFY(svg.EngraveShapes > 100);
-        for (const QString &c : svg.EngraveColours)
-            QVERIFY2(c.isEmpty() || c == QLatin1String("none") || c == QLatin1String("#000000"),
-                     qPrintable(c));
+        const TSvgFile::TLayer &engrave = *svg.Layer("engrave"), &score = *svg.Layer("score"),
+                               &cut = *svg.Layer("cut");
+        // Cut: the cut colour's hairlines alone.
+        for (const TSvgFile::TElement &e : cut.Elements)
+            QVERIFY(e.Fill == "none" && e.Stroke == colour && e.StrokeWidth == "0.01");
+        // Score: blue hairlines, never filled.
+        QVERIFY(score.Elements.size() > 0);
+        for (const TSvgFile::TElement &e : score.Elements)
+            QVERIFY(e.Fill == "none" && e.Stroke == "#0000ff" && e.StrokeWidth == "0.01");
+        // Engrave: black fills without strokes; nothing at all engraved as lines.
+        QCOMPARE(engrave.Elements.isEmpty(), lines);
+        QVERIFY(lines || engrave.Elements.size() > 50);
+        for (const TSvgFile::TElement &e : engrave.Elements)
+            QVERIFY(e.Fill == "#000000" && e.Stroke == "none");
+
+        // The cuts outline exactly the strips, grown by half the kerf; a gutter of 0 shares
+        // each stretch between neighbours once.
+        const TSheet &sheet = layout.Sheets()[i];
+        std::vector<QLineF> cuts;
+        for (const TSvgFile::TElement &e : cut.Elements) {
+            if (e.Name == QLatin1String("rect")) {
+                const QRectF &r = e.Rect;
+                cuts.insert(cuts.end(), {QLineF(r.topLeft(), r.topRight()),
+                                         QLineF(r.bottomLeft(), r.bottomRight()),
+                                         QLineF(r.topLeft(), r.bottomLeft()),
+                                         QLineF(r.topRight(), r.bottomRight())});
+            } else {
+                QCOMPARE(e.Name, QStringLiteral("path"));
+                for (const QLineF &l : segments(e.Path))
+                    cuts.push_back(l);
+            }
+        }
+        if (gutter > 0)
+            QCOMPARE(cut.Elements.size(), qsizetype(sheet.Strips.size()));
+        const std::vector<QLineF> expected = layout.CutSegments(i);
+        auto key = [](const QLineF &l) {
+            const QLineF n =
+                l.p1().x() + l.p1().y() <= l.p2().x() + l.p2().y() ? l : QLineF(l.p2(), l.p1());
+            return QStringLiteral("%1 %2 %3 %4")
+                .arg(n.x1(), 0, 'f', 3)
+                .arg(n.y1(), 0, 'f', 3)
+                .arg(n.x2(), 0, 'f', 3)
+                .arg(n.y2(), 0, 'f', 3);
+        };
+        QStringList found, wanted;
+        for (const QLineF &l : cuts)
+            found << key(l);
+        for (const QLineF &l : expected)
+            wanted << key(l);
+        found.sort();
+        wanted.sort();
+        if (gutter > 0) {
+            QCOMPARE(found, wanted);
+            for (std::size_t k = 0; k < sheet.Strips.size(); ++k) {
+                const QRectF grown =
+                    sheet.Strips[k].Mm.adjusted(-kerf / 2, -kerf / 2, kerf / 2, kerf / 2);
+                QVERIFY(near(cut.Elements[k].Rect.left(), grown.left(), 1e-3) &&
+                        near(cut.Elements[k].Rect.width(), grown.width(), 1e-3) &&
+                        near(cut.Elements[k].Rect.height(), grown.height(), 1e-3));
+            }
+        } else {
+            QCOMPARE(found, wanted);
+            QCOMPARE(QSet<QString>(found.begin(), found.end()).size(), found.size());
+            if (sheet.Strips.size() > 1)
+                QVERIFY(int(found.size()) < 4 * int(sheet.Strips.size()));
+        }
+
+        // What it was made for.
+        for (const QString &part :
+             {sheet.Contents, QStringLiteral("rod width 20 mm"),
+              QStringLiteral("unit height 5.5 mm"), QStringLiteral("kerf %1 mm").arg(kerf),
+              QStringLiteral("cut colour %1").arg(colour),
+              lines ? QStringLiteral("engraving as lines only")
+                    : QStringLiteral("engraving filled"),
+              QStringLiteral("sheet %1 of %2").arg(i + 1).arg(sheets), QStringLiteral("paper A4")})
+            QVERIFY2(svg.Description.contains(part), qPrintable(svg.Description + " / " + part));
     }
 }
 
-void TestSheetFiles::engraveGroupShowsThePdfPage() {
+void TestSheetFiles::svgShowsThePdfPage_data() {
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<int>("sets");
+    QTest::addColumn<double>("gutter");
+    QTest::newRow("A4, one set") << "A4" << 1 << 4.0;
+    QTest::newRow("a bed, turned, two sets, shared cuts") << "300x200mm" << 2 << 0.0;
+}
+
+void TestSheetFiles::svgShowsThePdfPage() {
+    QFETCH(QString, paper);
+    QFETCH(int, sets);
+    QFETCH(double, gutter);
     TSheetSettings s;
-    s.Set = TSheetSet::Multiplying;
-    s.Numbers = QStringList{QStringLiteral("805")};
+    s.SetPaper(paper);
+    s.Sets = sets;
+    s.GutterMm = gutter;
     const TSheetLayout layout(s);
-    const QString pdf = dir_.filePath(QStringLiteral("compare.pdf")),
-                  svgFile = dir_.filePath(QStringLiteral("compare.svg"));
+    const QString name =
+        QStringLiteral("compare-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    const QString pdf = dir_.filePath(name + ".pdf");
     WriteSheetsPdf(pdf, layout);
-    WriteSheetsSvg(svgFile, layout);
 
     const int dpi = 127; // five pixels a millimetre
     const double dotsPerMm = dpi / sheetmeasure::MmPerInch;
     const QImage page = sheetmeasure::render(pdf, 1, dpi, QRectF(QPointF(0, 0), layout.SheetMm()));
     QVERIFY(!page.isNull());
-    // The engrave group alone, as a laser's software takes it.
-    QByteArray text = contents(svgFile);
-    const qsizetype cut = text.indexOf("<g id=\"cut\"");
-    QVERIFY(cut > 0);
-    text = text.left(cut) + "</svg>\n";
-    QSvgRenderer renderer(text);
-    QVERIFY(renderer.isValid());
-    QImage engraved(page.size(), QImage::Format_RGB32);
-    engraved.fill(Qt::white);
-    {
-        QPainter painter(&engraved);
-        renderer.render(&painter, QRectF(0, 0, layout.SheetMm().width() * dotsPerMm,
-                                         layout.SheetMm().height() * dotsPerMm));
-    }
-    const QVector<double> a = inkCells(page, dotsPerMm), b = inkCells(engraved, dotsPerMm);
+    const QImage drawn = renderSvg(SheetSvg(layout, 0), layout.SheetMm(), dotsPerMm);
+    QVERIFY(!drawn.isNull());
+    const QVector<double> a = inkCells(page, dotsPerMm), b = inkCells(drawn, dotsPerMm);
     QCOMPARE(a.size(), b.size());
     int inked = 0, differing = 0;
     for (qsizetype i = 0; i < a.size(); ++i) {
@@ -280,6 +411,58 @@ void TestSheetFiles::engraveGroupShowsThePdfPage() {
     QVERIFY(inked > 1000);
     QVERIFY2(differing <= inked / 50,
              qPrintable(QStringLiteral("%1 of %2 inked cells differ").arg(differing).arg(inked)));
+
+    // Each strip's set, at the left of its header, in both.
+    for (const TStrip &strip : layout.Sheets()[0].Strips) {
+        const QRectF header =
+            StripTransform(strip).mapRect(QRectF(0.3, 0.3, 5, s.UnitHeightMm - 0.6));
+        int pdfInk = 0, svgInk = 0;
+        for (int y = int(header.top() * dotsPerMm); y < int(header.bottom() * dotsPerMm); ++y)
+            for (int x = int(header.left() * dotsPerMm); x < int(header.right() * dotsPerMm); ++x) {
+                pdfInk += qGray(page.pixel(x, y)) < 160 ? 1 : 0;
+                svgInk += qGray(drawn.pixel(x, y)) < 160 ? 1 : 0;
+            }
+        QCOMPARE(pdfInk > 0, sets > 1);
+        QCOMPARE(svgInk > 0, sets > 1);
+    }
+}
+
+void TestSheetFiles::pdfAsksForActualSize() {
+    TSheetSettings s;
+    s.Sets = 3;
+    const TSheetLayout layout(s);
+    const QString pdf = dir_.filePath(QStringLiteral("actual.pdf"));
+    WriteSheetsPdf(pdf, layout);
+    const QByteArray data = contents(pdf);
+    // The catalog the last trailer names holds the preference.
+    const qsizetype trailer = data.lastIndexOf("trailer");
+    QVERIFY(trailer > 0);
+    const QRegularExpressionMatch root = QRegularExpression(QStringLiteral("/Root (\\d+) 0 R"))
+                                             .match(QString::fromLatin1(data.mid(trailer)));
+    QVERIFY(root.hasMatch());
+    const qsizetype object = data.lastIndexOf("\n" + root.captured(1).toLatin1() + " 0 obj");
+    QVERIFY(object > 0);
+    const QByteArray catalog = data.mid(object, data.indexOf("endobj", object) - object);
+    QVERIFY2(catalog.contains("/Type /Catalog"), catalog.constData());
+    QVERIFY2(catalog.contains("/ViewerPreferences << /PrintScaling /None >>"), catalog.constData());
+    // Still one whole document to a reader, every page saying how to print it.
+    bool ok = false;
+    const QString info = sheetmeasure::run(QStringLiteral("pdfinfo"), {pdf}, &ok);
+    QVERIFY(ok);
+    QVERIFY(info.contains(
+        QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(layout.Sheets().size()))));
+    for (int page = 1; page <= int(layout.Sheets().size()); ++page) {
+        const QString text = sheetmeasure::run(
+            QStringLiteral("pdftotext"),
+            {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"}, &ok);
+        QVERIFY(ok);
+        QVERIFY2(text.contains(QStringLiteral("Print at 100% (actual size)")), qPrintable(text));
+        // Every strip with its set.
+        for (const TStrip &strip : layout.Sheets()[page - 1].Strips)
+            QVERIFY(text.contains(QStringLiteral("Set %1").arg(strip.Set)));
+        QCOMPARE(int(text.count(QStringLiteral("Set "))),
+                 int(layout.Sheets()[page - 1].Strips.size()));
+    }
 }
 
 void TestSheetFiles::failureLeavesEveryTargetAsItWas() {

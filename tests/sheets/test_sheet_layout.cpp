@@ -119,6 +119,13 @@ private slots:
     void papers();
     void millimetres_data();
     void millimetres();
+    void sharedCutsMeetOnce_data();
+    void sharedCutsMeetOnce();
+    void kerfThatDoesNotFitNamesTheLargest_data();
+    void kerfThatDoesNotFitNamesTheLargest();
+    void everyStripKnowsItsSet_data();
+    void everyStripKnowsItsSet();
+    void calibrationPiece();
 };
 
 void TestSheetLayout::holdsWhatWasAsked_data() {
@@ -177,6 +184,12 @@ void TestSheetLayout::stripsAtTrueSizeInsideThePrintableArea_data() {
                               << TSheetSet::Both;
     QTest::newRow("custom card") << "100x150mm" << false << 10.0 << 2.5 << 3.0 << false << 1
                                  << TSheetSet::Multiplying;
+    QTest::newRow("shared cuts") << "A4" << false << 20.0 << 5.5 << 0.0 << false << 2
+                                 << TSheetSet::Both;
+    QTest::newRow("a 300 x 200 bed, turned")
+        << "300x200mm" << false << 20.0 << 5.5 << 4.0 << false << 2 << TSheetSet::Multiplying;
+    QTest::newRow("a bed, turned, shared cuts")
+        << "300x200mm" << false << 18.0 << 5.0 << 0.0 << true << 3 << TSheetSet::Both;
 }
 
 void TestSheetLayout::stripsAtTrueSizeInsideThePrintableArea() {
@@ -185,12 +198,17 @@ void TestSheetLayout::stripsAtTrueSizeInsideThePrintableArea() {
     const bool cutLines = s.CutLines;
     const TSheetLayout layout(s);
     const QRectF printable = layout.PrintableMm();
+    // Turned only where the strips fit no other way.
+    const double tallest = (s.Set == TSheetSet::Dividing ? 45 : 46) * unit;
+    QCOMPARE(layout.Turned(), tallest > layout.StripAreaMm().height());
     for (const TSheet &sheet : layout.Sheets()) {
         QVERIFY(!sheet.Strips.empty());
         for (std::size_t i = 0; i < sheet.Strips.size(); ++i) {
             const TStrip &strip = sheet.Strips[i];
-            QCOMPARE(strip.Mm.width(), width);
-            QVERIFY(std::abs(strip.Mm.height() - (IsDividing(strip.Kind) ? 45 : 46) * unit) < 1e-9);
+            QCOMPARE(strip.Turned, layout.Turned());
+            const QSizeF size = strip.Turned ? strip.Mm.size().transposed() : strip.Mm.size();
+            QCOMPARE(size.width(), width);
+            QVERIFY(std::abs(size.height() - (IsDividing(strip.Kind) ? 45 : 46) * unit) < 1e-9);
             QVERIFY(printable.contains(strip.Mm));
             QVERIFY(!overlap(strip.Mm, sheet.Footer));
             for (std::size_t j = i + 1; j < sheet.Strips.size(); ++j)
@@ -201,8 +219,10 @@ void TestSheetLayout::stripsAtTrueSizeInsideThePrintableArea() {
             QVERIFY(printable.contains(line));
             QVERIFY(!overlap(line, sheet.Footer));
         }
-        QCOMPARE(sheet.CutLines.size(), cutLines ? sheet.Strips.size() : 0);
-        QCOMPARE(sheet.CutMarks.size(), cutLines ? 0 : 8 * sheet.Strips.size());
+        // With a gutter of 0 the frames are the lines to cut along.
+        const bool shared = s.GutterMm == 0;
+        QCOMPARE(sheet.CutLines.size(), cutLines && !shared ? sheet.Strips.size() : 0);
+        QCOMPARE(sheet.CutMarks.size(), cutLines || shared ? 0 : 8 * sheet.Strips.size());
         for (std::size_t i = 0; i < sheet.CutMarks.size(); ++i) {
             const QLineF &mark = sheet.CutMarks[i];
             QVERIFY(inside(printable, mark.p1()) && inside(printable, mark.p2()));
@@ -226,20 +246,27 @@ void TestSheetLayout::everySheetButTheLastIsFull() {
     const TSheetLayout layout(s);
     // A sheet holds its strips in rows: the room for one more is right of its last strip or
     // at the left under its lowest row. Neither may fit on a sheet that has a next one, so that
-    // no layout with fewer sheets exists for strips placed in rows.
-    const QRectF printable = layout.PrintableMm();
-    const double reach = layout.MarkReachMm();
-    const QRectF room = printable.adjusted(reach, reach, -reach, -reach - TSheetLayout::FooterMm);
+    // no layout with fewer sheets exists for strips placed in rows. Turned strips are looked at
+    // with the sheet's sides swapped.
+    auto upright = [&layout](const QRectF &r) {
+        return layout.Turned() ? QRectF(r.top(), r.left(), r.height(), r.width()) : r;
+    };
+    const QRectF room = upright(layout.StripAreaMm());
+    if (s.GutterMm == 0)
+        QCOMPARE(layout.SpacingMm(), s.KerfMm);
+    else
+        QCOMPARE(layout.SpacingMm(), gutter);
     const auto &sheets = layout.Sheets();
     for (std::size_t i = 0; i + 1 < sheets.size(); ++i) {
-        const TStrip &next = sheets[i + 1].Strips.front();
-        const double h = next.Mm.height();
-        const QRectF last = sheets[i].Strips.back().Mm;
+        const QRectF next = upright(sheets[i + 1].Strips.front().Mm);
+        const double h = next.height();
+        const QRectF last = upright(sheets[i].Strips.back().Mm);
         double lowest = 0;
         for (const TStrip &strip : sheets[i].Strips)
-            lowest = std::max(lowest, strip.Mm.bottom());
-        const QRectF beside(last.right() + gutter, last.top(), width, h);
-        const QRectF below(room.left(), lowest + gutter, width, h);
+            lowest = std::max(lowest, upright(strip.Mm).bottom());
+        const double spacing = layout.SpacingMm();
+        const QRectF beside(last.right() + spacing, last.top(), width, h);
+        const QRectF below(room.left(), lowest + spacing, width, h);
         QVERIFY2(!room.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(beside),
                  qPrintable(QStringLiteral("sheet %1 has room beside").arg(i + 1)));
         QVERIFY2(!room.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(below),
@@ -264,9 +291,19 @@ void TestSheetLayout::footerAndScaleBar() {
         const TSheet &sheet = layout.Sheets()[i];
         QCOMPARE(sheet.Contents, QStringLiteral("Multiplying set, 3 copies"));
         QCOMPARE(sheet.Number, QStringLiteral("Sheet %1 of 5").arg(i + 1));
+        QCOMPARE(sheet.Advice, QStringLiteral("Print at 100% (actual size)"));
+        // An L from the bottom-right corner: 50 mm across and 50 mm up, clear of the strips.
         QCOMPARE(sheet.ScaleBar.width(), 50.0);
+        QCOMPARE(sheet.ScaleBarDown.height(), 50.0);
+        QCOMPARE(sheet.ScaleBar.right(), sheet.ScaleBarDown.right());
+        QCOMPARE(sheet.ScaleBar.bottom(), sheet.ScaleBarDown.bottom());
         QVERIFY(sheet.Footer.contains(sheet.ScaleBar));
         QVERIFY(layout.PrintableMm().contains(sheet.Footer));
+        QVERIFY(layout.PrintableMm().contains(sheet.ScaleBarDown));
+        for (const TStrip &strip : sheet.Strips)
+            QVERIFY(!overlap(strip.Mm.adjusted(-layout.MarkReachMm(), -layout.MarkReachMm(),
+                                               layout.MarkReachMm(), layout.MarkReachMm()),
+                             sheet.ScaleBarDown));
     }
     s.Sets = 1;
     s.Set = TSheetSet::Both;
@@ -471,6 +508,207 @@ void TestSheetLayout::millimetres() {
         QVERIFY2(!read, qPrintable(QString::number(*read)));
     else
         QCOMPARE(read, std::optional(mm));
+}
+
+void TestSheetLayout::sharedCutsMeetOnce_data() {
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<double>("kerf");
+    QTest::addColumn<double>("gutter");
+    QTest::addColumn<TSheetSet>("set");
+    QTest::newRow("abutting") << "A4" << 0.0 << 0.0 << TSheetSet::Multiplying;
+    QTest::newRow("abutting, kerf") << "A4" << 0.25 << 0.0 << TSheetSet::Both;
+    QTest::newRow("turned, kerf") << "300x200mm" << 0.15 << 0.0 << TSheetSet::Multiplying;
+    QTest::newRow("apart, kerf") << "A4" << 0.3 << 4.0 << TSheetSet::Multiplying;
+}
+
+void TestSheetLayout::sharedCutsMeetOnce() {
+    QFETCH(QString, paper);
+    QFETCH(double, kerf);
+    QFETCH(double, gutter);
+    QFETCH(TSheetSet, set);
+    TSheetSettings s = settings(paper, false, 20, 5.5);
+    s.KerfMm = kerf;
+    s.GutterMm = gutter;
+    s.Set = set;
+    s.Sets = 2;
+    const TSheetLayout layout(s);
+    for (int i = 0; i < int(layout.Sheets().size()); ++i) {
+        const TSheet &sheet = layout.Sheets()[i];
+        const std::vector<QLineF> cuts = layout.CutSegments(i);
+        std::vector<QRectF> outlines;
+        for (const TStrip &strip : sheet.Strips) {
+            const QRectF o = layout.CutOutline(strip.Mm);
+            QVERIFY(std::abs(o.width() - strip.Mm.width() - kerf) < 1e-9);
+            QVERIFY(layout.PrintableMm().adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(o));
+            outlines.push_back(o);
+        }
+        // Every cut lies on an outline, every outline's edge is cut, and no stretch twice: the
+        // cuts' total length is the length of the outlines' union.
+        double cutLength = 0;
+        for (const QLineF &cut : cuts) {
+            QVERIFY(cut.x1() == cut.x2() || cut.y1() == cut.y2());
+            cutLength += cut.length();
+            for (double t = 0; t <= 1; t += 0.01) {
+                const QPointF p = cut.pointAt(t);
+                bool onOutline = false;
+                for (const QRectF &o : outlines)
+                    onOutline = onOutline || (o.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(p) &&
+                                              !o.adjusted(1e-6, 1e-6, -1e-6, -1e-6).contains(p));
+                QVERIFY2(onOutline, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+            }
+        }
+        for (const QRectF &o : outlines)
+            for (const QPointF &p :
+                 {(o.topLeft() + o.topRight()) / 2, (o.bottomLeft() + o.bottomRight()) / 2,
+                  (o.topLeft() + o.bottomLeft()) / 2, (o.topRight() + o.bottomRight()) / 2}) {
+                int covering = 0;
+                for (const QLineF &cut : cuts)
+                    covering += QRectF(cut.p1(), cut.p2())
+                                        .normalized()
+                                        .adjusted(-1e-6, -1e-6, 1e-6, 1e-6)
+                                        .contains(p)
+                                    ? 1
+                                    : 0;
+                QCOMPARE(covering, 1);
+            }
+        double outlineLength = 0;
+        for (const QRectF &o : outlines)
+            outlineLength += 2 * (o.width() + o.height());
+        double shared = 0; // what neighbours have in common, on one line
+        for (std::size_t a = 0; a < outlines.size(); ++a)
+            for (std::size_t b = a + 1; b < outlines.size(); ++b) {
+                const QRectF &p = outlines[a], &q = outlines[b];
+                if (std::abs(p.right() - q.left()) < 1e-6 || std::abs(q.right() - p.left()) < 1e-6)
+                    shared += std::max(0.0, std::min(p.bottom(), q.bottom()) -
+                                                std::max(p.top(), q.top()));
+                if (std::abs(p.bottom() - q.top()) < 1e-6 || std::abs(q.bottom() - p.top()) < 1e-6)
+                    shared += std::max(0.0, std::min(p.right(), q.right()) -
+                                                std::max(p.left(), q.left()));
+            }
+        QVERIFY2(std::abs(cutLength - (outlineLength - shared)) < 1e-6,
+                 qPrintable(QStringLiteral("%1 mm cut, %2 mm of outlines, %3 shared")
+                                .arg(cutLength)
+                                .arg(outlineLength)
+                                .arg(shared)));
+        if (gutter == 0 && sheet.Strips.size() > 1)
+            QVERIFY(shared > 0);
+        else
+            QCOMPARE(shared, 0.0);
+    }
+}
+
+void TestSheetLayout::kerfThatDoesNotFitNamesTheLargest_data() {
+    QTest::addColumn<double>("gutter");
+    QTest::addColumn<double>("kerf");
+    QTest::addColumn<double>("unit");
+    QTest::addColumn<bool>("cutLines");
+    QTest::newRow("wider than the gutter") << 0.7 << 5.0 << 5.5 << true;
+    QTest::newRow("as wide as the gutter") << 4.0 << 4.0 << 5.5 << false;
+    // 46 rows of 5.82 mm take all but 0.28 mm of the 268 mm A4 leaves without marks.
+    QTest::newRow("out of the printable area") << 0.0 << 1.0 << 5.82 << false;
+}
+
+void TestSheetLayout::kerfThatDoesNotFitNamesTheLargest() {
+    QFETCH(double, gutter);
+    QFETCH(double, kerf);
+    QFETCH(double, unit);
+    QFETCH(bool, cutLines);
+    TSheetSettings s = settings("A4", false, 20, unit);
+    s.GutterMm = gutter;
+    s.KerfMm = kerf;
+    s.CutLines = cutLines;
+    QString message;
+    try {
+        TSheetLayout layout(s);
+        QFAIL("laid out");
+    } catch (const ESheetError &error) {
+        QCOMPARE(error.Field(), ESheetError::TField::Kerf);
+        message = error.Message();
+    }
+    static const QRegularExpression largest(
+        QStringLiteral("largest kerf that fits is ([0-9.]+) mm"));
+    const QRegularExpressionMatch match = largest.match(message);
+    QVERIFY2(match.hasMatch(), qPrintable(message));
+    s.KerfMm = match.captured(1).toDouble();
+    QVERIFY(s.KerfMm > 0 && s.KerfMm < kerf);
+    QVERIFY(!TSheetLayout(s).Sheets().empty());
+    s.KerfMm += 0.01;
+    QVERIFY_THROWS_EXCEPTION(ESheetError, TSheetLayout{s});
+}
+
+void TestSheetLayout::everyStripKnowsItsSet_data() {
+    QTest::addColumn<int>("sets");
+    QTest::addColumn<bool>("extra");
+    QTest::addColumn<QString>("numbers");
+    QTest::addColumn<bool>("sheetPerSet");
+    QTest::addColumn<int>("expectedSets"); // 0: the strips carry no set
+    QTest::newRow("one set") << 1 << false << "" << true << 0;
+    QTest::newRow("one set and a copy") << 1 << true << "" << false << 2;
+    QTest::newRow("three sets") << 3 << false << "" << false << 3;
+    QTest::newRow("three sets, a sheet each") << 3 << false << "" << true << 3;
+    QTest::newRow("fifteen and a copy, a sheet each") << 15 << true << "" << true << 16;
+    QTest::newRow("numbers") << 1 << true << "8888 52" << false << 0;
+}
+
+void TestSheetLayout::everyStripKnowsItsSet() {
+    QFETCH(int, sets);
+    QFETCH(bool, extra);
+    QFETCH(QString, numbers);
+    QFETCH(bool, sheetPerSet);
+    QFETCH(int, expectedSets);
+    TSheetSettings s;
+    s.Sets = sets;
+    s.ExtraCopy = extra;
+    if (!numbers.isEmpty())
+        s.Numbers = TSheetSettings::ParseNumbers(numbers);
+    s.SheetPerSet = sheetPerSet;
+    const TSheetLayout layout(s);
+    std::map<int, TCounts> bySet;
+    for (const TSheet &sheet : layout.Sheets()) {
+        for (const TStrip &strip : sheet.Strips) {
+            ++bySet[strip.Set][StripName(strip)];
+            if (sheetPerSet)
+                QCOMPARE(strip.Set, sheet.Strips.front().Set);
+            QCOMPARE(StripSetText(strip),
+                     strip.Set > 0 ? QStringLiteral("Set %1").arg(strip.Set) : QString());
+        }
+    }
+    if (expectedSets == 0) {
+        QCOMPARE(bySet.size(), std::size_t(1));
+        QCOMPARE(bySet.begin()->first, 0);
+        return;
+    }
+    // Each set whole: the strips of one complete set.
+    QCOMPARE(int(bySet.size()), expectedSets);
+    for (const auto &[set, counts] : bySet) {
+        QCOMPARE(set >= 1 && set <= expectedSets, true);
+        QCOMPARE(counts, expectedCounts(TSheetSet::Multiplying, 1, {}, false));
+    }
+    if (sheetPerSet) // A4 holds 7 strips a sheet: two sheets for each set of eleven
+        QCOMPARE(int(layout.Sheets().size()), 2 * expectedSets);
+}
+
+void TestSheetLayout::calibrationPiece() {
+    TSheetSettings s = settings("300x200mm", false, 20, 5.5);
+    s.KerfMm = 0.2;
+    s.Sets = 5; // the piece holds no set
+    const TSheetLayout layout(s, TSheetPurpose::Calibration);
+    QCOMPARE(layout.Sheets().size(), std::size_t(1));
+    const TSheet &sheet = layout.Sheets().front();
+    QCOMPARE(sheet.Strips.size(), std::size_t(1));
+    QCOMPARE(sheet.Strips.front().Kind, TStripKind::IndexRod);
+    QCOMPARE(sheet.Strips.front().Set, 0);
+    QVERIFY(sheet.Strips.front().Turned);
+    QVERIFY(sheet.Square);
+    QCOMPARE(sheet.Square->size(), QSizeF(50, 50));
+    QVERIFY(layout.StripAreaMm().contains(*sheet.Square));
+    QVERIFY(!overlap(layout.CutOutline(*sheet.Square), layout.CutOutline(sheet.Strips[0].Mm)));
+    QVERIFY(sheet.SquareText.join('\n').contains(QStringLiteral("Kerf 0.2 mm")));
+    QVERIFY(sheet.SquareText.join('\n').contains(QStringLiteral("Rod width 20 mm")));
+    QCOMPARE(sheet.Contents, QStringLiteral("Calibration piece"));
+    // A sheet too small for the square.
+    s.SetPaper(QStringLiteral("80x300mm"));
+    QVERIFY_THROWS_EXCEPTION(ESheetError, TSheetLayout(s, TSheetPurpose::Calibration));
 }
 
 QTEST_GUILESS_MAIN(TestSheetLayout)

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "canvas/Canvas.h"
+#include "canvas/PainterCanvas.h"
+#include "sheets/SheetSettings.h"
+
+#include <QHash>
+#include <QImage>
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+#include <vector>
+
+// What a laser cutter does with a sheet, in millimetres: lines to score and areas to engrave.
+struct TLaserWork {
+    std::vector<QLineF> ScoreLines;          // straight lines
+    std::vector<QPainterPath> ScoreOutlines; // the outlines of digits engraved as lines
+    std::vector<QPainterPath> EngraveFills;  // filled areas
+};
+
+// A canvas that takes the rods down for a laser cutter, each operation as its meaning: a frame
+// becomes lines to score along its edges, a line and the edges of a figure lines to score
+// through the centres of their pixels, a
+// figure's fill and a text's glyphs areas to engrave, or, engraved as lines, the glyphs' outlines
+// to score and no fill at all. Lines along the rod's outer edge are left to the cut. White draws
+// nothing. Texts are measured as TPainterCanvas measures them.
+class TLaserCanvas : public TCanvas {
+public:
+    TLaserCanvas(int pixelsPerInch, TEngraving engraving, TLaserWork &work);
+
+    // From the canvas's units to the sheet's millimetres, and the rod's outline in units.
+    void SetPlace(const QTransform &toMm, const QRectF &outerEdge);
+
+    TRect ClipRect() const override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void TextOut(int x, int y, const QString &text) override;
+    int TextWidth(const QString &text) override;
+    int TextHeight(const QString &text) override;
+    void Polygon(std::span<const TPoint> points) override;
+
+protected:
+    void FontChanged() override;
+    void DrawLine(TPoint from, TPoint to) override;
+
+private:
+    void score(QPointF from, QPointF to);
+    void engrave(const QPainterPath &units);
+    const QPainterPath &glyphs(const QString &text);
+
+    TEngraving engraving_;
+    TLaserWork &work_;
+    QTransform toMm_;
+    QRectF outerEdge_;
+    // Texts are measured and shaped on an image, in the font a painter's canvas would take.
+    QImage image_;
+    QPainter painter_;
+    TPainterCanvas measure_;
+    QHash<QString, QPainterPath> glyphs_; // each text's outline at the origin, in this font
+};
