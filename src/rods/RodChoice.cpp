@@ -51,7 +51,7 @@ void drawRods(const TRodSet &rods, const TRodChoice &choice, const Layout &layou
         }
     } else if (choice.AllBoxes) {
         // The boxes stand where they stand on a rod whose header begins at the top.
-        for (int index = 1; index <= 9; ++index)
+        for (int index = 1; index <= Units::LastBox; ++index)
             rods.DrawBox(layout.digit, index, TPoint{0, geometry.BoxTop(0, index).get()}, canvas);
     } else {
         rods.DrawBox(layout.digit, layout.index, TPoint{0, 0}, canvas);
