@@ -81,7 +81,8 @@ void TSheetsDialog::build() {
     namespace S = SheetSettings;
     auto *form = new QFormLayout;
     // A row of the form: its label, whose access key moves to `buddy` (the control unless
-    // given), the control and the message that refuses its value.
+    // given), the control and under it the message that refuses its value, as wide as the
+    // field, so that a long one wraps and is read whole.
     auto field = [&](const QString &label, QWidget *control, F refused, QWidget *buddy = nullptr) {
         auto *row = new QHBoxLayout;
         row->addWidget(control);
@@ -89,11 +90,13 @@ void TSheetsDialog::build() {
         message->setStyleSheet(QStringLiteral("color: #b00000"));
         message->setWordWrap(true);
         message->hide();
-        row->addWidget(message, 1);
         messages_.insert(refused, message);
+        auto *column = new QVBoxLayout;
+        column->addLayout(row);
+        column->addWidget(message);
         auto *text = new QLabel(label);
         text->setBuddy(buddy ? buddy : control);
-        form->addRow(text, row);
+        form->addRow(text, column);
         control->setAccessibleName(
             QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
         return row;

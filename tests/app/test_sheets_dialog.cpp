@@ -1,8 +1,8 @@
 // The "Make a set" window: it opens at the sheets' defaults with a control made from each
 // setting's row, the preview follows every change, lengths take the locale's decimal point, a
-// refused value is told beside its field and holds the buttons back, the largest unit height
-// that fits is offered, every label's access key reaches its control, and the save buttons
-// write the sheets the preview shows.
+// refused value is told under its field, whole, and holds the buttons back, the largest unit
+// height that fits is offered, every label's access key reaches its control, and the save
+// buttons write the sheets the preview shows.
 #include "support/MainWindowFixture.h"
 #include "support/UserActions.h"
 
@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -77,6 +78,7 @@ private slots:
     void refusedValuesAreToldAtTheirField_data();
     void refusedValuesAreToldAtTheirField();
     void largestUnitHeightIsOffered();
+    void aLongMessageIsShownWhole();
     void accessKeysReachTheirControls();
     void saveButtonsWriteTheSheets();
     void saveSvgTellsOfFilesLeftAlone();
@@ -288,6 +290,29 @@ void TestSheetsDialog::largestUnitHeightIsOffered() {
     QCOMPARE(unitHeight->value(), 5.75);
     QVERIFY(dialog.Layout());
     QVERIFY(button(dialog, "Save PDF...")->isEnabled());
+}
+
+// A huge paste into the numbers: the message refusing it is shown whole, every line of it.
+void TestSheetsDialog::aLongMessageIsShownWhole() {
+    TSheetsDialog &dialog = *MainWindowFixture::SheetsWindow();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *numbers = named<QLineEdit>(dialog, "for-numbers");
+    QApplication::clipboard()->setText(QString(20000, '7'));
+    numbers->setFocus();
+    QTest::keyClick(numbers, Qt::Key_V, Qt::ControlModifier);
+    QLabel *shown = nullptr;
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        if (label->isVisibleTo(&dialog) && label->styleSheet().contains("color"))
+            shown = label;
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), "A number has at most 40 digits, not 20000");
+    QApplication::processEvents();
+    QVERIFY2(shown->height() >= shown->heightForWidth(shown->width()),
+             qPrintable(QStringLiteral("%1 pixels high, %2 needed")
+                            .arg(shown->height())
+                            .arg(shown->heightForWidth(shown->width()))));
+    QVERIFY(shown->width() >= shown->fontMetrics().horizontalAdvance("A number has at most"));
 }
 
 void TestSheetsDialog::accessKeysReachTheirControls() {
