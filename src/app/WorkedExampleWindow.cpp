@@ -255,6 +255,11 @@ void TWorkedExampleWindow::hideEvent(QHideEvent *event) {
     // Closed while presenting, the window opens again as a window.
     if (presenting_ && !event->spontaneous())
         LeavePresentation();
+    // A menu of the window left open (the Picture menu, the picture's own) would go on taking
+    // every key and click: it goes with the window.
+    for (QMenu *menu : findChildren<QMenu *>())
+        if (menu->isVisible())
+            menu->close();
     QDialog::hideEvent(event);
 }
 

@@ -16,6 +16,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -51,6 +53,8 @@ private slots:
     void divisionWindowSavesAndCopiesItsOwnPicture();
     void drawsAndSavesTheDivisionSet();
     void anotherWindowKeepsTheSample();
+    void pictureMenuClosesWithItsWindow_data();
+    void pictureMenuClosesWithItsWindow();
 
 private:
     QImage previewedPage();
@@ -548,6 +552,32 @@ void TestPictureMenu::anotherWindowKeepsTheSample() {
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     QVERIFY(Form1->UsageMemo1->isVisible());
     QCOMPARE(Form1->Image1->y(), 94);
+}
+
+void TestPictureMenu::pictureMenuClosesWithItsWindow_data() {
+    QTest::addColumn<bool>("dividing");
+    QTest::newRow("multiplication") << false;
+    QTest::newRow("division") << true;
+}
+
+// A menu left open over a window that has gone would take every key and click.
+void TestPictureMenu::pictureMenuClosesWithItsWindow() {
+    QFETCH(bool, dividing);
+    QDialog *window = dividing ? static_cast<QDialog *>(MainWindowFixture::DivideWindow())
+                               : MainWindowFixture::MultiplyWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *bar = window->findChild<QMenuBar *>();
+    QVERIFY(bar);
+    QMenu *picture = bar->actions().value(0)->menu();
+    QVERIFY(picture);
+    QCOMPARE(picture->title(), QStringLiteral("&Picture"));
+    bar->setActiveAction(picture->menuAction());
+    QTRY_VERIFY(picture->isVisible());
+
+    window->close();
+    QCoreApplication::processEvents();
+    QVERIFY(!picture->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
 
 WINDOW_TEST_MAIN(TestPictureMenu)
