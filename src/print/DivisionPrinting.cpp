@@ -3,9 +3,11 @@
 #include "PageFit.h"
 #include "RodPrinting.h"
 
+#include <optional>
+
 TRodSet DivisionRodsForPage(const TDivision &division, const TWorkedMeasures &measures,
                             QSize page) {
-    return RodsToFillPage(measures, page, [&](const TRodSet &rods) {
+    return RodsByPageRule(measures, page, [&](const TRodSet &rods) {
         const TDivisionPicture picture(division, rods);
         return QSize(picture.Width(), picture.Height());
     });
@@ -13,9 +15,12 @@ TRodSet DivisionRodsForPage(const TDivision &division, const TWorkedMeasures &me
 
 void PrintDivision(const TDivision &division, const TDivisionView &view,
                    const TWorkedMeasures &measures, QPagedPaintDevice &page) {
-    PrintOnePage(page, [&](TCanvas &canvas, QSize printable) {
-        const TDivisionPicture picture(division,
-                                       DivisionRodsForPage(division, measures, printable));
-        picture.Draw(canvas, view);
-    });
+    std::optional<TDivisionPicture> picture;
+    PrintCentred(
+        page,
+        [&](QSize printable) {
+            picture.emplace(division, DivisionRodsForPage(division, measures, printable));
+            return QSize(picture->Width(), picture->Height());
+        },
+        [&](TCanvas &canvas) { picture->Draw(canvas, view); });
 }

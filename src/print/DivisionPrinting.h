@@ -6,12 +6,12 @@
 
 class QPagedPaintDevice;
 
-// The rod set a division's picture is drawn with to fill `page` (device dots) as far as it can,
-// by the rule a multiplication's page follows (RodsToFillPage).
+// The rod set a division's picture is printed with on `page` (the printable area, device dots),
+// by the full set's page rule as a multiplication's is (RodsByPageRule).
 TRodSet DivisionRodsForPage(const TDivision &division, const TWorkedMeasures &measures, QSize page);
 
-// Draws one page (PrintOnePage) with the division as the view shows it, from the printable
-// area's top-left corner, drawn anew at the device's resolution with the rods of
-// DivisionRodsForPage. The view's steps are those of `division`.
+// Draws one page with the division as the view shows it, in the middle of the printable area
+// (PrintCentred), drawn anew at the device's resolution with the rods of DivisionRodsForPage.
+// The view's steps are those of `division`.
 void PrintDivision(const TDivision &division, const TDivisionView &view,
                    const TWorkedMeasures &measures, QPagedPaintDevice &page);

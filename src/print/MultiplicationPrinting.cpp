@@ -4,9 +4,11 @@
 #include "RodPrinting.h"
 #include "multiply/MultiplicationPicture.h"
 
+#include <optional>
+
 TRodSet MultiplicationRodsForPage(const TMultiplication &multiplication,
                                   const TWorkedMeasures &measures, QSize page) {
-    return RodsToFillPage(measures, page, [&](const TRodSet &rods) {
+    return RodsByPageRule(measures, page, [&](const TRodSet &rods) {
         const TMultiplicationPicture picture(multiplication, rods);
         return QSize(picture.Width(), picture.Height());
     });
@@ -14,9 +16,13 @@ TRodSet MultiplicationRodsForPage(const TMultiplication &multiplication,
 
 void PrintMultiplication(const TMultiplication &multiplication, const TMultiplicationView &view,
                          const TWorkedMeasures &measures, QPagedPaintDevice &page) {
-    PrintOnePage(page, [&](TCanvas &canvas, QSize printable) {
-        const TMultiplicationPicture picture(
-            multiplication, MultiplicationRodsForPage(multiplication, measures, printable));
-        picture.Draw(canvas, view);
-    });
+    std::optional<TMultiplicationPicture> picture;
+    PrintCentred(
+        page,
+        [&](QSize printable) {
+            picture.emplace(multiplication,
+                            MultiplicationRodsForPage(multiplication, measures, printable));
+            return QSize(picture->Width(), picture->Height());
+        },
+        [&](TCanvas &canvas) { picture->Draw(canvas, view); });
 }

@@ -7,15 +7,43 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
 
-void PrintOnePage(QPagedPaintDevice &page, const std::function<void(TCanvas &, QSize)> &draw) {
+namespace {
+
+// Begins the page, moves the drawing's origin to where `place` puts it in the printable area of
+// the size it is handed, and hands `draw` a canvas from there.
+void drawPage(QPagedPaintDevice &page, const std::function<QPoint(QSize)> &place,
+              const std::function<void(TCanvas &, QSize)> &draw) {
     QPainter painter;
     if (!painter.begin(&page))
         throw EPrinter(QStringLiteral("Printer selected is not valid"));
+    const QSize printable(page.width(), page.height());
+    if (const QPoint origin = place(printable); !origin.isNull())
+        painter.translate(origin);
     TPainterCanvas canvas(&painter, page.logicalDpiY());
-    draw(canvas, QSize(page.width(), page.height()));
+    draw(canvas, printable);
     canvas.Flush();
     painter.end();
+}
+
+} // namespace
+
+void PrintOnePage(QPagedPaintDevice &page, const std::function<void(TCanvas &, QSize)> &draw) {
+    drawPage(
+        page, [](QSize) { return QPoint(); }, draw);
+}
+
+void PrintCentred(QPagedPaintDevice &page, const std::function<QSize(QSize)> &layOut,
+                  const std::function<void(TCanvas &)> &draw) {
+    drawPage(
+        page,
+        [&](QSize printable) {
+            const QSize picture = layOut(printable);
+            return QPoint(std::max(0, (printable.width() - picture.width()) / 2),
+                          std::max(0, (printable.height() - picture.height()) / 2));
+        },
+        [&](TCanvas &canvas, QSize) { draw(canvas); });
 }
 
 void PrintFullRodSet(TRodSet &rods, QPagedPaintDevice &page) {

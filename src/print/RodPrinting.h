@@ -14,6 +14,12 @@ class TRodSet;
 // `draw` is called; an exception from `draw` goes on, the page left for the caller to discard.
 void PrintOnePage(QPagedPaintDevice &page, const std::function<void(TCanvas &, QSize)> &draw);
 
+// Draws one page (PrintOnePage) holding a picture in the middle of the printable area: `layOut`
+// is handed the printable area's size, works out the picture for it and returns its size;
+// `draw` then draws it from the canvas's origin, which lies where the picture stands centred.
+void PrintCentred(QPagedPaintDevice &page, const std::function<QSize(QSize)> &layOut,
+                  const std::function<void(TCanvas &)> &draw);
+
 // Draws one page holding a full set scaled to the printable area (PrintOnePage), with the rod
 // set's four measures derived from the printable area in device dots
 //   UnitHeight = height div 47, RodWidth = (width div 13) - 5, FontSize = 0, RodGap = 10
