@@ -53,6 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 sheets.File);
             break;
         }
+        case TCommandLine::TAction::WriteWorksheet: {
+            const TWorksheetRequest &worksheet = commandLine.WorksheetRequest();
+            FUZZ_CHECK(worksheet.File.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive),
+                       worksheet.File);
+            worksheet.Settings.Check();
+            break;
+        }
         case TCommandLine::TAction::PrintLine:
             FUZZ_CHECK(!commandLine.Line().isEmpty() && !commandLine.Line().contains(u'\n'),
                        commandLine.Line());

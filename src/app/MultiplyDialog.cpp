@@ -18,10 +18,7 @@ public:
         return picture_.StepArea(steps_[step]);
     }
 
-    QString Line() const override {
-        const TMultiplication &done = picture_.Multiplication();
-        return QStringLiteral("%1 x %2 = %3").arg(done.Number, done.Multiplier, done.Product);
-    }
+    QString Line() const override { return picture_.Multiplication().Line(); }
     QString FileName() const override {
         const TMultiplication &done = picture_.Multiplication();
         return QStringLiteral("%1x%2").arg(done.Number, done.Multiplier);

@@ -84,7 +84,7 @@ void TArguments::readCommand() {
     // --help and --version show their text whatever else is given, but for a command that
     // does not write what the others do.
     if (given(TCommand::Help) || given(TCommand::Version)) {
-        for (const TCommand sheets : {TCommand::Sheets, TCommand::Calibration})
+        for (const TCommand sheets : {TCommand::Sheets, TCommand::Calibration, TCommand::Worksheet})
             if (given(sheets))
                 throw EExportError(NotTogether(*Options::Starting(sheets), *commands.last()));
         command_ = given(TCommand::Help) ? TCommand::Help : TCommand::Version;
@@ -95,7 +95,8 @@ void TArguments::readCommand() {
     commands.removeOne(exportOption);
     if (commands.size() > 1)
         throw EExportError(NotTogether(*commands[0], *commands[1]));
-    if ((given(TCommand::Sheets) || given(TCommand::Calibration)) && given_.contains(exportOption))
+    if ((given(TCommand::Sheets) || given(TCommand::Calibration) || given(TCommand::Worksheet)) &&
+        given_.contains(exportOption))
         throw EExportError(NotTogether(*exportOption, *commands[0]));
     const TOption *command = commands.isEmpty() ? nullptr : commands[0];
     if (!command && given_.contains(exportOption))
@@ -112,7 +113,8 @@ void TArguments::readCommand() {
 
 void TArguments::checkOptionsFor(const TOption &command) {
     const bool toFile = given_.contains(Options::Starting(TCommand::Export)) ||
-                        command_ == TCommand::Sheets || command_ == TCommand::Calibration;
+                        command_ == TCommand::Sheets || command_ == TCommand::Calibration ||
+                        command_ == TCommand::Worksheet;
     for (const TOption *option : std::as_const(given_)) {
         if (option == &command)
             continue;

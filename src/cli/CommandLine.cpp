@@ -182,6 +182,10 @@ TCommandLine::TCommandLine(const QStringList &arguments) {
         action_ = TAction::WriteSheets;
         sheets_ = ReadSheetArguments(given);
         break;
+    case TCommand::Worksheet:
+        action_ = TAction::WriteWorksheet;
+        worksheet_ = ReadWorksheetArguments(given);
+        break;
     }
 }
 
@@ -370,6 +374,7 @@ std::optional<int> RunCommandLine(int argc, char *argv[]) {
             return printLine(commandLine.Line());
         case TCommandLine::TAction::Export:
         case TCommandLine::TAction::WriteSheets:
+        case TCommandLine::TAction::WriteWorksheet:
             break;
         }
         // Fonts, images and printing need a GUI application; exports need no display, and
@@ -394,6 +399,8 @@ std::optional<int> RunCommandLine(int argc, char *argv[]) {
                     stderr,
                     ErrorLine(
                         QCoreApplication::translate("TCommandLine", "warning: %1").arg(warning)));
+        } else if (commandLine.Action() == TCommandLine::TAction::WriteWorksheet) {
+            WriteWorksheetFiles(commandLine.WorksheetRequest());
         } else {
             RunExport(commandLine.Request());
         }

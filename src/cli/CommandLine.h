@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SheetArguments.h"
+#include "WorksheetArguments.h"
 #include "multiply/MultiplyRender.h"
 #include "output/PageSetup.h"
 #include "output/PictureExport.h"
@@ -57,7 +58,15 @@ class TCommandLine {
     Q_DECLARE_TR_FUNCTIONS(TCommandLine)
 
 public:
-    enum class TAction { OpenWindow, ShowHelp, ShowVersion, PrintLine, Export, WriteSheets };
+    enum class TAction {
+        OpenWindow,
+        ShowHelp,
+        ShowVersion,
+        PrintLine,
+        Export,
+        WriteSheets,
+        WriteWorksheet
+    };
 
     // The arguments without the program's name and without Qt's own.
     explicit TCommandLine(const QStringList &arguments);
@@ -67,6 +76,8 @@ public:
     const TExportRequest &Request() const { return request_; }
     // For WriteSheets.
     const TSheetsRequest &SheetsRequest() const { return sheets_; }
+    // For WriteWorksheet.
+    const TWorksheetRequest &WorksheetRequest() const { return worksheet_; }
     // For PrintLine: the worked result, read off the rods or the rulers.
     const QString &Line() const { return line_; }
 
@@ -85,6 +96,7 @@ private:
     TAction action_ = TAction::OpenWindow;
     TExportRequest request_;
     TSheetsRequest sheets_;
+    TWorksheetRequest worksheet_;
     QString line_;
 };
 

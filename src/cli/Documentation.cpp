@@ -16,7 +16,8 @@ QString usage() {
                              "       dorvelle --multiply NUMBERxMULTIPLIER [--export FILE "
                              "[OPTION...]]\n"
                              "       dorvelle --divide NUMBER/DIVISOR [--export FILE [OPTION...]]\n"
-                             "       dorvelle --sheets FILE.pdf|FILE.svg [OPTION...]");
+                             "       dorvelle --sheets FILE.pdf|FILE.svg [OPTION...]\n"
+                             "       dorvelle --worksheet FILE.pdf [OPTION...]");
 }
 
 QString description() {

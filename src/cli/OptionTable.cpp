@@ -1,6 +1,7 @@
 #include "OptionTable.h"
 
 #include "output/PageSetup.h"
+#include "practice/PracticeSettings.h"
 #include "rods/RodSettings.h"
 #include "sheets/SheetSettings.h"
 #include "worked/WorkedMeasures.h"
@@ -28,6 +29,16 @@ constexpr TOption sheetRow(const TSheetSetting &setting, const char *words = "",
             .Group = THelpGroup::Sheet,
             .Sheet = &setting,
             .Words = words};
+}
+
+// An option of --worksheet: its name, value and help line from the practice's table.
+constexpr TOption practiceRow(const TPracticeSetting &setting) {
+    return {.Name = setting.Name,
+            .Value = setting.Value,
+            .Commands = Worksheet,
+            .Group = THelpGroup::Worksheet,
+            .Practice = &setting,
+            .Words = setting.Words};
 }
 
 // clang-format off
@@ -70,8 +81,8 @@ constexpr TOption rows[] = {
          return help.arg(TPageSetup::MaxDotsPerInch).arg(TPageSetup::MaxInches);
      },
      .Words = "A4 Letter Legal A3"},
-    {.Name = "landscape", .Commands = Export | Sheets | Calibration, .Group = G::Page,
-     .Help = QT_TRANSLATE_NOOP("Options", "turn the page; with --sheets, the paper")},
+    {.Name = "landscape", .Commands = Export | Sheets | Calibration | Worksheet, .Group = G::Page,
+     .Help = QT_TRANSLATE_NOOP("Options", "turn the page; with --sheets or --worksheet, the paper")},
 
     {.Name = "set", .Value = "SET", .Commands = Export | Sheets, .Group = G::AnySet,
      .Help = QT_TRANSLATE_NOOP("Options", "multiplying, the multiplying rods (the default), or\n"
@@ -117,7 +128,7 @@ constexpr TOption rows[] = {
                                "size and kerf, to check the scale and the kerf before a class\n"
                                "set is cut; takes the options of --sheets but the contents"),
      .FileSuffixes = "pdf svg"},
-    sheetRow(SheetSettings::Paper, "A4 Letter Legal A3"),
+    sheetRow(SheetSettings::Paper, "A4 Letter Legal A3", Sheets | Calibration | Worksheet),
     sheetRow(SheetSettings::Margin),
     sheetRow(SheetSettings::RodWidth),
     sheetRow(SheetSettings::UnitHeight),
@@ -130,6 +141,20 @@ constexpr TOption rows[] = {
     sheetRow(SheetSettings::CutColour, "#ff0000 #0000ff"),
     sheetRow(SheetSettings::Kerf),
     sheetRow(SheetSettings::Engrave, "fill lines"),
+
+    {.Name = "worksheet", .Value = "FILE.pdf", .Commands = Worksheet, .Starts = Worksheet,
+     .Group = G::Worksheets,
+     .Help = QT_TRANSLATE_NOOP("Options", "problems to work with the rods, for writing by hand: a name\n"
+                               "and date line, the problems numbered, and the kind, sizes and\n"
+                               "seed in the footer of every page; takes --paper and --landscape\n"
+                               "as --sheets does"),
+     .FileSuffixes = "pdf"},
+    practiceRow(PracticeSettings::Kind),
+    practiceRow(PracticeSettings::NumberDigits),
+    practiceRow(PracticeSettings::ByDigits),
+    practiceRow(PracticeSettings::Problems),
+    practiceRow(PracticeSettings::Seed),
+    practiceRow(PracticeSettings::AnswerKey),
 
     {.Name = "help", .Short = 'h', .Commands = Help, .Starts = Help, .Group = G::Program,
      .Help = QT_TRANSLATE_NOOP("Options", "show this text")},
@@ -156,6 +181,8 @@ QString TOption::Term() const {
 QString TOption::HelpLine() const {
     if (Sheet)
         return SettingHelp(*Sheet);
+    if (Practice)
+        return Practice->HelpLine();
     const QString help = QCoreApplication::translate("Options", Help);
     return FillHelp ? FillHelp(help) : help;
 }
@@ -195,9 +222,12 @@ QString Options::Heading(THelpGroup group) {
         return QCoreApplication::translate("Options", "For any of the three:");
     case G::Sheet:
         return QCoreApplication::translate("Options", "With --sheets:");
+    case G::Worksheet:
+        return QCoreApplication::translate("Options", "With --worksheet:");
     case G::Export:
     case G::Worked:
     case G::Sheets:
+    case G::Worksheets:
     case G::Program:
         break;
     }
@@ -205,5 +235,6 @@ QString Options::Heading(THelpGroup group) {
 }
 
 bool Options::GapBefore(THelpGroup group) {
-    return group == G::Export || group == G::Worked || group == G::Sheets || group == G::Program;
+    return group == G::Export || group == G::Worked || group == G::Sheets ||
+           group == G::Worksheets || group == G::Program;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <span>
 
+struct TPracticeSetting;
 struct TSheetSetting;
 
 // The commands of the command line. Each but the window is started by an option of its own
@@ -17,20 +18,23 @@ enum class TCommand : unsigned {
     Help = 16,        // -h, --help
     Version = 32,     // --version
     Calibration = 64, // --calibration FILE: the piece that checks scale and kerf before cutting
+    Worksheet = 128,  // --worksheet FILE: problems to practise with, on paper
 };
 Q_DECLARE_FLAGS(TCommands, TCommand)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TCommands)
 
 // Where --help lists an option: groups in this order, each under its heading.
 enum class THelpGroup {
-    Export,  // --export itself
-    Picture, // a PNG's or an SVG's settings
-    Page,    // a PDF's page
-    AnySet,  // any file of --export
-    Worked,  // --multiply, --divide
-    Sheets,  // --sheets itself
-    Sheet,   // the settings of --sheets
-    Program, // --help, --version
+    Export,     // --export itself
+    Picture,    // a PNG's or an SVG's settings
+    Page,       // a PDF's page
+    AnySet,     // any file of --export
+    Worked,     // --multiply, --divide
+    Sheets,     // --sheets itself
+    Sheet,      // the settings of --sheets
+    Worksheets, // --worksheet itself
+    Worksheet,  // the settings of --worksheet
+    Program,    // --help, --version
 };
 
 // One option of the command line: everything the parsers, --help, the man page and the bash
@@ -49,6 +53,8 @@ struct TOption {
     QString (*FillHelp)(const QString &help) = nullptr;
     // A setting of the sheets, whose row in their table gives the help line instead.
     const TSheetSetting *Sheet = nullptr;
+    // A setting of the practice, whose row in its table gives the help line instead.
+    const TPracticeSetting *Practice = nullptr;
     // What the bash completion offers for its value: the words of a list ("A4 Letter"), or the
     // files with one of these suffixes ("png svg") and folders; neither for a value of the
     // user's own.

@@ -21,6 +21,10 @@ std::optional<QChar> firstNonDigit(const QString &text) {
 
 } // namespace
 
+QString TMultiplication::Line() const {
+    return QStringLiteral("%1 x %2 = %3").arg(Number, Multiplier, Product);
+}
+
 void CheckNumber(const QString &number) {
     const QString digits = number.trimmed();
     if (digits.isEmpty())

@@ -18,6 +18,9 @@ struct TMultiplication {
     QString Multiplier;             // the digits of the multiplier
     std::vector<TReading> Readings; // one per multiplier digit, the rightmost (shift 0) first
     QString Product;                // the sum of the shifted readings, without leading zeros
+
+    // "NUMBER x MULTIPLIER = PRODUCT".
+    QString Line() const;
 };
 
 // Every refusal of this library is an EInputError whose message tells the user what is wrong.

@@ -400,7 +400,8 @@ void TestCommandLine::badArguments_data() {
         << "--kerf-mm needs --sheets FILE or --calibration FILE; see --help";
     QTest::newRow("an option of both without a command")
         << QStringList{"--landscape"}
-        << "--landscape needs --export FILE or --sheets FILE or --calibration FILE; see --help";
+        << "--landscape needs --export FILE or --sheets FILE or --calibration FILE or --worksheet "
+           "FILE.pdf; see --help";
     QTest::newRow("both sets in one export")
         << QStringList{"--export", "FILE.png", "--set", "both"}
         << "--set both applies only to --sheets: an export holds one set";
