@@ -15,32 +15,12 @@ namespace {
 
 using F = ESheetError::TField;
 
-const TSheetSetting &setting(F field) {
-    switch (field) {
-    case F::RodWidth:
-        return SheetSettings::RodWidth;
-    case F::UnitHeight:
-        return SheetSettings::UnitHeight;
-    case F::Margin:
-        return SheetSettings::Margin;
-    case F::Gutter:
-        return SheetSettings::Gutter;
-    case F::Kerf:
-        return SheetSettings::Kerf;
-    default:
-        return SheetSettings::Paper;
-    }
-}
-
+// A length within its setting's range.
 void checkRange(F field, const char *what, double value, const TSheetSetting &range) {
     if (!std::isfinite(value) || value < range.Min || value > range.Max)
         throw ESheetError(field, QStringLiteral("The %1 must be from %2 to %3 mm, not %4")
                                      .arg(QLatin1String(what), MillimetreText(range.Min),
                                           MillimetreText(range.Max), MillimetreText(value)));
-}
-
-void checkLength(F field, const char *what, double value) {
-    checkRange(field, what, value, setting(field));
 }
 
 constexpr std::pair<TSheetSet, const char *> setNames[] = {
@@ -200,19 +180,19 @@ void TSheetSettings::Check() const {
                                            .arg(Sets));
     if (!Numbers.isEmpty())
         ParseNumbers(Numbers.join(QLatin1Char(' ')));
-    checkLength(F::RodWidth, "rod width", RodWidthMm);
-    checkLength(F::UnitHeight, "unit height", UnitHeightMm);
+    checkRange(F::RodWidth, "rod width", RodWidthMm, SheetSettings::RodWidth);
+    checkRange(F::UnitHeight, "unit height", UnitHeightMm, SheetSettings::UnitHeight);
     if (FontSize < SheetSettings::FontSize.Min || FontSize > SheetSettings::FontSize.Max)
         throw ESheetError(F::FontSize, QStringLiteral("The font size must be from %1 (automatic) "
                                                       "to %2 points, not %3")
                                            .arg(SheetSettings::FontSize.Min)
                                            .arg(SheetSettings::FontSize.Max)
                                            .arg(FontSize));
-    checkLength(F::Paper, "paper's width", PaperMm.width());
-    checkLength(F::Paper, "paper's height", PaperMm.height());
-    checkLength(F::Margin, "margin", MarginMm);
-    checkLength(F::Gutter, "gutter", GutterMm);
-    checkLength(F::Kerf, "kerf", KerfMm);
+    checkRange(F::Paper, "paper's width", PaperMm.width(), SheetSettings::Paper);
+    checkRange(F::Paper, "paper's height", PaperMm.height(), SheetSettings::Paper);
+    checkRange(F::Margin, "margin", MarginMm, SheetSettings::Margin);
+    checkRange(F::Gutter, "gutter", GutterMm, SheetSettings::Gutter);
+    checkRange(F::Kerf, "kerf", KerfMm, SheetSettings::Kerf);
 }
 
 int TSheetSettings::CompleteSets() const {
