@@ -4,6 +4,7 @@
 #include "canvas/Paper.h"
 #include "canvas/Units.h"
 #include "output/SheetFiles.h"
+#include "sheets/SheetDigits.h"
 #include "sheets/SheetPainter.h"
 #include "widgets/Application.h"
 #include "widgets/MillimetreBox.h"
@@ -316,6 +317,7 @@ void TSheetsDialog::refresh() {
     layout_.reset();
     if (const std::optional<TSheetSettings> settings = readSettings()) {
         try {
+            CheckSheetDigits(*settings);
             layout_.emplace(*settings);
         } catch (const ESheetError &error) {
             refuse(error.Field(), error.Message());

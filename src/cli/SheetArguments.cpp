@@ -4,6 +4,7 @@
 #include "output/ExportError.h"
 #include "output/SheetFiles.h"
 #include "sheets/Millimetres.h"
+#include "sheets/SheetDigits.h"
 #include "sheets/SheetLayout.h"
 
 #include <QFileInfo>
@@ -158,6 +159,14 @@ TSheetsRequest ReadSheetArguments(const TArguments &arguments) {
 }
 
 QStringList WriteSheets(const TSheetsRequest &request) {
+    // The digits are measured in the fonts, which the application brings.
+    try {
+        CheckSheetDigits(request.Settings);
+    } catch (const ESheetError &error) {
+        throw EExportError(
+            QStringLiteral("--%1: %2")
+                .arg(QLatin1StringView(settingOf(error.Field()).Name), error.Message()));
+    }
     const TSheetLayout layout(request.Settings, request.Purpose());
     if (!request.Svg) {
         WriteSheetsPdf(request.File, layout);

@@ -31,6 +31,7 @@ class TArguments;
 TSheetsRequest ReadSheetArguments(const QStringList &arguments);
 TSheetsRequest ReadSheetArguments(const TArguments &arguments);
 
-// Writes the PDF or the SVG files. Returns the warnings for the user: files of the sheets'
-// names that were left alone.
+// Writes the PDF or the SVG files, once the automatic digits are found readable (which needs the
+// application's fonts). Returns the warnings for the user: files of the sheets' names that were
+// left alone.
 QStringList WriteSheets(const TSheetsRequest &request);

@@ -1,5 +1,7 @@
 #include "SheetPainter.h"
 
+#include "SheetDigits.h"
+
 #include "canvas/PainterCanvas.h"
 #include "canvas/Units.h"
 #include "rods/RodParts.h"
@@ -119,13 +121,9 @@ TStripMeasures StripMeasuresAt(const TSheetSettings &settings, int pixelsPerInch
     TStripMeasures m;
     m.RodWidth = std::max(1, dots(settings.RodWidthMm, dotsPerMm));
     m.UnitHeight = std::max(1, dots(settings.UnitHeightMm, dotsPerMm));
-    if (settings.FontSize > 0) {
-        m.FontSize = settings.FontSize;
-    } else {
-        const int screenUnit =
-            dots(settings.UnitHeightMm, Units::ScreenPixelsPerInch / Units::MmPerInch);
-        m.FontSize = TRodGeometry(m.RodWidth, screenUnit).SetFontSize(Units::ScreenPixelsPerInch);
-    }
+    m.FontSize = settings.FontSize > 0
+                     ? settings.FontSize
+                     : AutomaticSheetDigit(settings.RodWidthMm, settings.UnitHeightMm).FontSize;
     return m;
 }
 

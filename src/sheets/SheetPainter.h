@@ -12,8 +12,7 @@ class TCanvas;
 
 // The measures a strip's rod is drawn at on a surface of `pixelsPerInch`: the rod width and unit
 // height in whole device units, nearest to the millimetres, and the font: the size given, or the
-// one the program picks for the unit height as the picture on the screen shows it, so that the
-// digits have the same size in millimetres on every output.
+// automatic digit of the sheets (AutomaticSheetDigit), the same in millimetres on every output.
 struct TStripMeasures {
     int RodWidth = 0;
     int UnitHeight = 0;

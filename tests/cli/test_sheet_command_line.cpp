@@ -131,6 +131,10 @@ void TestSheetCommandLine::refusedArguments_data() {
                        "--gutter-mm", "0.7",         "--cut-lines"}
         << "--kerf-mm: A kerf of 5 mm makes the cut outlines of neighbouring strips touch "
            "across a gutter of 0.7 mm; the largest kerf that fits is 0.69 mm";
+    QTest::newRow("digits too small to read")
+        << QStringList{"--unit-height-mm", "2.2"}
+        << "--unit-height-mm: A unit height of 2.2 mm is too small for digits a person can read, "
+           "1.4 mm high; the smallest that works is 2.55 mm";
     QTest::newRow("an engraving for a PDF")
         << QStringList{"--engrave", "lines"} << "--engrave applies only to an SVG";
     QTest::newRow("an engraving of another word")

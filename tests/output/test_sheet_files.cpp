@@ -4,6 +4,7 @@
 #include "output/ExportError.h"
 #include "output/SheetFiles.h"
 #include "output/SheetSvg.h"
+#include "sheets/SheetDigits.h"
 #include "sheets/SheetLayout.h"
 #include "sheets/SheetPainter.h"
 #include "support/SheetMeasure.h"
@@ -178,6 +179,10 @@ private slots:
     void svgShowsThePdfPage_data();
     void svgShowsThePdfPage();
     void pdfAsksForActualSize();
+    void automaticDigitsFillTheirRows_data();
+    void automaticDigitsFillTheirRows();
+    void digitsTooSmallToReadAreRefused_data();
+    void digitsTooSmallToReadAreRefused();
     void failureLeavesEveryTargetAsItWas();
     void svgNames();
     void sheetsBearTheProgramsMark();
@@ -415,7 +420,7 @@ void TestSheetFiles::svgShowsThePdfPage() {
     // Each strip's set, at the left of its header, in both.
     for (const TStrip &strip : layout.Sheets()[0].Strips) {
         const QRectF header =
-            StripTransform(strip).mapRect(QRectF(0.3, 0.3, 5, s.UnitHeightMm - 0.6));
+            StripTransform(strip).mapRect(QRectF(0.3, 0.3, 3, s.UnitHeightMm - 0.6));
         int pdfInk = 0, svgInk = 0;
         for (int y = int(header.top() * dotsPerMm); y < int(header.bottom() * dotsPerMm); ++y)
             for (int x = int(header.left() * dotsPerMm); x < int(header.right() * dotsPerMm); ++x) {
@@ -463,6 +468,125 @@ void TestSheetFiles::pdfAsksForActualSize() {
         QCOMPARE(int(text.count(QStringLiteral("Set "))),
                  int(layout.Sheets()[page - 1].Strips.size()));
     }
+}
+
+void TestSheetFiles::automaticDigitsFillTheirRows_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("unit");
+    QTest::newRow("the smallest") << 20.0 << 2.55;
+    QTest::newRow("two rows on A4") << 20.0 << 2.87;
+    QTest::newRow("3.6") << 20.0 << 3.6;
+    QTest::newRow("4.2") << 20.0 << 4.2;
+    QTest::newRow("the default") << 20.0 << 5.5;
+    QTest::newRow("narrow") << 8.0 << 5.0;
+}
+
+// The digit of rod 1's first box, measured on the printed page: as high as a fixed share of
+// the row allows (no less than a person reads), and the box's lines around it whole.
+void TestSheetFiles::automaticDigitsFillTheirRows() {
+    QFETCH(double, width);
+    QFETCH(double, unit);
+    TSheetSettings s;
+    s.Numbers = QStringList{QStringLiteral("1")};
+    s.RodWidthMm = width;
+    s.UnitHeightMm = unit;
+    CheckSheetDigits(s);
+    const TSheetLayout layout(s);
+    const QString pdf = dir_.filePath(QStringLiteral("digits-%1.pdf").arg(QTest::currentDataTag()));
+    WriteSheetsPdf(pdf, layout);
+    const TStrip &rod = layout.Sheets()[0].Strips[1];
+    QCOMPARE(StripName(rod), QStringLiteral("Rod 1"));
+    // The digit column of box 1, lines included: from the divider to the rod's right edge.
+    const int dpi = 1200;
+    const double dotsPerMm = dpi / sheetmeasure::MmPerInch;
+    const double divider = std::floor(width * 10 * 3 / 4) / 10;
+    const QRectF cell(rod.Mm.left() + divider, rod.Mm.top() + unit, width - divider, unit);
+    const QImage image = sheetmeasure::render(pdf, 1, dpi, cell.adjusted(-0.2, -0.2, 0.2, 0.2));
+    QVERIFY(!image.isNull());
+    auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    // The lines: rows of ink across the whole column at the box's top and bottom, and a column
+    // of ink down the whole row at the divider.
+    auto fullRow = [&](int y) {
+        for (int x = int(0.35 * dotsPerMm); x < image.width() - int(0.35 * dotsPerMm); ++x)
+            if (!dark(x, y))
+                return false;
+        return true;
+    };
+    auto fullColumn = [&](int x) {
+        for (int y = int(0.35 * dotsPerMm); y < image.height() - int(0.35 * dotsPerMm); ++y)
+            if (!dark(x, y))
+                return false;
+        return true;
+    };
+    std::vector<int> lineRows, lineColumns;
+    for (int y = 0; y < image.height(); ++y)
+        if (fullRow(y))
+            lineRows.push_back(y);
+    for (int x = 0; x < image.width(); ++x)
+        if (fullColumn(x))
+            lineColumns.push_back(x);
+    QVERIFY(!lineRows.empty() && !lineColumns.empty());
+    QVERIFY2(lineRows.front() < 0.4 * dotsPerMm &&
+                 lineRows.back() > image.height() - 0.4 * dotsPerMm,
+             "a line of the box is broken");
+    QVERIFY2(lineColumns.front() < 0.4 * dotsPerMm, "the divider is broken");
+    // The digit: the ink between the lines.
+    int dividerEnd = lineColumns.front();
+    while (std::find(lineColumns.begin(), lineColumns.end(), dividerEnd + 1) != lineColumns.end())
+        ++dividerEnd;
+    int top = image.height(), bottom = -1;
+    for (int y = lineRows.front() + 1; y < lineRows.back(); ++y)
+        for (int x = dividerEnd + 1; x < image.width() - int(0.4 * dotsPerMm); ++x)
+            if (!fullRow(y) && dark(x, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    QVERIFY(bottom > top);
+    const double digit = (bottom - top + 1) / dotsPerMm;
+    QVERIFY2(digit >= MinDigitMm - 0.05, qPrintable(QString::number(digit)));
+    QVERIFY2(digit <= DigitShareOfRow * unit + 0.05, qPrintable(QString::number(digit)));
+    // A whole point less would still fit: the share is filled as far as whole points go.
+    QVERIFY2(digit >= DigitShareOfRow * unit - 0.45 || digit >= 0.8 * (width - divider) - 0.45,
+             qPrintable(QString::number(digit)));
+}
+
+void TestSheetFiles::digitsTooSmallToReadAreRefused_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("unit");
+    QTest::addColumn<int>("field");
+    QTest::newRow("a low row") << 20.0 << 2.2 << int(ESheetError::TField::UnitHeight);
+    QTest::newRow("the least unit") << 20.0 << 1.0 << int(ESheetError::TField::UnitHeight);
+    QTest::newRow("a narrow rod") << 5.0 << 5.5 << int(ESheetError::TField::RodWidth);
+}
+
+void TestSheetFiles::digitsTooSmallToReadAreRefused() {
+    QFETCH(double, width);
+    QFETCH(double, unit);
+    QFETCH(int, field);
+    TSheetSettings s;
+    s.RodWidthMm = width;
+    s.UnitHeightMm = unit;
+    QString message;
+    try {
+        CheckSheetDigits(s);
+        QFAIL("taken");
+    } catch (const ESheetError &error) {
+        QCOMPARE(int(error.Field()), field);
+        message = error.Message();
+    }
+    static const QRegularExpression smallest(
+        QStringLiteral("(?:smallest|narrowest) that works is ([0-9.]+) mm$"));
+    const QRegularExpressionMatch match = smallest.match(message);
+    QVERIFY2(match.hasMatch(), qPrintable(message));
+    double &changed = field == int(ESheetError::TField::UnitHeight) ? s.UnitHeightMm : s.RodWidthMm;
+    changed = match.captured(1).toDouble();
+    CheckSheetDigits(s);
+    QVERIFY(AutomaticSheetDigit(s.RodWidthMm, s.UnitHeightMm).HeightMm >= MinDigitMm);
+    changed -= 0.01;
+    QVERIFY_THROWS_EXCEPTION(ESheetError, CheckSheetDigits(s));
+    // A font size of the user's own is the user's choice.
+    s.FontSize = 4;
+    CheckSheetDigits(s);
 }
 
 void TestSheetFiles::failureLeavesEveryTargetAsItWas() {
