@@ -213,10 +213,22 @@ void TSheetsDialog::build() {
     buttons->addWidget(savePdfButton_);
     buttons->addWidget(saveSvgButton_);
 
-    auto *layout = new QVBoxLayout(this);
+    // The whole window scrolls where its screen is too small for it (a small screen, a large
+    // scale); elsewhere it opens at the size its contents ask for.
+    auto *controls = new QWidget;
+    auto *layout = new QVBoxLayout(controls);
     layout->addLayout(form);
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
+    auto *page = new QScrollArea;
+    page->setObjectName(QStringLiteral("SheetsPage"));
+    page->setWidget(controls);
+    page->setWidgetResizable(true);
+    page->setFrameShape(QFrame::NoFrame);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(page);
+    resize(controls->sizeHint());
 
     auto changed = [this] { refresh(); };
     connect(set_, &QComboBox::currentIndexChanged, this, changed);

@@ -377,7 +377,8 @@ void TestSheetsDialog::laserChoicesAndTheCalibrationPiece() {
     engrave->setCurrentIndex(engrave->findText(QStringLiteral("Lines")));
     named<QSpinBox>(dialog, "sets")->setValue(2);
     auto *perSet = named<QCheckBox>(dialog, "sheet-per-set");
-    QTest::mouseClick(perSet, Qt::LeftButton);
+    // On its box: the check box may be wider than its text, and a click beside the text misses.
+    QTest::mouseClick(perSet, Qt::LeftButton, {}, QPoint(6, perSet->height() / 2));
     QVERIFY(dialog.Layout());
     QCOMPARE(dialog.Layout()->Settings().Engraving, TEngraving::Lines);
     QVERIFY(dialog.Layout()->Settings().SheetPerSet);

@@ -6,7 +6,10 @@
 //   x11window restore ID SECONDS   asks the window manager to restore it; waits until it has
 //   x11window size ID              prints the outer size (frame included) and the client size:
 //                                  "OUTER_W OUTER_H CLIENT_W CLIENT_H"
-//   x11window keys ID KEY...       types the keys (X key names, e.g. Tab, Return) into it
+//   x11window keys ID KEY...       types the keys (X key names, e.g. Tab, Return, ctrl+shift+m)
+//   into it x11window colour ID RRGGBB     prints how many of the window's pixels have that colour
+//   and
+//                                  their bounds: "COUNT LEFT TOP RIGHT BOTTOM" (0 when none)
 //   x11window manager SECONDS      exit 0 once a window manager runs on the display
 //   x11window close ID             sends WM_DELETE_WINDOW
 #include "support/X11Windows.h"
@@ -15,6 +18,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -104,14 +108,19 @@ bool windowManagerRuns(Display *display) {
     return found;
 }
 
-void typeKey(Display *display, Window window, const char *name) {
+void typeKey(Display *display, Window window, std::string name) {
     XKeyEvent key{};
+    for (const auto &[prefix, mask] : {std::pair{"ctrl+", ControlMask}, {"shift+", ShiftMask}})
+        if (name.rfind(prefix, 0) == 0) {
+            key.state |= mask;
+            name = name.substr(std::strlen(prefix));
+        }
     key.display = display;
     key.window = window;
     key.root = DefaultRootWindow(display);
     key.time = CurrentTime;
     key.same_screen = True;
-    key.keycode = XKeysymToKeycode(display, XStringToKeysym(name));
+    key.keycode = XKeysymToKeycode(display, XStringToKeysym(name.c_str()));
     for (const int type : {KeyPress, KeyRelease}) {
         key.type = type;
         XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
@@ -167,6 +176,29 @@ int main(int argc, char *argv[]) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         result = 0;
+    } else if (command == "colour" && argc >= 4) {
+        const Window window = Window(std::strtoul(argv[2], nullptr, 10));
+        const unsigned long colour = std::strtoul(argv[3], nullptr, 16);
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, window, &attributes)) {
+            if (XImage *image = XGetImage(display, window, 0, 0, attributes.width,
+                                          attributes.height, AllPlanes, ZPixmap)) {
+                long count = 0;
+                int left = attributes.width, top = attributes.height, right = -1, bottom = -1;
+                for (int y = 0; y < attributes.height; ++y)
+                    for (int x = 0; x < attributes.width; ++x)
+                        if ((XGetPixel(image, x, y) & 0xFFFFFF) == colour) {
+                            ++count;
+                            left = std::min(left, x), right = std::max(right, x);
+                            top = std::min(top, y), bottom = std::max(bottom, y);
+                        }
+                XDestroyImage(image);
+                if (count == 0)
+                    left = top = right = bottom = 0;
+                std::printf("%ld %d %d %d %d\n", count, left, top, right, bottom);
+                result = 0;
+            }
+        }
     } else if (command == "manager") {
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[2]));
