@@ -25,6 +25,11 @@ const TQtArgument *qtArgumentWithoutValue(const QStringList &unknown) {
     return nullptr;
 }
 
+// A command that writes files of its own (--sheets FILE), rather than --export or nothing.
+bool writesFilesOfItsOwn(const TOption &command) {
+    return *command.FileSuffixes && command.Commands == TCommands(command.Starts);
+}
+
 } // namespace
 
 TArguments::TArguments(const QStringList &arguments) {
@@ -82,21 +87,21 @@ void TArguments::readCommand() {
     };
 
     // --help and --version show their text whatever else is given, but for a command that
-    // does not write what the others do.
+    // writes files of its own.
     if (given(TCommand::Help) || given(TCommand::Version)) {
-        for (const TCommand sheets : {TCommand::Sheets, TCommand::Calibration, TCommand::Worksheet})
-            if (given(sheets))
-                throw EExportError(NotTogether(*Options::Starting(sheets), *commands.last()));
+        for (const TOption *command : std::as_const(commands))
+            if (writesFilesOfItsOwn(*command))
+                throw EExportError(NotTogether(*command, *commands.last()));
         command_ = given(TCommand::Help) ? TCommand::Help : TCommand::Version;
         return;
     }
-    // A worked multiplication or division is written with --export.
+    // --export writes the file of the commands that take it.
     const TOption *exportOption = Options::Starting(TCommand::Export);
     commands.removeOne(exportOption);
     if (commands.size() > 1)
         throw EExportError(NotTogether(*commands[0], *commands[1]));
-    if ((given(TCommand::Sheets) || given(TCommand::Calibration) || given(TCommand::Worksheet)) &&
-        given_.contains(exportOption))
+    if (!commands.isEmpty() && given_.contains(exportOption) &&
+        !exportOption->Commands.testFlag(commands[0]->Starts))
         throw EExportError(NotTogether(*exportOption, *commands[0]));
     const TOption *command = commands.isEmpty() ? nullptr : commands[0];
     if (!command && given_.contains(exportOption))
@@ -112,9 +117,8 @@ void TArguments::readCommand() {
 }
 
 void TArguments::checkOptionsFor(const TOption &command) {
-    const bool toFile = given_.contains(Options::Starting(TCommand::Export)) ||
-                        command_ == TCommand::Sheets || command_ == TCommand::Calibration ||
-                        command_ == TCommand::Worksheet;
+    const bool toFile =
+        given_.contains(Options::Starting(TCommand::Export)) || writesFilesOfItsOwn(command);
     for (const TOption *option : std::as_const(given_)) {
         if (option == &command)
             continue;
@@ -140,6 +144,12 @@ QString TArguments::NeedsFile(const TOption &option) {
         if (*command.FileSuffixes && command.Starts != TCommand::Window &&
             option.Commands.testFlag(command.Starts))
             files << command.DashedName() + u' ' + QLatin1StringView(command.Value);
-    return tr("%1 needs %2; see --help")
-        .arg(option.DashedName(), files.join(tr(" or ", "between the options a value needs")));
+    if (files.isEmpty())
+        return tr("%1 needs a command; see --help").arg(option.DashedName());
+    // "--export FILE, --sheets FILE or --worksheet FILE.pdf"
+    QString choice = files.takeLast();
+    if (!files.isEmpty())
+        choice = tr("%1 or %2", "the commands an option needs")
+                     .arg(files.join(tr(", ", "between the commands an option needs")), choice);
+    return tr("%1 needs %2; see --help").arg(option.DashedName(), choice);
 }

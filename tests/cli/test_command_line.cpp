@@ -400,8 +400,14 @@ void TestCommandLine::badArguments_data() {
         << "--kerf-mm needs --sheets FILE or --calibration FILE; see --help";
     QTest::newRow("an option of both without a command")
         << QStringList{"--landscape"}
-        << "--landscape needs --export FILE or --sheets FILE or --calibration FILE or --worksheet "
+        << "--landscape needs --export FILE, --sheets FILE, --calibration FILE or --worksheet "
            "FILE.pdf; see --help";
+    QTest::newRow("a command of its own files with --version")
+        << QStringList{"--calibration", "FILE.svg", "--version"}
+        << "--calibration and --version cannot be given together";
+    QTest::newRow("a command of its own files with --export")
+        << QStringList{"--export", "FILE.png", "--calibration", "FILE.svg"}
+        << "--export and --calibration cannot be given together";
     QTest::newRow("both sets in one export")
         << QStringList{"--export", "FILE.png", "--set", "both"}
         << "--set both applies only to --sheets: an export holds one set";
