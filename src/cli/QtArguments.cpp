@@ -54,7 +54,7 @@ QStringList WithoutQtArguments(const QStringList &arguments) {
                 return a.Value == AfterEquals ? name.startsWith(QLatin1String(a.Name))
                                               : name == QLatin1String(a.Name);
             });
-        // Without its value Qt leaves it, and it is refused as any unknown argument is.
+        // Without its value Qt leaves it, and the command line refuses it for the missing value.
         if (qt == std::end(qtArguments) || (qt->Value == Next && i + 1 >= arguments.size())) {
             ours << argument;
             continue;
