@@ -12,8 +12,8 @@
 // goes away on every failure, and on an interrupting signal (see SignalCleanup.h). The name's
 // bytes are EncodeFileName's. A target that exists but is not a regular file (a folder, a pipe,
 // a device, a socket) is refused: it is never replaced; so is a file that the folder's sticky
-// bit keeps from being replaced, or one marked immutable or append-only. Every failure raises EExportError, "Cannot write NAME: REASON",
-// with the system's own reason.
+// bit keeps from being replaced, or one marked immutable or append-only. Every failure raises
+// EExportError, "Cannot write NAME: REASON", with the system's own reason.
 class TAtomicFile {
 public:
     // Who named the target. The user's own name has its symbolic links followed as far as they
