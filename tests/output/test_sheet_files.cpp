@@ -179,6 +179,8 @@ private slots:
     void svgShowsThePdfPage_data();
     void svgShowsThePdfPage();
     void pdfAsksForActualSize();
+    void turnedStripsAtTrueSizeInBoth();
+    void calibrationPieceAtTrueSize();
     void automaticDigitsFillTheirRows_data();
     void automaticDigitsFillTheirRows();
     void digitsTooSmallToReadAreRefused_data();
@@ -207,7 +209,8 @@ void TestSheetFiles::pdfAtTrueSize_data() {
     QTest::addColumn<bool>("cutLines");
     QTest::newRow("A4, 20 x 5.5, 3 sets") << "A4" << false << 20.0 << 5.5 << 3 << false;
     QTest::newRow("Letter landscape, 17.3 x 3.45") << "Letter" << true << 17.3 << 3.45 << 2 << true;
-    QTest::newRow("custom card, 12.5 x 2.25") << "160x150mm" << false << 12.5 << 2.25 << 1 << false;
+    QTest::newRow("custom card, 12.5 x 2.75") << "160x150mm" << false << 12.5 << 2.75 << 1 << false;
+    QTest::newRow("a 300 x 200 bed, turned") << "300x200mm" << false << 20.0 << 5.5 << 2 << false;
 }
 
 void TestSheetFiles::pdfAtTrueSize() {
@@ -223,7 +226,8 @@ void TestSheetFiles::pdfAtTrueSize() {
     const QString pdf = dir_.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
     WriteSheetsPdf(pdf, layout);
 
-    sheetmeasure::verifySheetsAtTrueSize(pdf, layout, width);
+    sheetmeasure::verifySheetsAtTrueSize(pdf, layout,
+                                         layout.Turned() ? std::nullopt : std::optional(width));
 }
 
 void TestSheetFiles::pdfTitle() {
@@ -468,6 +472,109 @@ void TestSheetFiles::pdfAsksForActualSize() {
         QCOMPARE(int(text.count(QStringLiteral("Set "))),
                  int(layout.Sheets()[page - 1].Strips.size()));
     }
+}
+
+// How much of a band across `area` of an image (at `dotsPerMm`) holds ink, column by column.
+double inkAlong(const QImage &image, const QRectF &area, double dotsPerMm) {
+    int inked = 0, columns = 0;
+    for (int x = int(area.left() * dotsPerMm); x < int(area.right() * dotsPerMm); ++x, ++columns)
+        for (int y = int(area.top() * dotsPerMm); y <= int(area.bottom() * dotsPerMm); ++y)
+            if (qGray(image.pixel(x, y)) < 160) {
+                ++inked;
+                break;
+            }
+    return columns > 0 ? double(inked) / columns : 0;
+}
+
+// On a bed too low for upright strips, the strips lie along it at their true size in the PDF
+// and the SVG alike, turned a quarter anticlockwise: the index rod's carry line, two thirds
+// across the rod, runs a third of the strip's width from its top edge.
+void TestSheetFiles::turnedStripsAtTrueSizeInBoth() {
+    TSheetSettings s;
+    s.SetPaper(QStringLiteral("300x200mm"));
+    const TSheetLayout layout(s);
+    QVERIFY(layout.Turned());
+    const QString pdf = dir_.filePath(QStringLiteral("bed.pdf"));
+    WriteSheetsPdf(pdf, layout);
+    const double dotsPerMm = 20;
+    const QImage page = sheetmeasure::render(pdf, 1, int(dotsPerMm * sheetmeasure::MmPerInch),
+                                             QRectF(QPointF(0, 0), layout.SheetMm()));
+    const QImage drawn = renderSvg(SheetSvg(layout, 0), layout.SheetMm(), dotsPerMm);
+    QVERIFY(!page.isNull() && !drawn.isNull());
+    for (const QImage *image : {&page, &drawn}) {
+        const char *what = image == &page ? "PDF" : "SVG";
+        for (const TStrip &strip : layout.Sheets()[0].Strips) {
+            QCOMPARE(strip.Mm.size(), QSizeF(46 * s.UnitHeightMm, s.RodWidthMm));
+            // The outermost ink through the strip's middle, each way.
+            const int row = int(strip.Mm.center().y() * dotsPerMm),
+                      column = int(strip.Mm.center().x() * dotsPerMm);
+            int left = -1, right = -1, top = -1, bottom = -1;
+            for (int x = int((strip.Mm.left() - 1) * dotsPerMm);
+                 x < int((strip.Mm.right() + 1) * dotsPerMm); ++x)
+                if (qGray(image->pixel(x, row)) < 160) {
+                    left = left < 0 ? x : left;
+                    right = x;
+                }
+            for (int y = int((strip.Mm.top() - 1) * dotsPerMm);
+                 y < int((strip.Mm.bottom() + 1) * dotsPerMm); ++y)
+                if (qGray(image->pixel(column, y)) < 160) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                }
+            const QRectF measured(QPointF(left / dotsPerMm, top / dotsPerMm),
+                                  QPointF((right + 1) / dotsPerMm, (bottom + 1) / dotsPerMm));
+            const QString message = QStringLiteral("%1: %2 measured %3 x %4 at %5,%6")
+                                        .arg(what, StripName(strip))
+                                        .arg(measured.width())
+                                        .arg(measured.height())
+                                        .arg(measured.left())
+                                        .arg(measured.top());
+            // Within a pixel and the half of the SVG's widened hairline outside the edge.
+            const double within = 0.05 + 1 / dotsPerMm;
+            QVERIFY2(near(measured.width(), strip.Mm.width(), 2 * within) &&
+                         near(measured.height(), strip.Mm.height(), 2 * within) &&
+                         near(measured.left(), strip.Mm.left(), within) &&
+                         near(measured.top(), strip.Mm.top(), within),
+                     qPrintable(message));
+        }
+        const TStrip &index = layout.Sheets()[0].Strips.front();
+        QCOMPARE(index.Kind, TStripKind::IndexRod);
+        const QRectF &r = index.Mm;
+        const double along = r.left() + s.UnitHeightMm + 0.5, end = r.right() - 0.5;
+        const double third = r.top() + s.RodWidthMm / 3, twoThirds = r.top() + 2 * s.RodWidthMm / 3;
+        QVERIFY2(inkAlong(*image, QRectF(along, third - 0.2, end - along, 0.4), dotsPerMm) > 0.95,
+                 what);
+        QVERIFY2(inkAlong(*image, QRectF(along, twoThirds - 0.2, end - along, 0.4), dotsPerMm) <
+                     0.5,
+                 what);
+    }
+}
+
+void TestSheetFiles::calibrationPieceAtTrueSize() {
+    TSheetSettings s;
+    s.RodWidthMm = 15;
+    s.UnitHeightMm = 4;
+    s.KerfMm = 0.3;
+    const TSheetLayout piece(s, TSheetPurpose::Calibration);
+    const TSheet &sheet = piece.Sheets().front();
+    QVERIFY(sheet.Square);
+    // Printed: the square 50 mm each way, the rod at its size.
+    const QString pdf = dir_.filePath(QStringLiteral("piece.pdf"));
+    WriteSheetsPdf(pdf, piece);
+    sheetmeasure::verifySheetsAtTrueSize(pdf, piece, 15.0);
+    const std::optional<QRectF> square = sheetmeasure::measure(pdf, 1, *sheet.Square, 1.0);
+    QVERIFY(square);
+    QVERIFY2(near(square->width(), 50, 0.05) && near(square->height(), 50, 0.05),
+             qPrintable(QStringLiteral("%1 x %2").arg(square->width()).arg(square->height())));
+    QVERIFY(sheetmeasure::run(QStringLiteral("pdftotext"), {pdf, "-"}).contains("Kerf 0.3 mm"));
+    // For the laser: the square and the rod cut out with the kerf, at their size.
+    const TSvgFile svg = readSvg(SheetSvg(piece, 0));
+    const TSvgFile::TLayer *cut = svg.Layer("cut");
+    QVERIFY(cut);
+    QCOMPARE(cut->Elements.size(), 2);
+    QCOMPARE(cut->Elements[1].Rect.size(), QSizeF(50.3, 50.3));
+    QCOMPARE(cut->Elements[0].Rect.width(), 15.3);
+    QVERIFY(svg.Description.contains("kerf 0.3 mm"));
 }
 
 void TestSheetFiles::automaticDigitsFillTheirRows_data() {

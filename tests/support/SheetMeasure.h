@@ -200,9 +200,25 @@ inline void verifySheetsAtTrueSize(const QString &pdf, const TSheetLayout &layou
             QVERIFY2(near(measured->top(), strip.Mm.top(), 0.05), qPrintable(what));
             QVERIFY2(printable.contains(*measured), qPrintable(what));
         }
+        // The scale's two arms, across and down.
         const std::optional<QRectF> bar = measure(pdf, index + 1, sheet.ScaleBar, 0.8);
         QVERIFY(bar);
         QVERIFY2(near(bar->width(), 50, 0.05), qPrintable(QString::number(bar->width())));
+        const std::optional<QRectF> down = measure(pdf, index + 1, sheet.ScaleBarDown, 0.8);
+        QVERIFY(down);
+        QVERIFY2(near(down->height(), 50, 0.05), qPrintable(QString::number(down->height())));
+        QVERIFY2(near(down->right(), bar->right(), 0.05) &&
+                     near(down->bottom(), bar->bottom(), 0.05),
+                 "the arms do not meet in a corner");
+        // Each mark at least 0.25 mm wide: the first along the top of the first strip.
+        if (!sheet.CutMarks.empty()) {
+            const QLineF &mark = sheet.CutMarks.front();
+            const QRectF across(QPointF(std::min(mark.x1(), mark.x2()), mark.y1() - 0.125),
+                                QPointF(std::max(mark.x1(), mark.x2()), mark.y1() + 0.125));
+            const std::optional<QRectF> width = measure(pdf, index + 1, across, 0.3);
+            QVERIFY(width);
+            QVERIFY2(width->height() >= 0.24, qPrintable(QString::number(width->height())));
+        }
     }
 }
 
