@@ -14,9 +14,13 @@
 
 namespace {
 
-// A PDF page measures whole points (1/72 in); its size in dots is rounded from that.
+// A PDF page measures whole points (1/72 in); its size in dots is what Qt's page size makes of
+// them, the one rounding the page's printable area is measured with (a half dot may go either
+// way in floating point).
 int dotsForPoints(int points, int dotsPerInch) {
-    return qRound(points * double(dotsPerInch) / 72);
+    return QPageSize(QSize(points, points), QString(), QPageSize::ExactMatch)
+        .sizePixels(dotsPerInch)
+        .width();
 }
 
 // The whole number of points that is exactly `dots` at the resolution, if there is one.
@@ -102,6 +106,9 @@ TPdfPage TPageSetup::Page() const {
     const QSize expected = Landscape ? QSize(Height, Width) : QSize(Width, Height);
     if (!page.Layout.isValid() ||
         (Exact && page.Layout.paintRectPixels(page.DotsPerInch).size() != expected))
-        throw EExportError(QStringLiteral("The PDF page cannot be set up"));
+        throw EExportError(
+            QStringLiteral("--page %1: no PDF page has this printable area")
+                .arg(Exact ? QStringLiteral("%1x%2@%3").arg(Width).arg(Height).arg(DotsPerInch)
+                           : QPageSize::name(Paper)));
     return page;
 }

@@ -185,6 +185,10 @@ void TestExportFiles::printablePage_data() {
     QTest::newRow("1000x752@96") << "1000x752@96" << false << 96 << QSize(1000, 752)
                                  << QSize(1000, 752);
     QTest::newRow("78x47@1") << "78x47@1" << false << 1 << QSize(78, 47) << QSize(78, 47);
+    // 84 points are 59.5 dots at 51 dpi, which the page makes 59: 60 dots are 85 points.
+    QTest::newRow("84x60@51") << "84x60@51" << false << 51 << QSize(84, 60) << QSize(84, 60);
+    QTest::newRow("84x60@51 landscape")
+        << "84x60@51" << true << 51 << QSize(60, 84) << QSize(60, 84);
 }
 
 void TestExportFiles::printablePage() {
