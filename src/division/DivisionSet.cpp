@@ -95,8 +95,6 @@ void TDivisionSet::DrawRuler(int digit, I left, I top, TCanvas &canvas,
 }
 
 void TDivisionSet::DrawDivisorRuler(I left, I top, TCanvas &canvas, const TBoxStack &boxes) const {
-    canvas.SetPenColor(clBlack);
-    canvas.SetBrushColor(clWhite);
     DrawIndexRod(geometry_, canvas, left, top, boxes, QStringLiteral("Div"));
 }
 

@@ -115,8 +115,6 @@ void TMultiplicationPicture::drawRodsAndPaths(TCanvas &canvas,
 
 void TMultiplicationPicture::drawRods(TCanvas &canvas) const {
     const I headerTop = geometry_.HeaderTop();
-    canvas.SetPenColor(clBlack);
-    canvas.SetBrushColor(clWhite);
     DrawIndexRod(geometry_, canvas, IndexRodLeft(), headerTop, boxes_);
     for (int position = 0; position < multiplication_.Number.size(); ++position)
         DrawDigitRod(geometry_, canvas, multiplication_.Number[position].digitValue(),

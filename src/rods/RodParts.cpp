@@ -135,6 +135,8 @@ void DrawIndexRod(const TRodGeometry &geometry, TCanvas &canvas, I left, I top, 
 
 void DrawIndexRod(const TRodGeometry &geometry, TCanvas &canvas, I left, I top,
                   const TBoxStack &boxes, const QString &header) {
+    canvas.SetPenColor(clBlack);
+    canvas.SetBrushColor(clWhite);
     const I frameBottom = geometry.RowTop(top, boxes.Rows());
     rectangle(canvas, left, top, geometry.Right(left), frameBottom);
     DrawCentredText(canvas, header, geometry.RowArea(left, top));

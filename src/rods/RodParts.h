@@ -35,8 +35,9 @@ void DrawDigitRod(const TRodGeometry &geometry, TCanvas &canvas, int digit, Chec
 // The index rod with the boxes 1 to `boxes`: a frame as high as a digit rod around a header
 // "Index"; each box framed, with its index centred on the whole box and its carry numbers 0 to
 // index - 1 centred in its rows right of the carry line, which runs from the top of the first
-// box down to the frame's bottom row, leaving that row out. Uses the pen, brush and font as they
-// are. A rod of another set names itself in `header` and may begin its boxes at `firstIndex`.
+// box down to the frame's bottom row, leaving that row out. Sets the pen black and the brush
+// white first; uses the font as it is. A rod of another set names itself in `header` and may
+// begin its boxes at `firstIndex`.
 void DrawIndexRod(const TRodGeometry &geometry, TCanvas &canvas, CheckedInt left, CheckedInt top,
                   int boxes, const QString &header = QStringLiteral("Index"), int firstIndex = 1);
 // The same with the boxes of `boxes`, in its order.

@@ -19,6 +19,5 @@ void TRodSet::DrawRodSet(TCanvas &canvas) const {
     for (int digit = 0; digit <= 9; ++digit)
         DrawDigitRod(geometry, canvas, digit, geometry.RodLeft(indexRodLeft, digit), top,
                      Units::LastBox);
-    // Pen and brush are black and white as the last box left them.
     DrawIndexRod(geometry, canvas, indexRodLeft, top, Units::LastBox);
 }

@@ -26,8 +26,6 @@ int dots(double mm, double dotsPerMm) {
 void drawRod(const TStrip &strip, const TRodGeometry &geometry, TCanvas &canvas) {
     switch (strip.Kind) {
     case TStripKind::IndexRod:
-        canvas.SetPenColor(clBlack);
-        canvas.SetBrushColor(clWhite);
         DrawIndexRod(geometry, canvas, 0, 0, Units::LastBox);
         return;
     case TStripKind::DigitRod:

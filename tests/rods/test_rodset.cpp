@@ -359,12 +359,11 @@ void TestRodSet::fullSetTextsAndIndexRod() {
     QCOMPARE(log.mid(1, 4),
              (QStringList{"pen black", "brush white", "rect 70,12 110,36", "text 86,16 0"}));
 
-    // After the last box (whose brush ends white) the index rod follows without setting pen or
-    // brush again: the frame, "Index", then each box with its multiplier and carry numbers,
-    // and the carry line last.
+    // The index rod sets its own pen and brush, then draws the frame, "Index", then each box
+    // with its multiplier and carry numbers, and the carry line last.
     const qsizetype frame = log.indexOf("rect 20,12 60,1116");
-    QVERIFY(frame > 0);
-    QCOMPARE(log[frame - 1], "brush white");
+    QVERIFY(frame > 1);
+    QCOMPARE(log.mid(frame - 2, 2), (QStringList{"pen black", "brush white"}));
     const QStringList tail = log.mid(frame);
     QCOMPARE(tail.mid(0, 5), (QStringList{"rect 20,12 60,1116", "text 22,16 Index",
                                           "rect 20,36 60,60", "text 36,40 1", "text 49,40 0"}));
