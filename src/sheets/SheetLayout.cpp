@@ -262,7 +262,12 @@ void TSheetLayout::checkFit() const {
                              "leaves; the largest unit height that fits is %4 mm")
                   .arg(rows)
                   .arg(mm(settings_.UnitHeightMm), mm(longestStrip(settings_)), mm(largest))
-            : QStringLiteral("No rod fits the %1 mm the sheet leaves").arg(mm(area.height())));
+            : QStringLiteral("No rod fits the %1 mm the sheet leaves: a rod of %2 rows needs %3 mm "
+                             "at the smallest unit height, %4 mm")
+                  .arg(mm(longestStrip(settings_)))
+                  .arg(rows)
+                  .arg(mm(rows * SheetSettings::UnitHeight.Min),
+                       mm(SheetSettings::UnitHeight.Min)));
 }
 
 QRectF TSheetLayout::PrintableMm() const {
@@ -308,7 +313,8 @@ double TSheetLayout::LargestUnitHeightMm() const {
     const double longest = longestStrip(settings_);
     if (rows == 0 || longest <= 0)
         return 0;
-    return std::floor(longest / rows * 100 + 1e-9) / 100;
+    const double largest = std::floor(longest / rows * 100 + 1e-9) / 100;
+    return largest >= SheetSettings::UnitHeight.Min ? largest : 0;
 }
 
 void TSheetLayout::addMarks(TSheet &sheet, const QRectF &s) const {

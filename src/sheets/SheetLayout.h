@@ -84,7 +84,7 @@ public:
     std::vector<QLineF> CutSegments(int sheet) const;
 
     // The largest unit height, to the hundredth of a millimetre, with which the tallest strip
-    // fits either way; 0 when none does.
+    // fits either way; 0 when none in the unit height's range does.
     double LargestUnitHeightMm() const;
 
 private:

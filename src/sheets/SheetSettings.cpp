@@ -150,13 +150,18 @@ QString TSheetSettings::ColourName(TColor colour) {
 QStringList TSheetSettings::ParseNumbers(const QString &text) {
     static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
     const QStringList numbers = text.split(separators, Qt::SkipEmptyParts);
+    checkNumbers(numbers);
+    return numbers;
+}
+
+void TSheetSettings::checkNumbers(const QStringList &numbers) {
     if (numbers.isEmpty())
         throw ESheetError(F::Numbers, QStringLiteral("Give at least one number"));
     if (numbers.size() > MaxNumbers)
         throw ESheetError(
             F::Numbers,
             QStringLiteral("Give at most %1 numbers, not %2").arg(MaxNumbers).arg(numbers.size()));
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression digits(QStringLiteral("\\A[0-9]+\\z"));
     for (const QString &number : numbers) {
         if (!digits.match(number).hasMatch())
             throw ESheetError(F::Numbers, QStringLiteral("\"%1\" is not a number of the digits "
@@ -168,7 +173,6 @@ QStringList TSheetSettings::ParseNumbers(const QString &text) {
                                               .arg(MaxDigits)
                                               .arg(number.size()));
     }
-    return numbers;
 }
 
 void TSheetSettings::Check() const {
@@ -179,7 +183,7 @@ void TSheetSettings::Check() const {
                                            .arg(MaxSets)
                                            .arg(Sets));
     if (!Numbers.isEmpty())
-        ParseNumbers(Numbers.join(QLatin1Char(' ')));
+        checkNumbers(Numbers);
     checkRange(F::RodWidth, "rod width", RodWidthMm, SheetSettings::RodWidth);
     checkRange(F::UnitHeight, "unit height", UnitHeightMm, SheetSettings::UnitHeight);
     if (FontSize < SheetSettings::FontSize.Min || FontSize > SheetSettings::FontSize.Max)

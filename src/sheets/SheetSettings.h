@@ -114,6 +114,11 @@ struct TSheetSettings {
     static QString SetName(TSheetSet set);
     // "fill" or "lines" to the engraving; raises ESheetError (Engraving).
     static TEngraving EngravingNamed(const QString &name);
+
+private:
+    // Each number 1 to MaxDigits digits, and 1 to MaxNumbers of them; raises ESheetError
+    // (Numbers).
+    static void checkNumbers(const QStringList &numbers);
 };
 
 // The setting's help line in the user's language, with its default and range filled in.

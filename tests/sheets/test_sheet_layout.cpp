@@ -113,6 +113,7 @@ private slots:
     void footerAndScaleBar();
     void tooTallARodNamesTheLargestUnitHeight_data();
     void tooTallARodNamesTheLargestUnitHeight();
+    void noUnitHeightInRangeFitsNamesNone();
     void refusedSettings_data();
     void refusedSettings();
     void papers_data();
@@ -354,6 +355,21 @@ void TestSheetLayout::tooTallARodNamesTheLargestUnitHeight() {
     QVERIFY_THROWS_EXCEPTION(ESheetError, TSheetLayout{s});
 }
 
+void TestSheetLayout::noUnitHeightInRangeFitsNamesNone() {
+    // 17.66 mm left for a rod of 46 rows: 0.38 mm a row would fit, below the smallest unit height.
+    TSheetSettings s = settings(QStringLiteral("A4"), true, 20, 50);
+    s.MarginMm = 89.92;
+    try {
+        TSheetLayout layout(s);
+        QFAIL("a rod 46 x 50 mm high was laid out");
+    } catch (const ESheetError &error) {
+        QCOMPARE(error.Field(), ESheetError::TField::UnitHeight);
+        QCOMPARE(error.Message(), QStringLiteral("No rod fits the 17.66 mm the sheet leaves: a rod "
+                                                 "of 46 rows needs 46 mm at the smallest unit "
+                                                 "height, 1 mm"));
+    }
+}
+
 void TestSheetLayout::refusedSettings_data() {
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("value");
@@ -370,6 +386,14 @@ void TestSheetLayout::refusedSettings_data() {
     QTest::newRow("no number") << "numbers"
                                << " , " << int(F::Numbers);
     QTest::newRow("41 digits") << "numbers" << QString(41, '7') << int(F::Numbers);
+    // Numbers set as they are, not read from a text: each must still be a number alone.
+    QTest::newRow("a number holding a comma") << "given numbers"
+                                              << "12,3" << int(F::Numbers);
+    QTest::newRow("a number ending in a line break") << "given numbers"
+                                                     << "12\n"
+                                                     << int(F::Numbers);
+    QTest::newRow("an empty number") << "given numbers"
+                                     << "" << int(F::Numbers);
     QTest::newRow("rod wider than the paper") << "width"
                                               << "195" << int(F::RodWidth);
     QTest::newRow("rod too narrow") << "width"
@@ -410,6 +434,8 @@ void TestSheetLayout::refusedSettings() {
             s.Sets = value.toInt();
         else if (setting == "numbers")
             s.Numbers = TSheetSettings::ParseNumbers(value);
+        else if (setting == "given numbers")
+            s.Numbers = QStringList{value};
         else if (setting == "width")
             s.RodWidthMm = value.toDouble();
         else if (setting == "unit")
