@@ -166,7 +166,7 @@ void TSheetSettings::checkNumbers(const QStringList &numbers) {
         if (!digits.match(number).hasMatch())
             throw ESheetError(F::Numbers, QStringLiteral("\"%1\" is not a number of the digits "
                                                          "0 to 9")
-                                              .arg(number));
+                                              .arg(number.simplified()));
         if (number.size() > MaxDigits)
             throw ESheetError(F::Numbers, QStringLiteral("A number has at most %1 digits, "
                                                          "not %2")

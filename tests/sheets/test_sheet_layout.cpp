@@ -457,6 +457,7 @@ void TestSheetLayout::refusedSettings() {
     } catch (const ESheetError &error) {
         QCOMPARE(int(error.Field()), field);
         QVERIFY(!error.Message().isEmpty());
+        QVERIFY2(!error.Message().contains(u'\n'), qPrintable(error.Message()));
     }
 }
 
