@@ -79,18 +79,14 @@ void TestDivideDialog::drawsWhatIsTyped_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("divisor");
     QTest::addColumn<QString>("result");
-    QTest::newRow("rulers") << "1000"
-                            << "7"
-                            << "1000 / 7 = 142 remainder 6";
-    QTest::newRow("long division") << "123456"
-                                   << "47"
-                                   << "123456 / 47 = 2626 remainder 34";
+    // clang-format off
+    QTest::newRow("rulers") << "1000" << "7" << "1000 / 7 = 142 remainder 6";
+    QTest::newRow("long division") << "123456" << "47" << "123456 / 47 = 2626 remainder 34";
     QTest::newRow("forty digits by forty")
         << QString(40, u'9') << "1" + QString(39, u'0')
         << QString(40, u'9') + " / 1" + QString(39, u'0') + " = 9 remainder " + QString(39, u'9');
-    QTest::newRow("by one") << "0815"
-                            << "1"
-                            << "0815 / 1 = 815 remainder 0";
+    QTest::newRow("by one") << "0815" << "1" << "0815 / 1 = 815 remainder 0";
+    // clang-format on
 }
 
 void TestDivideDialog::drawsWhatIsTyped() {
@@ -130,22 +126,19 @@ void TestDivideDialog::badInputShowsItsMessage_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("divisor");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty number") << ""
-                                  << "4"
-                                  << "Type the number: 1 to 40 digits.";
-    QTest::newRow("divisor 0") << "8563"
-                               << "0"
-                               << "The divisor is 0; no number can be divided by 0.";
-    QTest::newRow("not digits") << "85x63"
-                                << "4"
-                                << "The number may only have the digits 0 to 9; 'x' is not a "
-                                   "digit.";
+    // clang-format off
+    QTest::newRow("empty number") << "" << "4" << "Type the number: 1 to 40 digits.";
+    QTest::newRow("divisor 0")
+        << "8563" << "0" << "The divisor is 0; no number can be divided by 0.";
+    QTest::newRow("not digits")
+        << "85x63" << "4" << "The number may only have the digits 0 to 9; 'x' is not a " "digit.";
     QTest::newRow("sign") << "8563"
                           << "-4"
                           << "The divisor has a sign '-'; type its digits only, as the rulers "
                              "divide whole numbers without signs.";
-    QTest::newRow("too long") << QString(41, u'1') << "4"
-                              << "The number has 41 digits; at most 40 are taken.";
+    QTest::newRow("too long")
+        << QString(41, u'1') << "4" << "The number has 41 digits; at most 40 are taken.";
+    // clang-format on
 }
 
 // The message stands beside the edits and nothing is drawn; corrected input draws again.
@@ -176,26 +169,24 @@ void TestDivideDialog::stepsThroughTheDivision_data() {
     QTest::addColumn<int>("step");
     QTest::addColumn<QString>("words");
     // 8563 / 4: the rulers 8, 5, 6, 3, then the remainder ruler.
-    QTest::newRow("first ruler") << "4"
-                                 << "Right" << 0
-                                 << "Step 1 of 5: Ruler 8, box 4, row 0: write 2, the mark leads "
-                                    "to row 0 of ruler 5";
+    // clang-format off
+    QTest::newRow("first ruler")
+        << "4" << "Right" << 0
+        << "Step 1 of 5: Ruler 8, box 4, row 0: write 2, the mark leads " "to row 0 of ruler 5";
     QTest::newRow("remainder") << "4"
                                << "End" << 4
                                << "Step 5 of 5: Remainder ruler, box 4, row 3: the remainder is "
                                   "3. 8563 / 4 = 2140 remainder 3";
-    QTest::newRow("back from the whole") << "4"
-                                         << "Left Left Backspace" << 2
-                                         << "Step 3 of 5: Ruler 6, box 4, row 1: write 4, the "
-                                            "mark leads to row 0 of ruler 3";
+    QTest::newRow("back from the whole")
+        << "4" << "Left Left Backspace" << 2
+        << "Step 3 of 5: Ruler 6, box 4, row 1: write 4, the " "mark leads to row 0 of ruler 3";
     // 8563 / 47: the nine multiples, three steps of the long division, the result.
-    QTest::newRow("a multiple") << "47"
-                                << "Space Space" << 1
-                                << "Step 2 of 13: Read the rods of 47 in box 2: 2 x 47 = 94";
+    QTest::newRow("a multiple")
+        << "47" << "Space Space" << 1 << "Step 2 of 13: Read the rods of 47 in box 2: 2 x 47 = 94";
     QTest::newRow("a step of the long division")
-        << "47"
-        << "End Left Left" << 10
+        << "47" << "End Left Left" << 10
         << "Step 11 of 13: 47 goes into 386 8 times: write 8; 386 - 376 = 10, bring down 3";
+    // clang-format on
     QTest::newRow("by one") << "1"
                             << "Home" << 0
                             << "Step 1 of 1: Divided by 1, the quotient is the number itself and "

@@ -241,45 +241,34 @@ void TestMainWindow::drawsEachMode_data() {
     QTest::addColumn<QString>("index");
     QTest::addColumn<QSize>("bitmap");
     QTest::addColumn<QSize>("image");
-    QTest::newRow("full set") << true << true << "40"
-                              << "24"
-                              << "5" << QSize(540, 1128) << QSize(540, 1128);
-    QTest::newRow("all rods, box 5") << true << false << "40"
-                                     << "24"
-                                     << "5" << QSize(485, 156) << QSize(485, 156);
-    QTest::newRow("rod 4, all boxes") << false << true << "40"
-                                      << "24"
-                                      << "5" << QSize(40, 1106) << QSize(40, 1106);
-    QTest::newRow("rod 4, box 5") << false << false << "40"
-                                  << "24"
-                                  << "5" << QSize(40, 120) << QSize(40, 120);
-    QTest::newRow("width 41, all rods, box 5") << true << false << "41"
-                                               << "24"
-                                               << "5" << QSize(497, 156) << QSize(497, 156);
-    QTest::newRow("unit 50, full set cut to 2000") << true << true << "40"
-                                                   << "50"
-                                                   << "5" << QSize(540, 2350) << QSize(540, 2000);
-    QTest::newRow("100 x 100 full set") << true << true << "100"
-                                        << "100"
-                                        << "5" << QSize(1260, 4700) << QSize(1260, 2000);
-    QTest::newRow("100 x 100 all rods, box 9") << true << false << "100"
-                                               << "100"
-                                               << "9" << QSize(1205, 1020) << QSize(1205, 1020);
-    QTest::newRow("index 0, single box") << false << false << "40"
-                                         << "24"
-                                         << "0" << QSize(40, 0) << QSize(40, 0);
-    QTest::newRow("index 0, all rods") << true << false << "40"
-                                       << "24"
-                                       << "0" << QSize(485, 26) << QSize(485, 26);
-    QTest::newRow("index 12, single box") << false << false << "40"
-                                          << "24"
-                                          << "12" << QSize(40, 288) << QSize(40, 288);
-    QTest::newRow("index 12, all rods") << true << false << "40"
-                                        << "24"
-                                        << "12" << QSize(485, 338) << QSize(485, 338);
-    QTest::newRow("index -1, all rods: empty") << true << false << "40"
-                                               << "24"
-                                               << "-1" << QSize(485, 0) << QSize(485, 0);
+    // clang-format off
+    QTest::newRow("full set")
+        << true << true << "40" << "24" << "5" << QSize(540, 1128) << QSize(540, 1128);
+    QTest::newRow("all rods, box 5")
+        << true << false << "40" << "24" << "5" << QSize(485, 156) << QSize(485, 156);
+    QTest::newRow("rod 4, all boxes")
+        << false << true << "40" << "24" << "5" << QSize(40, 1106) << QSize(40, 1106);
+    QTest::newRow("rod 4, box 5")
+        << false << false << "40" << "24" << "5" << QSize(40, 120) << QSize(40, 120);
+    QTest::newRow("width 41, all rods, box 5")
+        << true << false << "41" << "24" << "5" << QSize(497, 156) << QSize(497, 156);
+    QTest::newRow("unit 50, full set cut to 2000")
+        << true << true << "40" << "50" << "5" << QSize(540, 2350) << QSize(540, 2000);
+    QTest::newRow("100 x 100 full set")
+        << true << true << "100" << "100" << "5" << QSize(1260, 4700) << QSize(1260, 2000);
+    QTest::newRow("100 x 100 all rods, box 9")
+        << true << false << "100" << "100" << "9" << QSize(1205, 1020) << QSize(1205, 1020);
+    QTest::newRow("index 0, single box")
+        << false << false << "40" << "24" << "0" << QSize(40, 0) << QSize(40, 0);
+    QTest::newRow("index 0, all rods")
+        << true << false << "40" << "24" << "0" << QSize(485, 26) << QSize(485, 26);
+    QTest::newRow("index 12, single box")
+        << false << false << "40" << "24" << "12" << QSize(40, 288) << QSize(40, 288);
+    QTest::newRow("index 12, all rods")
+        << true << false << "40" << "24" << "12" << QSize(485, 338) << QSize(485, 338);
+    QTest::newRow("index -1, all rods: empty")
+        << true << false << "40" << "24" << "-1" << QSize(485, 0) << QSize(485, 0);
+    // clang-format on
 }
 
 void TestMainWindow::drawsEachMode() {
@@ -368,21 +357,18 @@ void TestMainWindow::badTextShowsTheErrorBox_data() {
     QTest::addColumn<QString>("digit");
     QTest::addColumn<QString>("index");
     QTest::addColumn<QString>("message");
-    QTest::newRow("digit 4a") << false << true << "4a"
-                              << "5"
-                              << "'4a' is not a valid integer value.";
-    QTest::newRow("empty index") << true << false << "4"
-                                 << ""
-                                 << "'' is not a valid integer value.";
-    QTest::newRow("both bad: the digit is reported") << false << false << "x"
-                                                     << "y"
-                                                     << "'x' is not a valid integer value.";
-    QTest::newRow("trailing blank") << false << false << "7 "
-                                    << "5"
-                                    << "'7 ' is not a valid integer value.";
-    QTest::newRow("sign before dollar") << false << false << "+$A"
-                                        << "5"
-                                        << "'+$A' is not a valid integer value.";
+    // clang-format off
+    QTest::newRow("digit 4a")
+        << false << true << "4a" << "5" << "'4a' is not a valid integer value.";
+    QTest::newRow("empty index")
+        << true << false << "4" << "" << "'' is not a valid integer value.";
+    QTest::newRow("both bad: the digit is reported")
+        << false << false << "x" << "y" << "'x' is not a valid integer value.";
+    QTest::newRow("trailing blank")
+        << false << false << "7 " << "5" << "'7 ' is not a valid integer value.";
+    QTest::newRow("sign before dollar")
+        << false << false << "+$A" << "5" << "'+$A' is not a valid integer value.";
+    // clang-format on
 }
 
 void TestMainWindow::badTextShowsTheErrorBox() {
@@ -502,14 +488,12 @@ void TestMainWindow::onlyReadingKeepsTheEditsNumber() {
 void TestMainWindow::titleFollowsTheProgramName_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/dorvelle"
-                           << "dorvelle";
-    QTest::newRow("capital kept, rest lowered") << "/opt/DORVELLE"
-                                                << "Dorvelle";
-    QTest::newRow("cut at the first full stop") << "/x/Rods.Old.exe"
-                                                << "Rods";
-    QTest::newRow("mixed case") << "MyRODS"
-                                << "Myrods";
+    // clang-format off
+    QTest::newRow("plain") << "/usr/bin/dorvelle" << "dorvelle";
+    QTest::newRow("capital kept, rest lowered") << "/opt/DORVELLE" << "Dorvelle";
+    QTest::newRow("cut at the first full stop") << "/x/Rods.Old.exe" << "Rods";
+    QTest::newRow("mixed case") << "MyRODS" << "Myrods";
+    // clang-format on
 }
 
 void TestMainWindow::titleFollowsTheProgramName() {
@@ -521,18 +505,14 @@ void TestMainWindow::titleFollowsTheProgramName() {
 void TestMainWindow::boxTextEndsWithAFullStop_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "value"
-                            << "value.";
-    QTest::newRow("apostrophe sorts before") << "'x'"
-                                             << "'x'";
-    QTest::newRow("full stop kept") << "done."
-                                    << "done.";
-    QTest::newRow("digit sorts after") << "size 40"
-                                       << "size 40.";
-    QTest::newRow("hyphen sorts before") << "a -"
-                                         << "a -";
-    QTest::newRow("empty") << ""
-                           << "";
+    // clang-format off
+    QTest::newRow("letter") << "value" << "value.";
+    QTest::newRow("apostrophe sorts before") << "'x'" << "'x'";
+    QTest::newRow("full stop kept") << "done." << "done.";
+    QTest::newRow("digit sorts after") << "size 40" << "size 40.";
+    QTest::newRow("hyphen sorts before") << "a -" << "a -";
+    QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void TestMainWindow::boxTextEndsWithAFullStop() {

@@ -114,22 +114,17 @@ void TestMultiplyDialog::badInputShowsItsMessage_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("multiplier");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << ""
-                           << "4"
-                           << "Type a number to multiply: 1 to 40 digits.";
-    QTest::newRow("not digits") << "85x63"
-                                << "4"
-                                << "The number may only have the digits 0 to 9; 'x' is not a "
-                                   "digit.";
-    QTest::newRow("too long") << QString(41, u'1') << "4"
-                              << "The number has 41 digits; the rods take at most 40.";
-    QTest::newRow("multiplier 0") << "8563"
-                                  << "0"
-                                  << "The multiplier is 0; it must be 1 or more.";
+    // clang-format off
+    QTest::newRow("empty") << "" << "4" << "Type a number to multiply: 1 to 40 digits.";
+    QTest::newRow("not digits")
+        << "85x63" << "4" << "The number may only have the digits 0 to 9; 'x' is not a " "digit.";
+    QTest::newRow("too long")
+        << QString(41, u'1') << "4" << "The number has 41 digits; the rods take at most 40.";
+    QTest::newRow("multiplier 0") << "8563" << "0" << "The multiplier is 0; it must be 1 or more.";
     QTest::newRow("multiplier not digits")
-        << "8563"
-        << "four"
+        << "8563" << "four"
         << "The multiplier may only have the digits 0 to 9; 'f' is not a digit.";
+    // clang-format on
 }
 
 // The message stands beside the edits and nothing is drawn; corrected input draws again.

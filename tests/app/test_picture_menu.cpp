@@ -367,12 +367,10 @@ void TestPictureMenu::opensOneWorkedExampleWindow_data() {
     QTest::addColumn<QString>("shortcut");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("window");
-    QTest::newRow("multiplication") << "Ctrl+M"
-                                    << "Multiply a number..."
-                                    << "TMultiplyDialog";
-    QTest::newRow("division") << "Ctrl+D"
-                              << "Divide a number..."
-                              << "TDivideDialog";
+    // clang-format off
+    QTest::newRow("multiplication") << "Ctrl+M" << "Multiply a number..." << "TMultiplyDialog";
+    QTest::newRow("division") << "Ctrl+D" << "Divide a number..." << "TDivideDialog";
+    // clang-format on
 }
 
 // By its shortcut and then by the menu: one window.
@@ -397,8 +395,10 @@ void TestPictureMenu::workedExampleWindowKeepsItsStateWhenClosed_data() {
     QTest::newRow("multiplication")
         << false << "Ctrl+M" << QStringList{"NumberEdt=52749", "MultiplierEdt=47"}
         << "Right Right Right" << 2;
-    QTest::newRow("division") << true << "Ctrl+D" << QStringList{"DivisorEdt=47"} << "End Left"
-                              << 11;
+    // clang-format off
+    QTest::newRow("division")
+        << true << "Ctrl+D" << QStringList{"DivisorEdt=47"} << "End Left" << 11;
+    // clang-format on
 }
 
 // Closed and opened again, the window shows what was typed and the step it stood at.

@@ -150,34 +150,22 @@ void TestWindowAccess::everyControlHasAName() {
 void TestWindowAccess::mainControlsAreNamedByTheirLabels_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("rod width") << "BarWidthEdt"
-                               << "Rod Width";
-    QTest::newRow("its up-down") << "BarWidthUpDn"
-                                 << "Rod Width";
-    QTest::newRow("unit height") << "BarHeightEdt"
-                                 << "Unit Box Height";
-    QTest::newRow("its up-down") << "BarHeightUpDn"
-                                 << "Unit Box Height";
-    QTest::newRow("font size") << "FontSizeEdt"
-                               << "Font size (0=Auto)";
-    QTest::newRow("its up-down") << "FontsizeUpDn"
-                                 << "Font size (0=Auto)";
-    QTest::newRow("digit") << "DigitEdt"
-                           << "Single rod for #";
-    QTest::newRow("its up-down") << "DigitUpDn"
-                                 << "Single rod for #";
-    QTest::newRow("index") << "IndexEdt"
-                           << "Single box for #";
-    QTest::newRow("its up-down") << "IndexUpDn"
-                                 << "Single box for #";
-    QTest::newRow("rod group") << "RodRadioGrp"
-                               << "Digit (which rod)";
-    QTest::newRow("box group") << "IndexRadioGrp"
-                               << "Index (vertical position)";
-    QTest::newRow("draw") << "DrawItBtn"
-                          << "Draw it";
-    QTest::newRow("print") << "PrintBtn"
-                           << "Print full rod set";
+    // clang-format off
+    QTest::newRow("rod width") << "BarWidthEdt" << "Rod Width";
+    QTest::newRow("its up-down") << "BarWidthUpDn" << "Rod Width";
+    QTest::newRow("unit height") << "BarHeightEdt" << "Unit Box Height";
+    QTest::newRow("its up-down") << "BarHeightUpDn" << "Unit Box Height";
+    QTest::newRow("font size") << "FontSizeEdt" << "Font size (0=Auto)";
+    QTest::newRow("its up-down") << "FontsizeUpDn" << "Font size (0=Auto)";
+    QTest::newRow("digit") << "DigitEdt" << "Single rod for #";
+    QTest::newRow("its up-down") << "DigitUpDn" << "Single rod for #";
+    QTest::newRow("index") << "IndexEdt" << "Single box for #";
+    QTest::newRow("its up-down") << "IndexUpDn" << "Single box for #";
+    QTest::newRow("rod group") << "RodRadioGrp" << "Digit (which rod)";
+    QTest::newRow("box group") << "IndexRadioGrp" << "Index (vertical position)";
+    QTest::newRow("draw") << "DrawItBtn" << "Draw it";
+    QTest::newRow("print") << "PrintBtn" << "Print full rod set";
+    // clang-format on
 }
 
 void TestWindowAccess::mainControlsAreNamedByTheirLabels() {
@@ -212,14 +200,16 @@ void TestWindowAccess::pictureDescribesWhatItShows_data() {
     QTest::addColumn<bool>("allBoxes");
     QTest::addColumn<QString>("rodWidth");
     QTest::addColumn<QString>("description");
-    QTest::newRow("full set") << true << true << "40"
-                              << "Full set of rods, rod width 40, unit height 24";
-    QTest::newRow("one box of every rod") << true << false << "40"
-                                          << "Box 5 of every rod, rod width 40, unit height 24";
-    QTest::newRow("every box of one rod") << false << true << "33"
-                                          << "Every box of rod 4, rod width 33, unit height 24";
-    QTest::newRow("one box") << false << false << "40"
-                             << "Box 5 of rod 4, rod width 40, unit height 24";
+    // clang-format off
+    QTest::newRow("full set")
+        << true << true << "40" << "Full set of rods, rod width 40, unit height 24";
+    QTest::newRow("one box of every rod")
+        << true << false << "40" << "Box 5 of every rod, rod width 40, unit height 24";
+    QTest::newRow("every box of one rod")
+        << false << true << "33" << "Every box of rod 4, rod width 33, unit height 24";
+    QTest::newRow("one box")
+        << false << false << "40" << "Box 5 of rod 4, rod width 40, unit height 24";
+    // clang-format on
 }
 
 void TestWindowAccess::pictureDescribesWhatItShows() {
@@ -257,15 +247,11 @@ void TestWindowAccess::multiplicationPictureDescribesTheProduct_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("multiplier");
     QTest::addColumn<QString>("description");
-    QTest::newRow("the sample") << "8563"
-                                << "4"
-                                << "8563 x 4 = 34252";
-    QTest::newRow("two multiplier digits") << "52749"
-                                           << "47"
-                                           << "52749 x 47 = 2479203";
-    QTest::newRow("refused") << "52a"
-                             << "4"
-                             << "";
+    // clang-format off
+    QTest::newRow("the sample") << "8563" << "4" << "8563 x 4 = 34252";
+    QTest::newRow("two multiplier digits") << "52749" << "47" << "52749 x 47 = 2479203";
+    QTest::newRow("refused") << "52a" << "4" << "";
+    // clang-format on
 }
 
 void TestWindowAccess::multiplicationPictureDescribesTheProduct() {

@@ -289,14 +289,16 @@ void TestCanvas::degeneratePolygonDrawsItsEdges_data() {
     QTest::addColumn<QList<TPoint>>("marked"); // every pixel in the pen colour
     QTest::addColumn<int>("count");
 
-    QTest::newRow("one point") << QList<TPoint>{{5, 5}, {5, 5}, {5, 5}} << QList<TPoint>{{5, 5}}
-                               << 1;
+    // clang-format off
+    QTest::newRow("one point")
+        << QList<TPoint>{{5, 5}, {5, 5}, {5, 5}} << QList<TPoint>{{5, 5}} << 1;
     QTest::newRow("flat horizontal")
         << QList<TPoint>{{2, 2}, {10, 2}, {6, 2}} << QList<TPoint>{{2, 2}, {6, 2}, {10, 2}} << 9;
     QTest::newRow("flat vertical")
         << QList<TPoint>{{3, 1}, {3, 12}, {3, 1}} << QList<TPoint>{{3, 1}, {3, 12}} << 12;
-    QTest::newRow("flat slanted") << QList<TPoint>{{30, 4}, {0, 16}, {30, 4}}
-                                  << QList<TPoint>{{30, 4}, {0, 16}} << 31;
+    QTest::newRow("flat slanted")
+        << QList<TPoint>{{30, 4}, {0, 16}, {30, 4}} << QList<TPoint>{{30, 4}, {0, 16}} << 31;
+    // clang-format on
 }
 
 void TestCanvas::degeneratePolygonDrawsItsEdges() {

@@ -142,18 +142,14 @@ void TestDivision::boxFace_data() {
     QTest::addColumn<QString>("quotients");
     QTest::addColumn<QString>("targets");
     // Ruler 7, box 4: the rows stand for 7, 17, 27 and 37.
-    QTest::newRow("7 by 4") << 7 << 4 << "1469"
-                            << "3131";
-    QTest::newRow("0 by 7") << 0 << 7 << "0124578"
-                            << "0362514";
-    QTest::newRow("9 by 9") << 9 << 9 << "123456789"
-                            << "012345678";
-    QTest::newRow("3 by 2") << 3 << 2 << "16"
-                            << "11";
-    QTest::newRow("4 by 5") << 4 << 5 << "02468"
-                            << "44444";
-    QTest::newRow("5 by 8") << 5 << 8 << "01345689"
-                            << "57135713";
+    // clang-format off
+    QTest::newRow("7 by 4") << 7 << 4 << "1469" << "3131";
+    QTest::newRow("0 by 7") << 0 << 7 << "0124578" << "0362514";
+    QTest::newRow("9 by 9") << 9 << 9 << "123456789" << "012345678";
+    QTest::newRow("3 by 2") << 3 << 2 << "16" << "11";
+    QTest::newRow("4 by 5") << 4 << 5 << "02468" << "44444";
+    QTest::newRow("5 by 8") << 5 << 8 << "01345689" << "57135713";
+    // clang-format on
 }
 
 void TestDivision::boxFace() {
@@ -178,21 +174,14 @@ void TestDivision::readingPath_data() {
     QTest::addColumn<QString>("digits");
     QTest::addColumn<QString>("quotient");
     QTest::addColumn<int>("remainder");
-    QTest::newRow("8563 / 4") << "8563" << 4 << "0 0 1 0"
-                              << "2140"
-                              << "2140" << 3;
-    QTest::newRow("leading zeros read and dropped") << "0042" << 5 << "0 0 0 4"
-                                                    << "0008"
-                                                    << "8" << 2;
-    QTest::newRow("below the divisor") << "6" << 7 << "0"
-                                       << "0"
-                                       << "0" << 6;
-    QTest::newRow("999 / 9") << "999" << 9 << "0 0 0"
-                             << "111"
-                             << "111" << 0;
-    QTest::newRow("1000 / 7") << "1000" << 7 << "0 1 3 2"
-                              << "0142"
-                              << "142" << 6;
+    // clang-format off
+    QTest::newRow("8563 / 4") << "8563" << 4 << "0 0 1 0" << "2140" << "2140" << 3;
+    QTest::newRow("leading zeros read and dropped")
+        << "0042" << 5 << "0 0 0 4" << "0008" << "8" << 2;
+    QTest::newRow("below the divisor") << "6" << 7 << "0" << "0" << "0" << 6;
+    QTest::newRow("999 / 9") << "999" << 9 << "0 0 0" << "111" << "111" << 0;
+    QTest::newRow("1000 / 7") << "1000" << 7 << "0 1 3 2" << "0142" << "142" << 6;
+    // clang-format on
 }
 
 void TestDivision::readingPath() {
@@ -334,23 +323,17 @@ void TestDivision::methodsAndLines_data() {
     QTest::addColumn<QString>("line");
     const int byOne = int(TDivision::TMethod::ByOne), rulers = int(TDivision::TMethod::Rulers),
               longDivision = int(TDivision::TMethod::LongDivision);
-    QTest::newRow("by one") << "00123"
-                            << "1" << byOne << "00123 / 1 = 123 remainder 0";
-    QTest::newRow("by one with zeros") << "5"
-                                       << "001" << byOne << "5 / 001 = 5 remainder 0";
-    QTest::newRow("rulers") << "8563"
-                            << "4" << rulers << "8563 / 4 = 2140 remainder 3";
+    // clang-format off
+    QTest::newRow("by one") << "00123" << "1" << byOne << "00123 / 1 = 123 remainder 0";
+    QTest::newRow("by one with zeros") << "5" << "001" << byOne << "5 / 001 = 5 remainder 0";
+    QTest::newRow("rulers") << "8563" << "4" << rulers << "8563 / 4 = 2140 remainder 3";
     QTest::newRow("a leading zero keeps the rulers")
-        << "100"
-        << "07" << rulers << "100 / 07 = 14 remainder 2";
-    QTest::newRow("spaces around") << " 17 "
-                                   << " 5 " << rulers << "17 / 5 = 3 remainder 2";
-    QTest::newRow("long") << "123456"
-                          << "47" << longDivision << "123456 / 47 = 2626 remainder 34";
-    QTest::newRow("ten") << "987"
-                         << "10" << longDivision << "987 / 10 = 98 remainder 7";
-    QTest::newRow("zero number") << "0"
-                                 << "3" << rulers << "0 / 3 = 0 remainder 0";
+        << "100" << "07" << rulers << "100 / 07 = 14 remainder 2";
+    QTest::newRow("spaces around") << " 17 " << " 5 " << rulers << "17 / 5 = 3 remainder 2";
+    QTest::newRow("long") << "123456" << "47" << longDivision << "123456 / 47 = 2626 remainder 34";
+    QTest::newRow("ten") << "987" << "10" << longDivision << "987 / 10 = 98 remainder 7";
+    QTest::newRow("zero number") << "0" << "3" << rulers << "0 / 3 = 0 remainder 0";
+    // clang-format on
 }
 
 void TestDivision::methodsAndLines() {
@@ -370,21 +353,17 @@ void TestDivision::badInput_data() {
     QTest::addColumn<QString>("argument"); // NUMBER/DIVISOR
     QTest::addColumn<QString>("message");
     const QString digits41(41, u'7');
-    QTest::newRow("empty number") << "/4"
-                                  << "Type the number: 1 to 40 digits.";
-    QTest::newRow("blank divisor") << "12/  "
-                                   << "Type the divisor: 1 to 40 digits.";
-    QTest::newRow("letter") << "12a/4"
-                            << "The number may only have the digits 0 to 9; 'a' is not a digit.";
+    // clang-format off
+    QTest::newRow("empty number") << "/4" << "Type the number: 1 to 40 digits.";
+    QTest::newRow("blank divisor") << "12/  " << "Type the divisor: 1 to 40 digits.";
+    QTest::newRow("letter")
+        << "12a/4" << "The number may only have the digits 0 to 9; 'a' is not a digit.";
     QTest::newRow("inner space")
-        << "1 2/4"
-        << "The number may only have the digits 0 to 9; a space is not a digit.";
+        << "1 2/4" << "The number may only have the digits 0 to 9; a space is not a digit.";
     QTest::newRow("tab, named by its code")
-        << "1\t2/4"
-        << "The number may only have the digits 0 to 9; U+0009 is not a digit.";
+        << "1\t2/4" << "The number may only have the digits 0 to 9; U+0009 is not a digit.";
     QTest::newRow("control character after the divisor")
-        << "92/07\n\x02"
-        << "The divisor may only have the digits 0 to 9; U+000A is not a digit.";
+        << "92/07\n\x02" << "The divisor may only have the digits 0 to 9; U+000A is not a digit.";
     QTest::newRow("minus") << "-12/4"
                            << "The number has a sign '-'; type its digits only, as the rulers "
                               "divide whole numbers without signs.";
@@ -392,23 +371,20 @@ void TestDivision::badInput_data() {
                                   << "The divisor has a sign '+'; type its digits only, as the "
                                      "rulers divide whole numbers without signs.";
     QTest::newRow("decimal point")
-        << "12/2.5"
-        << "The divisor may only have the digits 0 to 9; '.' is not a digit.";
-    QTest::newRow("41 digits") << digits41 + "/3"
-                               << "The number has 41 digits; at most 40 are taken.";
+        << "12/2.5" << "The divisor may only have the digits 0 to 9; '.' is not a digit.";
+    QTest::newRow("41 digits")
+        << digits41 + "/3" << "The number has 41 digits; at most 40 are taken.";
     QTest::newRow("41-digit divisor")
         << "3/" + digits41 << "The divisor has 41 digits; at most 40 are taken.";
-    QTest::newRow("zero") << "12/0"
-                          << "The divisor is 0; no number can be divided by 0.";
-    QTest::newRow("zeros") << "12/000"
-                           << "The divisor is 0; no number can be divided by 0.";
+    QTest::newRow("zero") << "12/0" << "The divisor is 0; no number can be divided by 0.";
+    QTest::newRow("zeros") << "12/000" << "The divisor is 0; no number can be divided by 0.";
     QTest::newRow("the number's fault first")
-        << "x/0"
-        << "The number may only have the digits 0 to 9; 'x' is not a digit.";
-    QTest::newRow("no slash") << "124"
-                              << "Write the division as NUMBER/DIVISOR, for example 8563/4.";
-    QTest::newRow("two slashes") << "1/2/3"
-                                 << "Write the division as NUMBER/DIVISOR, for example 8563/4.";
+        << "x/0" << "The number may only have the digits 0 to 9; 'x' is not a digit.";
+    QTest::newRow("no slash")
+        << "124" << "Write the division as NUMBER/DIVISOR, for example 8563/4.";
+    QTest::newRow("two slashes")
+        << "1/2/3" << "Write the division as NUMBER/DIVISOR, for example 8563/4.";
+    // clang-format on
 }
 
 void TestDivision::badInput() {

@@ -309,15 +309,14 @@ void TestDivisionSet::longDivisionWrittenOut() {
 void TestDivisionSet::picturesHoldWhatTheyDraw_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("divisor");
-    QTest::newRow("rulers, one digit") << "7"
-                                       << "9";
+    // clang-format off
+    QTest::newRow("rulers, one digit") << "7" << "9";
     QTest::newRow("rulers, forty digits") << QString(40, u'9') << "7";
-    QTest::newRow("long, below the divisor") << "3"
-                                             << "12345";
+    QTest::newRow("long, below the divisor") << "3" << "12345";
     QTest::newRow("long, forty by forty") << QString(40, u'8') << QString(40, u'3');
     QTest::newRow("long, forty by two") << QString(40, u'5') << "99";
-    QTest::newRow("by one") << "00120"
-                            << "1";
+    QTest::newRow("by one") << "00120" << "1";
+    // clang-format on
 }
 
 // Every operation lies inside the size the picture gives before it is drawn.

@@ -67,14 +67,12 @@ void TestDivisionSteps::rulerStepsFollowTheArithmetic() {
 void TestDivisionSteps::longDivisionStepsFollowTheArithmetic_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("divisor");
-    QTest::newRow("8563 / 47") << "8563"
-                               << "47";
-    QTest::newRow("zeros in the quotient") << "1000047"
-                                           << "47";
-    QTest::newRow("number below the divisor") << "12"
-                                              << "470";
-    QTest::newRow("long") << "987654321987654321"
-                          << "123456789";
+    // clang-format off
+    QTest::newRow("8563 / 47") << "8563" << "47";
+    QTest::newRow("zeros in the quotient") << "1000047" << "47";
+    QTest::newRow("number below the divisor") << "12" << "470";
+    QTest::newRow("long") << "987654321987654321" << "123456789";
+    // clang-format on
 }
 
 // The nine multiples first, each k times the divisor; then one step per step of the long
@@ -108,45 +106,39 @@ void TestDivisionSteps::stepsInWords_data() {
     QTest::addColumn<QString>("divisor");
     QTest::addColumn<int>("step");
     QTest::addColumn<QString>("text");
-    QTest::newRow("first ruler") << "8563"
-                                 << "7" << 0
-                                 << "Ruler 8, box 7, row 0: write 1, the mark leads to row 1 of "
-                                    "ruler 5";
-    QTest::newRow("last ruler") << "8563"
-                                << "7" << 3
-                                << "Ruler 3, box 7, row 2: write 3, the mark leads to row 2 of "
-                                   "the remainder ruler";
+    // clang-format off
+    QTest::newRow("first ruler")
+        << "8563" << "7" << 0
+        << "Ruler 8, box 7, row 0: write 1, the mark leads to row 1 of " "ruler 5";
+    QTest::newRow("last ruler")
+        << "8563" << "7" << 3
+        << "Ruler 3, box 7, row 2: write 3, the mark leads to row 2 of " "the remainder ruler";
     QTest::newRow("leading zero") << "12"
                                   << "3" << 0
                                   << "Ruler 1, box 3, row 0: 0 is a leading zero, not written, "
                                      "the mark leads to row 1 of ruler 2";
-    QTest::newRow("remainder") << "8563"
-                               << "7" << 4
-                               << "Remainder ruler, box 7, row 2: the remainder is 2. 8563 / 7 "
-                                  "= 1223 remainder 2";
+    QTest::newRow("remainder")
+        << "8563" << "7" << 4
+        << "Remainder ruler, box 7, row 2: the remainder is 2. 8563 / 7 " "= 1223 remainder 2";
     QTest::newRow("by one") << "8563"
                             << "1" << 0
                             << "Divided by 1, the quotient is the number itself and the "
                                "remainder 0. 8563 / 1 = 8563 remainder 0";
-    QTest::newRow("a multiple") << "8563"
-                                << "47" << 2 << "Read the rods of 47 in box 3: 3 x 47 = 141";
-    QTest::newRow("goes in once") << "8563"
-                                  << "47" << 9
-                                  << "47 goes into 85 once: write 1; 85 - 47 = 38, bring down 6";
-    QTest::newRow("goes in 8 times") << "8563"
-                                     << "47" << 10
-                                     << "47 goes into 386 8 times: write 8; 386 - 376 = 10, bring "
-                                        "down 3";
+    QTest::newRow("a multiple")
+        << "8563" << "47" << 2 << "Read the rods of 47 in box 3: 3 x 47 = 141";
+    QTest::newRow("goes in once")
+        << "8563" << "47" << 9 << "47 goes into 85 once: write 1; 85 - 47 = 38, bring down 6";
+    QTest::newRow("goes in 8 times")
+        << "8563" << "47" << 10
+        << "47 goes into 386 8 times: write 8; 386 - 376 = 10, bring " "down 3";
     QTest::newRow("the last step")
-        << "8563"
-        << "47" << 11 << "47 goes into 103 2 times: write 2; 103 - 94 = 9";
-    QTest::newRow("result") << "8563"
-                            << "47" << 12
-                            << "The last difference is the remainder. 8563 / 47 = 182 remainder "
-                               "9";
+        << "8563" << "47" << 11 << "47 goes into 103 2 times: write 2; 103 - 94 = 9";
+    QTest::newRow("result")
+        << "8563" << "47" << 12
+        << "The last difference is the remainder. 8563 / 47 = 182 remainder " "9";
     QTest::newRow("a 0 in the quotient")
-        << "4705"
-        << "47" << 11 << "47 goes into 5 0 times: write 0; 5 - 0 = 5";
+        << "4705" << "47" << 11 << "47 goes into 5 0 times: write 0; 5 - 0 = 5";
+    // clang-format on
 }
 
 void TestDivisionSteps::stepsInWords() {

@@ -127,12 +127,11 @@ void TestMultiplicationPicture::layoutOfAFullSet_data() {
     // Rods 5, 2, 7, 4, 9 stand where the full set has the rods 0 to 4. Half a rod right of the
     // last rod, the labels of several partial products take 16 pixels a character ("x 40",
     // "x 100") and half a rod more.
-    QTest::newRow("52749 x 4") << "52749"
-                               << "4" << 20 << 310 << 310 << 1176;
-    QTest::newRow("8563 x 45") << "8563"
-                               << "45" << 65 << 310 << 310 + 4 * 16 + 20 << 1224;
-    QTest::newRow("7 x 123") << "7"
-                             << "123" << 110 << 220 << 220 + 5 * 16 + 20 << 1248;
+    // clang-format off
+    QTest::newRow("52749 x 4") << "52749" << "4" << 20 << 310 << 310 << 1176;
+    QTest::newRow("8563 x 45") << "8563" << "45" << 65 << 310 << 310 + 4 * 16 + 20 << 1224;
+    QTest::newRow("7 x 123") << "7" << "123" << 110 << 220 << 220 + 5 * 16 + 20 << 1248;
+    // clang-format on
 }
 
 void TestMultiplicationPicture::layoutOfAFullSet() {
@@ -157,15 +156,13 @@ void TestMultiplicationPicture::layoutOfAFullSet() {
 void TestMultiplicationPicture::pictureFitsItsSize_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("multiplier");
-    QTest::newRow("one rod") << "1"
-                             << "1";
-    QTest::newRow("carry on the index rod") << "9"
-                                            << "9";
-    QTest::newRow("99 x 99") << "99"
-                             << "99";
+    // clang-format off
+    QTest::newRow("one rod") << "1" << "1";
+    QTest::newRow("carry on the index rod") << "9" << "9";
+    QTest::newRow("99 x 99") << "99" << "99";
     QTest::newRow("forty digits") << QString(40, u'9') << "9";
-    QTest::newRow("long multiplier") << "987"
-                                     << "9999999";
+    QTest::newRow("long multiplier") << "987" << "9999999";
+    // clang-format on
 }
 
 // Nothing is drawn beyond the size given beforehand, and the picture reaches its far corner.
@@ -192,12 +189,11 @@ void TestMultiplicationPicture::pathMarkedOnBitmap_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("multiplier");
     QTest::addColumn<QStringList>("paths");
-    QTest::newRow("52749 x 4") << "52749"
-                               << "4" << QStringList{"4:1 2 1 3 0>2"};
-    QTest::newRow("8563 x 4") << "8563"
-                              << "4" << QStringList{"4:2 2 1 0>3"};
-    QTest::newRow("8563 x 45") << "8563"
-                               << "45" << QStringList{"5:2 3 1 0>4", "4:2 2 1 0>3"};
+    // clang-format off
+    QTest::newRow("52749 x 4") << "52749" << "4" << QStringList{"4:1 2 1 3 0>2"};
+    QTest::newRow("8563 x 4") << "8563" << "4" << QStringList{"4:2 2 1 0>3"};
+    QTest::newRow("8563 x 45") << "8563" << "45" << QStringList{"5:2 3 1 0>4", "4:2 2 1 0>3"};
+    // clang-format on
 }
 
 // Every cell of every box: tinted where the path reads it, white elsewhere; every triangle:
@@ -344,17 +340,15 @@ void TestMultiplicationPicture::productWrittenUnderTheRods_data() {
     QTest::addColumn<QStringList>("lines"); // digits, then the column of the last one
     QTest::addColumn<int>("ruleFrom");      // the column the rule over the sum starts at
     // Column 0 lies under the index rod, the rods of the number are columns 1 to n.
-    QTest::newRow("52749 x 4") << "52749"
-                               << "4" << QStringList{"210996@5"} << 0;
-    QTest::newRow("no carry on the index rod") << "1234"
-                                               << "2" << QStringList{"2468@4"} << 0;
-    QTest::newRow("leading zero rods") << "0052"
-                                       << "4" << QStringList{"208@4"} << 0;
-    QTest::newRow("8563 x 45") << "8563"
-                               << "45" << QStringList{"42815@4", "34252@3", "385335@4"} << -1;
+    // clang-format off
+    QTest::newRow("52749 x 4") << "52749" << "4" << QStringList{"210996@5"} << 0;
+    QTest::newRow("no carry on the index rod") << "1234" << "2" << QStringList{"2468@4"} << 0;
+    QTest::newRow("leading zero rods") << "0052" << "4" << QStringList{"208@4"} << 0;
+    QTest::newRow("8563 x 45")
+        << "8563" << "45" << QStringList{"42815@4", "34252@3", "385335@4"} << -1;
     QTest::newRow("a 0 in the multiplier")
-        << "27"
-        << "304" << QStringList{"108@2", "0@1", "81@0", "8208@2"} << -1;
+        << "27" << "304" << QStringList{"108@2", "0@1", "81@0", "8208@2"} << -1;
+    // clang-format on
 }
 
 void TestMultiplicationPicture::productWrittenUnderTheRods() {
@@ -404,12 +398,11 @@ void TestMultiplicationPicture::labelsOfThePartialProducts_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("multiplier");
     QTest::addColumn<QStringList>("labels");
-    QTest::newRow("one digit, no label") << "8563"
-                                         << "4" << QStringList{};
-    QTest::newRow("8563 x 45") << "8563"
-                               << "45" << QStringList{"x 5", "x 40"};
-    QTest::newRow("a 0 in the multiplier") << "27"
-                                           << "304" << QStringList{"x 4", "x 0", "x 300"};
+    // clang-format off
+    QTest::newRow("one digit, no label") << "8563" << "4" << QStringList{};
+    QTest::newRow("8563 x 45") << "8563" << "45" << QStringList{"x 5", "x 40"};
+    QTest::newRow("a 0 in the multiplier") << "27" << "304" << QStringList{"x 4", "x 0", "x 300"};
+    // clang-format on
 }
 
 // Each partial product is named by its multiplier right of the rods, on its line, on a patch
@@ -444,12 +437,11 @@ void TestMultiplicationPicture::labelsOfThePartialProducts() {
 void TestMultiplicationPicture::steppedPictureShowsTheWorkSoFar_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("multiplier");
-    QTest::newRow("8563 x 4") << "8563"
-                              << "4";
-    QTest::newRow("8563 x 45") << "8563"
-                               << "45";
-    QTest::newRow("a 0 in the multiplier") << "27"
-                                           << "304";
+    // clang-format off
+    QTest::newRow("8563 x 4") << "8563" << "4";
+    QTest::newRow("8563 x 45") << "8563" << "45";
+    QTest::newRow("a 0 in the multiplier") << "27" << "304";
+    // clang-format on
 }
 
 // At every step: the cells of the rods read so far tinted in their reading's colour and no
@@ -553,26 +545,29 @@ void TestMultiplicationPicture::badInputDrawsNothing_data() {
     QTest::addColumn<int>("unitHeight");
     QTest::addColumn<QString>("message");
     const QString nines(40, u'9');
-    QTest::newRow("no x") << "8563" << 40 << 24
-                          << "Write the multiplication as NUMBERxMULTIPLIER, for example 8563x4.";
-    QTest::newRow("empty number") << "x4" << 40 << 24
-                                  << "Type a number to multiply: 1 to 40 digits.";
-    QTest::newRow("not digits") << "85c3x4" << 40 << 24
-                                << "The number may only have the digits 0 to 9; 'c' is not a "
-                                   "digit.";
-    QTest::newRow("too long") << nines + "9x4" << 40 << 24
-                              << "The number has 41 digits; the rods take at most 40.";
-    QTest::newRow("multiplier 0") << "8563x0" << 40 << 24
-                                  << "The multiplier is 0; it must be 1 or more.";
-    QTest::newRow("multiplier not digits") << "8563x-4" << 40 << 24
-                                           << "The multiplier may only have the digits 0 to 9; "
-                                              "'-' is not a digit.";
+    // clang-format off
+    QTest::newRow("no x")
+        << "8563" << 40 << 24
+        << "Write the multiplication as NUMBERxMULTIPLIER, for example 8563x4.";
+    QTest::newRow("empty number")
+        << "x4" << 40 << 24 << "Type a number to multiply: 1 to 40 digits.";
+    QTest::newRow("not digits")
+        << "85c3x4" << 40 << 24
+        << "The number may only have the digits 0 to 9; 'c' is not a " "digit.";
+    QTest::newRow("too long")
+        << nines + "9x4" << 40 << 24 << "The number has 41 digits; the rods take at most 40.";
+    QTest::newRow("multiplier 0")
+        << "8563x0" << 40 << 24 << "The multiplier is 0; it must be 1 or more.";
+    QTest::newRow("multiplier not digits")
+        << "8563x-4" << 40 << 24
+        << "The multiplier may only have the digits 0 to 9; " "'-' is not a digit.";
     QTest::newRow("rod too narrow")
         << "8563x4" << 9 << 24 << "The rod width must be from 10 to 400.";
-    QTest::newRow("rod too wide") << "8563x4" << 401 << 24
-                                  << "The rod width must be from 10 to 400.";
-    QTest::newRow("unit too low") << "8563x4" << 40 << 0
-                                  << "The unit height must be from 10 to 200.";
+    QTest::newRow("rod too wide")
+        << "8563x4" << 401 << 24 << "The rod width must be from 10 to 400.";
+    QTest::newRow("unit too low")
+        << "8563x4" << 40 << 0 << "The unit height must be from 10 to 200.";
+    // clang-format on
     QTest::newRow("unit too high")
         << "8563x4" << 40 << 201 << "The unit height must be from 10 to 200.";
     QTest::newRow("too large for a bitmap")

@@ -46,22 +46,16 @@ private slots:
 void TestMultiplicationSteps::stepsFollowTheArithmetic_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("multiplier");
-    QTest::newRow("8563 x 4") << "8563"
-                              << "4";
-    QTest::newRow("52749 x 47") << "52749"
-                                << "47";
-    QTest::newRow("leading zeros") << "0052"
-                                   << "4";
-    QTest::newRow("zeros in the multiplier") << "90210"
-                                             << "3005";
-    QTest::newRow("all nines") << "999"
-                               << "99";
-    QTest::newRow("one rod, one") << "7"
-                                  << "1";
-    QTest::newRow("zero") << "0"
-                          << "6";
-    QTest::newRow("18 digits") << "987654321012345678"
-                               << "9876";
+    // clang-format off
+    QTest::newRow("8563 x 4") << "8563" << "4";
+    QTest::newRow("52749 x 47") << "52749" << "47";
+    QTest::newRow("leading zeros") << "0052" << "4";
+    QTest::newRow("zeros in the multiplier") << "90210" << "3005";
+    QTest::newRow("all nines") << "999" << "99";
+    QTest::newRow("one rod, one") << "7" << "1";
+    QTest::newRow("zero") << "0" << "6";
+    QTest::newRow("18 digits") << "987654321012345678" << "9876";
+    // clang-format on
 }
 
 // At every step the row read, the digit written, the row reading goes on at and the line
@@ -117,38 +111,30 @@ void TestMultiplicationSteps::stepsInWords_data() {
     QTest::addColumn<QString>("multiplier");
     QTest::addColumn<int>("step");
     QTest::addColumn<QString>("text");
-    QTest::newRow("first rod") << "8563"
-                               << "4" << 0 << "Rod 3, row 4: write 2, carry to row 1 of rod 6";
-    QTest::newRow("a carry in") << "8563"
-                                << "4" << 1
-                                << "Rod 6, row 4, carry row 1: write 5, carry to row 2 of rod 5";
-    QTest::newRow("last rod") << "8563"
-                              << "4" << 3
-                              << "Rod 8, row 4, carry row 2: write 4, carry to row 3 of the "
-                                 "index rod";
-    QTest::newRow("index rod") << "8563"
-                               << "4" << 4
-                               << "Index rod, row 4: carry 3, write 3. 8563 x 4 = 34252";
-    QTest::newRow("no carry left") << "12"
-                                   << "3" << 2
-                                   << "Index rod, row 3: carry 0, nothing more to write. 12 x 3 "
-                                      "= 36";
+    // clang-format off
+    QTest::newRow("first rod")
+        << "8563" << "4" << 0 << "Rod 3, row 4: write 2, carry to row 1 of rod 6";
+    QTest::newRow("a carry in")
+        << "8563" << "4" << 1 << "Rod 6, row 4, carry row 1: write 5, carry to row 2 of rod 5";
+    QTest::newRow("last rod")
+        << "8563" << "4" << 3
+        << "Rod 8, row 4, carry row 2: write 4, carry to row 3 of the " "index rod";
+    QTest::newRow("index rod")
+        << "8563" << "4" << 4 << "Index rod, row 4: carry 3, write 3. 8563 x 4 = 34252";
+    QTest::newRow("no carry left")
+        << "12" << "3" << 2 << "Index rod, row 3: carry 0, nothing more to write. 12 x 3 " "= 36";
     QTest::newRow("leading zero") << "012"
                                   << "4" << 2
                                   << "Rod 0, row 4, carry row 0: 0 is a leading zero, not "
                                      "written, carry to row 0 of the index rod";
     QTest::newRow("second multiplier digit")
-        << "8563"
-        << "45" << 5 << "x 40: Rod 3, row 4: write 2, carry to row 1 of rod 6";
-    QTest::newRow("its product") << "8563"
-                                 << "45" << 9
-                                 << "x 40: Index rod, row 4: carry 3, write 3. 8563 x 40 = "
-                                    "342520";
-    QTest::newRow("a digit 0") << "27"
-                               << "304" << 3
-                               << "x 0: the rods have no box for 0; write 0. 27 x 0 = 0";
-    QTest::newRow("the sum") << "27"
-                             << "304" << 7 << "Add the partial products: 27 x 304 = 8208";
+        << "8563" << "45" << 5 << "x 40: Rod 3, row 4: write 2, carry to row 1 of rod 6";
+    QTest::newRow("its product")
+        << "8563" << "45" << 9 << "x 40: Index rod, row 4: carry 3, write 3. 8563 x 40 = " "342520";
+    QTest::newRow("a digit 0")
+        << "27" << "304" << 3 << "x 0: the rods have no box for 0; write 0. 27 x 0 = 0";
+    QTest::newRow("the sum") << "27" << "304" << 7 << "Add the partial products: 27 x 304 = 8208";
+    // clang-format on
 }
 
 void TestMultiplicationSteps::stepsInWords() {

@@ -60,25 +60,16 @@ void TestRodReading::readingPath_data() {
     QTest::addColumn<QString>("triangles"); // the triangle followed on each rod
     QTest::addColumn<int>("indexRow");
     QTest::addColumn<QString>("product");
-    QTest::newRow("52749 x 4") << "52749" << 4 << "1 2 1 3 0"
-                               << "10996"
-                               << "01000" << 2 << "210996";
-    QTest::newRow("8563 x 4") << "8563" << 4 << "2 2 1 0"
-                              << "4252"
-                              << "0000" << 3 << "34252";
+    // clang-format off
+    QTest::newRow("52749 x 4")
+        << "52749" << 4 << "1 2 1 3 0" << "10996" << "01000" << 2 << "210996";
+    QTest::newRow("8563 x 4") << "8563" << 4 << "2 2 1 0" << "4252" << "0000" << 3 << "34252";
     // The index rod's carry is 0: no leading digit.
-    QTest::newRow("1234 x 2") << "1234" << 2 << "0 0 0 0"
-                              << "2468"
-                              << "0000" << 0 << "2468";
-    QTest::newRow("leading zeros") << "0052" << 4 << "0 2 0 0"
-                                   << "0208"
-                                   << "0000" << 0 << "208";
-    QTest::newRow("one rod") << "7" << 9 << "0"
-                             << "3"
-                             << "0" << 6 << "63";
-    QTest::newRow("9999 x 9") << "9999" << 9 << "8 8 8 0"
-                              << "9991"
-                              << "0000" << 8 << "89991";
+    QTest::newRow("1234 x 2") << "1234" << 2 << "0 0 0 0" << "2468" << "0000" << 0 << "2468";
+    QTest::newRow("leading zeros") << "0052" << 4 << "0 2 0 0" << "0208" << "0000" << 0 << "208";
+    QTest::newRow("one rod") << "7" << 9 << "0" << "3" << "0" << 6 << "63";
+    QTest::newRow("9999 x 9") << "9999" << 9 << "8 8 8 0" << "9991" << "0000" << 8 << "89991";
+    // clang-format on
 }
 
 void TestRodReading::readingPath() {
@@ -157,18 +148,15 @@ void TestRodReading::severalMultiplierDigits_data() {
     QTest::addColumn<QString>("multiplier");
     QTest::addColumn<QStringList>("partials"); // the rightmost multiplier digit's first
     QTest::addColumn<QString>("product");
-    QTest::newRow("8563 x 45") << "8563"
-                               << "45" << QStringList{"42815", "34252"} << "385335";
-    QTest::newRow("a 0 inside") << "52749"
-                                << "105" << QStringList{"263745", "0", "52749"} << "5538645";
-    QTest::newRow("leading zeros") << "12"
-                                   << "007" << QStringList{"84", "0", "0"} << "84";
-    QTest::newRow("number all zeros") << "000"
-                                      << "12" << QStringList{"0", "0"} << "0";
-    QTest::newRow("repeated digit") << "99"
-                                    << "99" << QStringList{"891", "891"} << "9801";
-    QTest::newRow("one digit") << "8563"
-                               << "4" << QStringList{"34252"} << "34252";
+    // clang-format off
+    QTest::newRow("8563 x 45") << "8563" << "45" << QStringList{"42815", "34252"} << "385335";
+    QTest::newRow("a 0 inside")
+        << "52749" << "105" << QStringList{"263745", "0", "52749"} << "5538645";
+    QTest::newRow("leading zeros") << "12" << "007" << QStringList{"84", "0", "0"} << "84";
+    QTest::newRow("number all zeros") << "000" << "12" << QStringList{"0", "0"} << "0";
+    QTest::newRow("repeated digit") << "99" << "99" << QStringList{"891", "891"} << "9801";
+    QTest::newRow("one digit") << "8563" << "4" << QStringList{"34252"} << "34252";
+    // clang-format on
 }
 
 void TestRodReading::severalMultiplierDigits() {
@@ -195,21 +183,14 @@ void TestRodReading::digitStrings_data() {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<QString>("sum");
-    QTest::newRow("carry through") << "9999"
-                                   << "1"
-                                   << "10000";
-    QTest::newRow("longer second") << "5"
-                                   << "123456789012345678901234567890"
-                                   << "123456789012345678901234567895";
-    QTest::newRow("zeros") << "000"
-                           << "0"
-                           << "0";
-    QTest::newRow("leading zeros") << "0042"
-                                   << "0058"
-                                   << "100";
-    QTest::newRow("empty") << ""
-                           << "7"
-                           << "7";
+    // clang-format off
+    QTest::newRow("carry through") << "9999" << "1" << "10000";
+    QTest::newRow("longer second")
+        << "5" << "123456789012345678901234567890" << "123456789012345678901234567895";
+    QTest::newRow("zeros") << "000" << "0" << "0";
+    QTest::newRow("leading zeros") << "0042" << "0058" << "100";
+    QTest::newRow("empty") << "" << "7" << "7";
+    // clang-format on
 }
 
 void TestRodReading::digitStrings() {
@@ -227,52 +208,38 @@ void TestRodReading::badInput_data() {
     QTest::addColumn<QString>("multiplier");
     QTest::addColumn<QString>("message");
     const QString fortyOne(41, u'7');
-    QTest::newRow("no number") << ""
-                               << "4"
-                               << "Type a number to multiply: 1 to 40 digits.";
-    QTest::newRow("only spaces") << "   "
-                                 << "4"
-                                 << "Type a number to multiply: 1 to 40 digits.";
-    QTest::newRow("line break, named by its code") << "85\n3"
-                                                   << "4"
-                                                   << "The number may only have the digits 0 to "
-                                                      "9; U+000A is not a digit.";
-    QTest::newRow("letter") << "85a3"
-                            << "4"
-                            << "The number may only have the digits 0 to 9; 'a' is not a digit.";
-    QTest::newRow("sign") << "-8563"
-                          << "4"
-                          << "The number may only have the digits 0 to 9; '-' is not a digit.";
-    QTest::newRow("space inside") << "85 63"
-                                  << "4"
-                                  << "The number may only have the digits 0 to 9; a space is not "
-                                     "a digit.";
+    // clang-format off
+    QTest::newRow("no number") << "" << "4" << "Type a number to multiply: 1 to 40 digits.";
+    QTest::newRow("only spaces") << "   " << "4" << "Type a number to multiply: 1 to 40 digits.";
+    QTest::newRow("line break, named by its code")
+        << "85\n3" << "4"
+        << "The number may only have the digits 0 to " "9; U+000A is not a digit.";
+    QTest::newRow("letter")
+        << "85a3" << "4" << "The number may only have the digits 0 to 9; 'a' is not a digit.";
+    QTest::newRow("sign")
+        << "-8563" << "4" << "The number may only have the digits 0 to 9; '-' is not a digit.";
+    QTest::newRow("space inside")
+        << "85 63" << "4"
+        << "The number may only have the digits 0 to 9; a space is not " "a digit.";
     QTest::newRow("other script's digit")
         << QString::fromUtf8("85\u0663") << "4"
         << QString::fromUtf8("The number may only have the digits 0 to 9; '\u0663' is not a "
                              "digit.");
-    QTest::newRow("41 digits") << fortyOne << "4"
-                               << "The number has 41 digits; the rods take at most 40.";
-    QTest::newRow("no multiplier") << "8563"
-                                   << ""
-                                   << "Type a multiplier: a digit 1 to 9, or several digits.";
-    QTest::newRow("multiplier 0") << "8563"
-                                  << "0"
-                                  << "The multiplier is 0; it must be 1 or more.";
-    QTest::newRow("multiplier 000") << "8563"
-                                    << "000"
-                                    << "The multiplier is 0; it must be 1 or more.";
+    QTest::newRow("41 digits")
+        << fortyOne << "4" << "The number has 41 digits; the rods take at most 40.";
+    QTest::newRow("no multiplier")
+        << "8563" << "" << "Type a multiplier: a digit 1 to 9, or several digits.";
+    QTest::newRow("multiplier 0") << "8563" << "0" << "The multiplier is 0; it must be 1 or more.";
+    QTest::newRow("multiplier 000")
+        << "8563" << "000" << "The multiplier is 0; it must be 1 or more.";
     QTest::newRow("multiplier not digits")
-        << "8563"
-        << "4.5"
-        << "The multiplier may only have the digits 0 to 9; '.' is not a digit.";
+        << "8563" << "4.5" << "The multiplier may only have the digits 0 to 9; '.' is not a digit.";
     QTest::newRow("multiplier too long")
         << "8563" << fortyOne << "The multiplier has 41 digits; at most 40 are taken.";
     // The number is named first when both are wrong.
-    QTest::newRow("both wrong") << "x"
-                                << "0"
-                                << "The number may only have the digits 0 to 9; 'x' is not a "
-                                   "digit.";
+    QTest::newRow("both wrong")
+        << "x" << "0" << "The number may only have the digits 0 to 9; 'x' is not a " "digit.";
+    // clang-format on
 }
 
 void TestRodReading::badInput() {
@@ -293,27 +260,17 @@ void TestRodReading::commandLineForm_data() {
     QTest::addColumn<QString>("product");
     const QString form =
         QStringLiteral("Write the multiplication as NUMBERxMULTIPLIER, for example 8563x4.");
-    QTest::newRow("plain") << "8563x4"
-                           << ""
-                           << "34252";
-    QTest::newRow("capital X") << "52749X4"
-                               << ""
-                               << "210996";
-    QTest::newRow("several digits") << "8563x45"
-                                    << ""
-                                    << "385335";
-    QTest::newRow("spaces around") << " 8563 x 4 "
-                                   << ""
-                                   << "34252";
+    // clang-format off
+    QTest::newRow("plain") << "8563x4" << "" << "34252";
+    QTest::newRow("capital X") << "52749X4" << "" << "210996";
+    QTest::newRow("several digits") << "8563x45" << "" << "385335";
+    QTest::newRow("spaces around") << " 8563 x 4 " << "" << "34252";
     QTest::newRow("no x") << "8563" << form << "";
     QTest::newRow("two x") << "8563x4x2" << form << "";
     QTest::newRow("empty") << "" << form << "";
-    QTest::newRow("no number") << "x4"
-                               << "Type a number to multiply: 1 to 40 digits."
-                               << "";
-    QTest::newRow("multiplier 0") << "8563x0"
-                                  << "The multiplier is 0; it must be 1 or more."
-                                  << "";
+    QTest::newRow("no number") << "x4" << "Type a number to multiply: 1 to 40 digits." << "";
+    QTest::newRow("multiplier 0") << "8563x0" << "The multiplier is 0; it must be 1 or more." << "";
+    // clang-format on
 }
 
 void TestRodReading::commandLineForm() {

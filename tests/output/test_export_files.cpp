@@ -170,10 +170,11 @@ void TestExportFiles::printablePage_data() {
     // Papers in points: A4 595 x 842, Letter 612 x 792, Legal 612 x 1008, A3 842 x 1191;
     // 0.25 in is 300 dots at 1200 dpi.
     QTest::newRow("A4") << "A4" << false << 1200 << QSize(9317, 13433) << QSize(9917, 14033);
-    QTest::newRow("a4 landscape") << "a4" << true << 1200 << QSize(13433, 9317)
-                                  << QSize(14033, 9917);
-    QTest::newRow("Letter") << "Letter" << false << 1200 << QSize(9600, 12600)
-                            << QSize(10200, 13200);
+    // clang-format off
+    QTest::newRow("a4 landscape")
+        << "a4" << true << 1200 << QSize(13433, 9317) << QSize(14033, 9917);
+    QTest::newRow("Letter")
+        << "Letter" << false << 1200 << QSize(9600, 12600) << QSize(10200, 13200);
     QTest::newRow("Legal") << "LEGAL" << false << 1200 << QSize(9600, 16200) << QSize(10200, 16800);
     QTest::newRow("A3") << "A3" << false << 1200 << QSize(13433, 19250) << QSize(14033, 19850);
     QTest::newRow("4800x6600@600")
@@ -182,8 +183,9 @@ void TestExportFiles::printablePage_data() {
         << "4800x6600@600" << true << 600 << QSize(6600, 4800) << QSize(6600, 4800);
     QTest::newRow("2400x3150@300")
         << "2400x3150@300" << false << 300 << QSize(2400, 3150) << QSize(2400, 3150);
-    QTest::newRow("1000x752@96") << "1000x752@96" << false << 96 << QSize(1000, 752)
-                                 << QSize(1000, 752);
+    QTest::newRow("1000x752@96")
+        << "1000x752@96" << false << 96 << QSize(1000, 752) << QSize(1000, 752);
+    // clang-format on
     QTest::newRow("78x47@1") << "78x47@1" << false << 1 << QSize(78, 47) << QSize(78, 47);
     // 84 points are 59.5 dots at 51 dpi, which the page makes 59: 60 dots are 85 points.
     QTest::newRow("84x60@51") << "84x60@51" << false << 51 << QSize(84, 60) << QSize(84, 60);
@@ -214,24 +216,19 @@ void TestExportFiles::printablePage() {
 void TestExportFiles::refusedPage_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("message");
-    QTest::newRow("unknown paper") << "B5"
-                                   << "--page must be A4, Letter, Legal, A3 or WxH@DPI, not 'B5'";
-    QTest::newRow("no resolution") << "4800x6600"
-                                   << "not '4800x6600'";
-    QTest::newRow("signed") << "-4800x6600@600"
-                            << "not '-4800x6600@600'";
-    QTest::newRow("resolution 0") << "4800x6600@0"
-                                  << "at least 1 dot per inch";
-    QTest::newRow("too narrow for the rods") << "77x47@96"
-                                             << "at least 78 x 47 dots";
-    QTest::newRow("too low for the rods") << "78x46@96"
-                                          << "at least 78 x 47 dots";
-    QTest::newRow("over 200 inches") << "120001x6600@600"
-                                     << "at most 200 inches";
+    // clang-format off
+    QTest::newRow("unknown paper")
+        << "B5" << "--page must be A4, Letter, Legal, A3 or WxH@DPI, not 'B5'";
+    QTest::newRow("no resolution") << "4800x6600" << "not '4800x6600'";
+    QTest::newRow("signed") << "-4800x6600@600" << "not '-4800x6600@600'";
+    QTest::newRow("resolution 0") << "4800x6600@0" << "at least 1 dot per inch";
+    QTest::newRow("too narrow for the rods") << "77x47@96" << "at least 78 x 47 dots";
+    QTest::newRow("too low for the rods") << "78x46@96" << "at least 78 x 47 dots";
+    QTest::newRow("over 200 inches") << "120001x6600@600" << "at most 200 inches";
     QTest::newRow("not whole points")
         << "4801x6600@600"
-        << "cannot be exactly 4801 dots at 600 dpi; the nearest sizes are "
-           "4800 or 4808";
+        << "cannot be exactly 4801 dots at 600 dpi; the nearest sizes are " "4800 or 4808";
+    // clang-format on
 }
 
 void TestExportFiles::refusedPage() {
@@ -328,8 +325,11 @@ void TestExportFiles::failedExportLeavesTargetAlone_data() {
         << "old.png" << TRodChoice{false, true, "4a", "5"} << "'4a' is not a valid integer value";
     QTest::newRow("empty index text, svg")
         << "old.svg" << TRodChoice{true, false, "4", ""} << "'' is not a valid integer value";
-    QTest::newRow("empty picture") << "old.png" << TRodChoice{false, false, "4", "0"}
-                                   << "The picture would be 40 x 0 pixels: it is empty";
+    // clang-format off
+    QTest::newRow("empty picture")
+        << "old.png" << TRodChoice{false, false, "4", "0"}
+        << "The picture would be 40 x 0 pixels: it is empty";
+    // clang-format on
     QTest::newRow("negative picture, svg")
         << "old.svg" << TRodChoice{true, false, "4", "-2"}
         << "The picture would be 485 x -26 pixels: a size cannot be negative";

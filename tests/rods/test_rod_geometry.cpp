@@ -111,10 +111,12 @@ void TestRodGeometry::rodsInARow_data() {
     QTest::addColumn<int>("headerTop");
     QTest::addColumn<QString>("rodLefts");
 
-    QTest::newRow("a full set") << 40 << 24 << 5 << 20 << 12
-                                << "70 115 160 205 250 295 340 385 430 475";
-    QTest::newRow("odd measures") << 41 << 25 << 5 << 20 << 12
-                                  << "71 117 163 209 255 301 347 393 439 485";
+    // clang-format off
+    QTest::newRow("a full set")
+        << 40 << 24 << 5 << 20 << 12 << "70 115 160 205 250 295 340 385 430 475";
+    QTest::newRow("odd measures")
+        << 41 << 25 << 5 << 20 << 12 << "71 117 163 209 255 301 347 393 439 485";
+    // clang-format on
     QTest::newRow("the sample's rods, 2 apart")
         << 40 << 31 << 2 << 20 << 15 << "64 106 148 190 232 274 316 358 400 442";
 }
@@ -147,25 +149,15 @@ void TestRodGeometry::textsCentredInTheirAreas_data() {
 
     // Texts 7 units a character wide and 16 high; rows 24 high; the rod's left edge at 20,
     // the box's top at 36.
-    QTest::newRow("row 0 of the digit column") << 40 << "digit 0"
-                                               << "8"
-                                               << "text 51,40 8";
-    QTest::newRow("row 6 of the digit column") << 40 << "digit 6"
-                                               << "4"
-                                               << "text 51,184 4";
-    QTest::newRow("a carry number") << 40 << "carry 0"
-                                    << "0"
-                                    << "text 49,40 0";
-    QTest::newRow("a header") << 40 << "row"
-                              << "Index"
-                              << "text 22,40 Index";
-    QTest::newRow("a box of three rows") << 40 << "box 3"
-                                         << "3"
-                                         << "text 36,64 3";
+    // clang-format off
+    QTest::newRow("row 0 of the digit column") << 40 << "digit 0" << "8" << "text 51,40 8";
+    QTest::newRow("row 6 of the digit column") << 40 << "digit 6" << "4" << "text 51,184 4";
+    QTest::newRow("a carry number") << 40 << "carry 0" << "0" << "text 49,40 0";
+    QTest::newRow("a header") << 40 << "row" << "Index" << "text 22,40 Index";
+    QTest::newRow("a box of three rows") << 40 << "box 3" << "3" << "text 36,64 3";
     // The column is 2 wide; the text starts left of it by half its excess, halved toward zero.
-    QTest::newRow("a narrow column") << 8 << "digit 0"
-                                     << "7"
-                                     << "text 24,40 7";
+    QTest::newRow("a narrow column") << 8 << "digit 0" << "7" << "text 24,40 7";
+    // clang-format on
 }
 
 void TestRodGeometry::textsCentredInTheirAreas() {
@@ -221,26 +213,18 @@ void TestRodGeometry::boxFaceAsDrawn_data() {
     QTest::addColumn<QString>("tips"); // the tip row of each row's triangle
     QTest::addColumn<int>("lastOfFirst");
     QTest::addColumn<bool>("twoTriangles");
-    QTest::newRow("0 x 1") << 0 << 1 << "0"
-                           << "0" << 0 << false;
-    QTest::newRow("2 x 5") << 2 << 5 << "01234"
-                           << "11111" << 4 << false;
-    QTest::newRow("3 x 4") << 3 << 4 << "2345"
-                           << "1111" << 3 << false;
-    QTest::newRow("4 x 7") << 4 << 7 << "8901234"
-                           << "2233333" << 1 << true;
-    QTest::newRow("5 x 9") << 5 << 9 << "567890123"
-                           << "444445555" << 4 << true;
-    QTest::newRow("6 x 6") << 6 << 6 << "678901"
-                           << "333344" << 3 << true;
-    QTest::newRow("7 x 8") << 7 << 8 << "67890123"
-                           << "55556666" << 3 << true;
-    QTest::newRow("8 x 9") << 8 << 9 << "234567890"
-                           << "777777778" << 7 << true;
-    QTest::newRow("9 x 9") << 9 << 9 << "123456789"
-                           << "888888888" << 8 << false;
-    QTest::newRow("3 x 9") << 3 << 9 << "789012345"
-                           << "222333333" << 2 << true;
+    // clang-format off
+    QTest::newRow("0 x 1") << 0 << 1 << "0" << "0" << 0 << false;
+    QTest::newRow("2 x 5") << 2 << 5 << "01234" << "11111" << 4 << false;
+    QTest::newRow("3 x 4") << 3 << 4 << "2345" << "1111" << 3 << false;
+    QTest::newRow("4 x 7") << 4 << 7 << "8901234" << "2233333" << 1 << true;
+    QTest::newRow("5 x 9") << 5 << 9 << "567890123" << "444445555" << 4 << true;
+    QTest::newRow("6 x 6") << 6 << 6 << "678901" << "333344" << 3 << true;
+    QTest::newRow("7 x 8") << 7 << 8 << "67890123" << "55556666" << 3 << true;
+    QTest::newRow("8 x 9") << 8 << 9 << "234567890" << "777777778" << 7 << true;
+    QTest::newRow("9 x 9") << 9 << 9 << "123456789" << "888888888" << 8 << false;
+    QTest::newRow("3 x 9") << 3 << 9 << "789012345" << "222333333" << 2 << true;
+    // clang-format on
 }
 
 void TestRodGeometry::boxFaceAsDrawn() {

@@ -119,46 +119,23 @@ void TestRodSet::boxContents_data() {
     QTest::addColumn<QString>("firstTriangle");
     QTest::addColumn<QString>("secondTriangle");
 
-    QTest::newRow("0 x 1") << 0 << 1 << "0"
-                           << "0-0>0"
-                           << "";
-    QTest::newRow("2 x 5") << 2 << 5 << "0 1 2 3 4"
-                           << "0-4>1"
-                           << "";
-    QTest::newRow("3 x 4") << 3 << 4 << "2 3 4 5"
-                           << "0-3>1"
-                           << "";
-    QTest::newRow("4 x 7") << 4 << 7 << "8 9 0 1 2 3 4"
-                           << "0-1>2"
-                           << "2-6>3";
-    QTest::newRow("5 x 9") << 5 << 9 << "5 6 7 8 9 0 1 2 3"
-                           << "0-4>4"
-                           << "5-8>5";
-    QTest::newRow("6 x 6") << 6 << 6 << "6 7 8 9 0 1"
-                           << "0-3>3"
-                           << "4-5>4";
-    QTest::newRow("7 x 8") << 7 << 8 << "6 7 8 9 0 1 2 3"
-                           << "0-3>5"
-                           << "4-7>6";
-    QTest::newRow("8 x 9") << 8 << 9 << "2 3 4 5 6 7 8 9 0"
-                           << "0-7>7"
-                           << "8-8>8";
-    QTest::newRow("9 x 9") << 9 << 9 << "1 2 3 4 5 6 7 8 9"
-                           << "0-8>8"
-                           << "";
-    QTest::newRow("3 x 9") << 3 << 9 << "7 8 9 0 1 2 3 4 5"
-                           << "0-2>2"
-                           << "3-8>3";
+    // clang-format off
+    QTest::newRow("0 x 1") << 0 << 1 << "0" << "0-0>0" << "";
+    QTest::newRow("2 x 5") << 2 << 5 << "0 1 2 3 4" << "0-4>1" << "";
+    QTest::newRow("3 x 4") << 3 << 4 << "2 3 4 5" << "0-3>1" << "";
+    QTest::newRow("4 x 7") << 4 << 7 << "8 9 0 1 2 3 4" << "0-1>2" << "2-6>3";
+    QTest::newRow("5 x 9") << 5 << 9 << "5 6 7 8 9 0 1 2 3" << "0-4>4" << "5-8>5";
+    QTest::newRow("6 x 6") << 6 << 6 << "6 7 8 9 0 1" << "0-3>3" << "4-5>4";
+    QTest::newRow("7 x 8") << 7 << 8 << "6 7 8 9 0 1 2 3" << "0-3>5" << "4-7>6";
+    QTest::newRow("8 x 9") << 8 << 9 << "2 3 4 5 6 7 8 9 0" << "0-7>7" << "8-8>8";
+    QTest::newRow("9 x 9") << 9 << 9 << "1 2 3 4 5 6 7 8 9" << "0-8>8" << "";
+    QTest::newRow("3 x 9") << 3 << 9 << "7 8 9 0 1 2 3 4 5" << "0-2>2" << "3-8>3";
     // Outside normal use the same formulas hold.
-    QTest::newRow("digit 12: tip below the box") << 12 << 3 << "6 7 8"
-                                                 << "0-2>3"
-                                                 << "";
-    QTest::newRow("digit -4: minus signs, tip above") << -4 << 3 << "-2 -1 0"
-                                                      << "0-2>-1"
-                                                      << "";
-    QTest::newRow("index 16: one wrap only") << 1 << 16 << "6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1"
-                                             << "0-3>1"
-                                             << "4-15>2";
+    QTest::newRow("digit 12: tip below the box") << 12 << 3 << "6 7 8" << "0-2>3" << "";
+    QTest::newRow("digit -4: minus signs, tip above") << -4 << 3 << "-2 -1 0" << "0-2>-1" << "";
+    QTest::newRow("index 16: one wrap only")
+        << 1 << 16 << "6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1" << "0-3>1" << "4-15>2";
+    // clang-format on
 }
 
 void TestRodSet::boxContents() {
@@ -298,12 +275,14 @@ void TestRodSet::fullSetLayout_data() {
     QTest::addColumn<int>("dividerOffset");
     QTest::addColumn<int>("carryLineX");
 
-    QTest::newRow("40 24 5") << 40 << 24 << 5 << 70 << 45 << 12
-                             << QList<int>{36, 60, 108, 180, 276, 396, 540, 708, 900} << 1116 << 20
-                             << 30 << 46;
-    QTest::newRow("odd 41 25 5") << 41 << 25 << 5 << 71 << 46 << 12
-                                 << QList<int>{37, 62, 112, 187, 287, 412, 562, 737, 937} << 1162
-                                 << 20 << 30 << 47;
+    // clang-format off
+    QTest::newRow("40 24 5")
+        << 40 << 24 << 5 << 70 << 45 << 12 << QList<int>{36, 60, 108, 180, 276, 396, 540, 708, 900}
+        << 1116 << 20 << 30 << 46;
+    QTest::newRow("odd 41 25 5")
+        << 41 << 25 << 5 << 71 << 46 << 12 << QList<int>{37, 62, 112, 187, 287, 412, 562, 737, 937}
+        << 1162 << 20 << 30 << 47;
+    // clang-format on
 }
 
 void TestRodSet::fullSetLayout() {
