@@ -1,10 +1,11 @@
 // The sheets of a set to cut out, laid out from any settings: either a setting is refused,
 // naming it (and a unit height that does not fit names one that does), or every strip lies
-// whole in the printable area above the footer, at its true size, a gutter away from every
-// other strip on its sheet, with its cut marks or lines clear of its neighbours.
+// whole in the strips' area, at its true size (turned or not), the layout's spacing away from
+// every other strip on its sheet, with its cut marks, cut lines and laser outline in the
+// printable area and clear of its neighbours.
 //
-// The input: fixed fields (see below); numbers of the rods' contents come last, as digits
-// separated by any other byte.
+// The input: fixed fields (see below); the numbers the rods are for come last, separated by
+// spaces.
 #include "FuzzSupport.h"
 
 #include "canvas/Paper.h"
@@ -23,7 +24,7 @@ double hundredths(std::uint32_t value, std::uint32_t limit) {
 
 QString describe(const TSheetSettings &s) {
     return QStringLiteral("set %1, sets %2, numbers %3, extra %4, %5 x %6 mm, font %7, paper %8%9, "
-                          "margin %10, gutter %11, cut lines %12, kerf %13")
+                          "margin %10, gutter %11, cut lines %12, kerf %13, a sheet per set %14")
         .arg(TSheetSettings::SetName(s.Set))
         .arg(s.Sets)
         .arg(s.Numbers.join(u','))
@@ -35,7 +36,8 @@ QString describe(const TSheetSettings &s) {
         .arg(s.MarginMm)
         .arg(s.GutterMm)
         .arg(s.CutLines)
-        .arg(s.KerfMm);
+        .arg(s.KerfMm)
+        .arg(s.SheetPerSet);
 }
 
 bool within(const QRectF &inner, const QRectF &outer) {
@@ -51,21 +53,24 @@ bool closerThan(const QRectF &a, const QRectF &b, double gap) {
 void checkLayout(const TSheetLayout &layout, const QString &settings) {
     const TSheetSettings &s = layout.Settings();
     const QRectF printable = layout.PrintableMm();
-    const QRectF strips = printable.adjusted(0, 0, 0, -TSheetLayout::FooterMm);
+    const QRectF strips = layout.StripAreaMm();
+    FUZZ_CHECK(within(strips, printable), settings);
     std::size_t placed = 0;
     for (const TSheet &sheet : layout.Sheets()) {
         FUZZ_CHECK(!sheet.Strips.empty(), settings);
-        FUZZ_CHECK(within(sheet.Footer, printable) && within(sheet.ScaleBar, sheet.Footer),
+        FUZZ_CHECK(within(sheet.Footer, printable) && within(sheet.ScaleBar, printable) &&
+                       within(sheet.ScaleBarDown, printable),
                    settings);
         for (std::size_t i = 0; i < sheet.Strips.size(); ++i) {
-            const QRectF &strip = sheet.Strips[i].Mm;
-            FUZZ_CHECK(within(strip, strips), settings);
-            FUZZ_CHECK(std::abs(strip.width() - s.RodWidthMm) < Slack &&
-                           std::abs(strip.height() -
-                                    StripRows(sheet.Strips[i].Kind) * s.UnitHeightMm) < Slack,
+            const TStrip &strip = sheet.Strips[i];
+            FUZZ_CHECK(within(strip.Mm, strips), settings);
+            const QSizeF size(s.RodWidthMm, StripRows(strip.Kind) * s.UnitHeightMm);
+            const QSizeF laid = strip.Turned ? size.transposed() : size;
+            FUZZ_CHECK(std::abs(strip.Mm.width() - laid.width()) < Slack &&
+                           std::abs(strip.Mm.height() - laid.height()) < Slack,
                        settings);
             for (std::size_t j = i + 1; j < sheet.Strips.size(); ++j)
-                FUZZ_CHECK(!closerThan(strip, sheet.Strips[j].Mm, s.GutterMm), settings);
+                FUZZ_CHECK(!closerThan(strip.Mm, sheet.Strips[j].Mm, layout.SpacingMm()), settings);
         }
         for (const QLineF &mark : sheet.CutMarks) {
             const QRectF reach = QRectF(mark.p1(), mark.p2()).normalized();
@@ -81,6 +86,15 @@ void checkLayout(const TSheetLayout &layout, const QString &settings) {
             for (std::size_t j = 0; j < sheet.Strips.size(); ++j)
                 if (j != i)
                     FUZZ_CHECK(!closerThan(sheet.CutLines[i], sheet.Strips[j].Mm, 0), settings);
+        }
+        // The laser's outlines, grown by half the kerf, stay apart from their neighbours' strips
+        // and in the printable area.
+        for (std::size_t i = 0; i < sheet.Strips.size(); ++i) {
+            const QRectF outline = layout.CutOutline(sheet.Strips[i].Mm);
+            FUZZ_CHECK(within(outline, printable), settings);
+            for (std::size_t j = 0; j < sheet.Strips.size(); ++j)
+                if (j != i)
+                    FUZZ_CHECK(!closerThan(outline, sheet.Strips[j].Mm, 0), settings);
         }
         placed += sheet.Strips.size();
     }
@@ -101,7 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     TSheetSettings s;
     s.Set = TSheetSet(fields.byte() % 3);
     s.Sets = fields.byte() % 34;
-    s.ExtraCopy = fields.byte() & 1;
+    const std::uint8_t copies = fields.byte();
+    s.ExtraCopy = copies & 1;
+    s.SheetPerSet = copies & 2;
     s.RodWidthMm = hundredths(fields.u32(), 25000);
     s.UnitHeightMm = hundredths(fields.u32(), 6000);
     s.FontSize = fields.byte() % 80;
