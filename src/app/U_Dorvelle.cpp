@@ -18,6 +18,7 @@
 #include "widgets/Application.h"
 #include "widgets/ExitEvent.h"
 #include "widgets/Image.h"
+#include "widgets/PrintPreview.h"
 #include "widgets/Printer.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SaveDialog.h"
@@ -25,7 +26,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <cmath>
@@ -287,10 +287,9 @@ void TForm1::CopyPictureClick(QObject *) {
 void TForm1::PrintPreviewClick(QObject *) {
     // The page of the set the picture shows: the dividing set once "Draw division set" drew it.
     const bool dividing = lastDrawing_ && lastDrawing_->Set == TSetKind::Dividing;
-    QPrintPreviewDialog preview(&Printer(), this);
-    preview.setWindowTitle(QStringLiteral("Print preview"));
+    TPrintPreview preview(Printer(), this);
     // The preview draws with a rod set of its own: looking changes nothing of the window's.
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [dividing](QPrinter *printer) {
+    connect(&preview, &TPrintPreview::PaintRequested, this, [dividing](QPrinter *printer) {
         TApplication::Run([printer, dividing] {
             if (dividing) {
                 PrintDivisionSet(*printer);
@@ -303,14 +302,7 @@ void TForm1::PrintPreviewClick(QObject *) {
     // Printing from the preview is the print command, on the page set up there, so that its
     // job is checked as every other.
     bool print = false;
-    for (QAction *action : preview.findChildren<QAction *>())
-        if (action->text() == QLatin1String("Print")) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, &preview, [&] {
-                print = true;
-                preview.accept();
-            });
-        }
+    connect(&preview, &TPrintPreview::PrintRequested, this, [&print] { print = true; });
     preview.exec();
     if (print && dividing) {
         PrintDivisionSetWithDialog(this);

@@ -10,16 +10,18 @@
 #include "multiply/MultiplyRender.h"
 #include "support/RodSets.h"
 #include "widgets/Application.h"
+#include "widgets/PrintPreview.h"
 #include "widgets/Printer.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -28,6 +30,7 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 class TestPictureMenu : public QObject {
     Q_OBJECT
@@ -44,6 +47,7 @@ private slots:
     void copiesWhatTheSampleShows_data();
     void copiesWhatTheSampleShows();
     void previewsThePrintedPage();
+    void printsFromThePreviewByThePrintCommand();
     void savedPdfFollowsThePageSetUp();
     void opensOneWorkedExampleWindow_data();
     void opensOneWorkedExampleWindow();
@@ -327,8 +331,7 @@ QImage TestPictureMenu::previewedPage() {
     QTimer timer;
     timer.setInterval(50);
     connect(&timer, &QTimer::timeout, [&] {
-        if (auto *preview =
-                qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+        if (auto *preview = qobject_cast<TPrintPreview *>(QApplication::activeModalWidget())) {
             timer.stop();
             auto *view = preview->findChild<QPrintPreviewWidget *>();
             if (view) {
@@ -361,6 +364,61 @@ void TestPictureMenu::previewsThePrintedPage() {
     QVERIFY(dividing != multiplying);
     Form1->DrawItBtn->click();
     QCOMPARE(previewedPage(), multiplying);
+}
+
+// Printing from the preview is the print command, over the main window with its own dialog,
+// whatever language the preview speaks.
+void TestPictureMenu::printsFromThePreviewByThePrintCommand() {
+    class EveryTextTranslated : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *source, const char *, int) const override {
+            return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
+        }
+    };
+    Form1->DrawItBtn->click();
+    const TRodSet before = *Form1->RodSet;
+    QAction *preview = action("Print preview...");
+    QVERIFY(preview);
+    EveryTextTranslated translator;
+    QCoreApplication::installTranslator(&translator);
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+    QWidget *dialogOver = nullptr;
+    bool previewGone = false, wholeDocumentOnly = false;
+    QTimer timer;
+    timer.setInterval(20);
+    QElapsedTimer waited;
+    waited.start();
+    connect(&timer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (waited.hasExpired(20000)) {
+            // What shows is not what it should be: closed, so that the test can fail.
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                timer.stop();
+        } else if (auto *shown = qobject_cast<TPrintPreview *>(modal)) {
+            if (auto *print = shown->findChild<QAction *>(QStringLiteral("PrintAct")))
+                QMetaObject::invokeMethod(print, &QAction::trigger, Qt::QueuedConnection);
+        } else if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
+            timer.stop();
+            dialogOver = dialog->parentWidget();
+            const QList<TPrintPreview *> previews = Form1->findChildren<TPrintPreview *>();
+            previewGone = std::none_of(previews.begin(), previews.end(),
+                                       [](const TPrintPreview *p) { return p->isVisible(); });
+            auto *pages = dialog->findChild<QWidget *>(QStringLiteral("pagesRadioButton"));
+            wholeDocumentOnly = pages && !pages->isEnabled();
+            dialog->reject();
+        }
+    });
+    timer.start();
+    preview->trigger();
+    QCOMPARE(dialogOver, Form1);
+    QVERIFY(previewGone);
+    QVERIFY(wholeDocumentOnly);
+    QCOMPARE(Form1->RodSet->RodWidth, before.RodWidth);
+    QCOMPARE(Form1->RodSet->UnitHeight, before.UnitHeight);
 }
 
 void TestPictureMenu::opensOneWorkedExampleWindow_data() {
