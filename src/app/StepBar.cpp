@@ -69,6 +69,11 @@ void TStepBar::Last() {
     emit Moved();
 }
 
+void TStepBar::GoTo(int step) {
+    cursor_.GoTo(step);
+    emit Moved();
+}
+
 void TStepBar::ShowAll() {
     cursor_.ShowAll();
     emit Moved();

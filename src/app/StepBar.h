@@ -28,6 +28,7 @@ public:
     void Back();
     void First();
     void Last();
+    void GoTo(int step);
     void ShowAll();
 
 signals:

@@ -3,6 +3,7 @@
 #include "U_DorvelleInfo.h"
 #include "app/DivideDialog.h"
 #include "app/MultiplyDialog.h"
+#include "app/PracticeWindow.h"
 #include "app/PrintCommand.h"
 #include "app/SheetsDialog.h"
 #include "canvas/Bitmap.h"
@@ -150,6 +151,8 @@ void TForm1::createPictureMenu() {
                      &TForm1::DivideClick);
     addPictureAction(QStringLiteral("Make a set..."), QKeySequence(QStringLiteral("Ctrl+Shift+M")),
                      &TForm1::MakeSetClick);
+    addPictureAction(tr("Practise..."), QKeySequence(QStringLiteral("Ctrl+E")),
+                     &TForm1::PractiseClick);
     // The keyboard's menu keys open the picture's menu from any control of the window.
     auto *openMenu = new QAction(this);
     openMenu->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
@@ -310,6 +313,14 @@ void TForm1::PrintPreviewClick(QObject *) {
         TRodSet rods;
         PrintRodSetWithDialog(rods, this);
     }
+}
+
+void TForm1::PractiseClick(QObject *) {
+    if (!practiceWindow_)
+        practiceWindow_ = new TPracticeWindow(this); // kept with its series for the whole run
+    practiceWindow_->show();
+    practiceWindow_->raise();
+    practiceWindow_->activateWindow();
 }
 
 void TForm1::MakeSetClick(QObject *) {

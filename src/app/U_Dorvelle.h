@@ -16,6 +16,7 @@ class TBitmap;
 class TDivideDialog;
 class TSheetsDialog;
 class TMultiplyDialog;
+class TPracticeWindow;
 
 // The main window: the rod settings, the picture area and the four commands.
 class TForm1 : public TForm, public Ui::TForm1Description {
@@ -47,6 +48,7 @@ public:
     void PrintDivisionSetClick(QObject *sender);
     void DivideClick(QObject *sender);
     void MakeSetClick(QObject *sender);
+    void PractiseClick(QObject *sender);
 
     // The lines of the usage texts above and below the sample.
     static const QStringList &UsageTextAbove();
@@ -77,6 +79,7 @@ private:
     QPointer<TMultiplyDialog> multiplyDialog_;
     QPointer<TDivideDialog> divideDialog_;
     QPointer<TSheetsDialog> sheetsDialog_;
+    QPointer<TPracticeWindow> practiceWindow_;
     bool sampleShown_ = false; // between a press of "Usage sample" and the button's exit
     void setTabOrder();
 };

@@ -22,6 +22,11 @@ void TStepCursor::Last() {
         step_ = count_ - 1;
 }
 
+void TStepCursor::GoTo(int step) {
+    if (count_ > 0)
+        step_ = std::clamp(step, 0, count_ - 1);
+}
+
 void TStepCursor::Restart(int count) {
     count_ = std::max(count, 0);
     if (count_ == 0)

@@ -15,6 +15,8 @@ public:
     void Back();
     void First();
     void Last();
+    // Step `step`, kept within the first and the last.
+    void GoTo(int step);
     void ShowAll() { step_.reset(); }
 
     // A new example of `count` steps: stepping starts again at its first step, the whole stays
