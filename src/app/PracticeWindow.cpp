@@ -83,8 +83,9 @@ QString wrongInWords(const TTypedNumber &number) {
                      .arg(place + 1);
     }
     if (number.Missing > 0)
-        wrong << TPracticeWindow::tr("%1 digit(s) missing on the left", nullptr, number.Missing)
-                     .arg(number.Missing);
+        wrong << (number.Missing == 1
+                      ? TPracticeWindow::tr("one digit missing on the left")
+                      : TPracticeWindow::tr("%1 digits missing on the left").arg(number.Missing));
     return wrong.join(QStringLiteral("; "));
 }
 

@@ -102,9 +102,10 @@ void TestWindowAccess::menuKeysOpenThePictureMenu() {
         QVERIFY(action->isEnabled());
         texts << action->text();
     }
-    QCOMPARE(texts, (QStringList{"Save picture as...", "Copy picture", "Print preview...",
-                                 "Multiply a number...", "Draw division set",
-                                 "Print division set...", "Divide a number...", "Make a set..."}));
+    QCOMPARE(texts,
+             (QStringList{"Save picture as...", "Copy picture", "Print preview...",
+                          "Multiply a number...", "Draw division set", "Print division set...",
+                          "Divide a number...", "Make a set...", "Practise..."}));
 
     // Walked to with the arrow keys, the second command runs on Enter.
     QApplication::clipboard()->clear();
