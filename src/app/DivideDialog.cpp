@@ -38,6 +38,12 @@ public:
         const TRodGeometry &g = picture_.Geometry();
         return (g.HeaderTop() + g.UnitHeight()).get();
     }
+    // The quotient and remainder under the rulers; a long division's work is too tall to keep.
+    int ResultsTop() const override {
+        if (picture_.Division().Method != TDivision::TMethod::Rulers)
+            return 0;
+        return picture_.LineTop(0).get();
+    }
 
     QSize PictureSize() const override { return {picture_.Width(), picture_.Height()}; }
     void Draw(TCanvas &canvas, std::optional<int> step) const override {

@@ -33,6 +33,7 @@ public:
                                     double(measures_.RodWidth) / measures_.UnitHeight);
     }
     int HeaderBottom() const override { return picture_.BoxTop(1); }
+    int ResultsTop() const override { return picture_.LineTop(0); }
 
     QSize PictureSize() const override { return {picture_.Width(), picture_.Height()}; }
     void Draw(TCanvas &canvas, std::optional<int> step) const override {

@@ -37,6 +37,9 @@ public:
     // The bottom of the rods' headers in the picture, kept in sight while the picture scrolls;
     // 0 where it has none.
     virtual int HeaderBottom() const = 0;
+    // The top of the result lines written under the rods, kept in sight at the bottom while the
+    // picture scrolls; 0 where it has none to keep.
+    virtual int ResultsTop() const = 0;
 
     // The picture's size, and the picture drawn whole or at a step from the canvas's origin.
     virtual QSize PictureSize() const = 0;

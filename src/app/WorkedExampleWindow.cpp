@@ -103,8 +103,13 @@ TWorkedExampleWindow::TWorkedExampleWindow(TKind kind, QWidget *parent)
     HeaderLbl = new QLabel(PictureArea->viewport());
     HeaderLbl->setObjectName(QStringLiteral("HeaderLbl"));
     HeaderLbl->hide();
-    for (QScrollBar *bar : {PictureArea->horizontalScrollBar(), PictureArea->verticalScrollBar()})
-        connect(bar, &QScrollBar::valueChanged, this, &TWorkedExampleWindow::followHeader);
+    LinesLbl = new QLabel(PictureArea->viewport());
+    LinesLbl->setObjectName(QStringLiteral("LinesLbl"));
+    LinesLbl->hide();
+    for (QScrollBar *bar : {PictureArea->horizontalScrollBar(), PictureArea->verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, &TWorkedExampleWindow::followBands);
+        connect(bar, &QScrollBar::rangeChanged, this, &TWorkedExampleWindow::followBands);
+    }
     StepLbl = textLabel(this, QStringLiteral("StepLbl"));
     StepBar = new TStepBar(this);
     StepBar->Watch(PictureArea);
@@ -252,15 +257,29 @@ void TWorkedExampleWindow::keyPressEvent(QKeyEvent *event) {
 }
 
 void TWorkedExampleWindow::hideEvent(QHideEvent *event) {
-    // Closed while presenting, the window opens again as a window.
-    if (presenting_ && !event->spontaneous())
-        LeavePresentation();
+    if (!event->spontaneous()) {
+        // Closed while presenting, the window opens again as a window; closed, it gives back
+        // its pictures and draws them again when it opens.
+        if (presenting_)
+            LeavePresentation();
+        shown_ = QImage();
+        scaled_.reset();
+        scale_ = 1;
+        for (QLabel *picture : {PictureLbl, HeaderLbl, LinesLbl})
+            ShowPicture(picture, QImage());
+    }
     // A menu of the window left open (the Picture menu, the picture's own) would go on taking
     // every key and click: it goes with the window.
     for (QMenu *menu : findChildren<QMenu *>())
         if (menu->isVisible())
             menu->close();
     QDialog::hideEvent(event);
+}
+
+void TWorkedExampleWindow::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (example_ && shown_.isNull())
+        showStep();
 }
 
 QAction *TWorkedExampleWindow::addPictureAction(const QString &text, const QKeySequence &shortcut,
@@ -331,15 +350,21 @@ void TWorkedExampleWindow::showStep() {
     }
     ShowPicture(PictureLbl, shown_);
     headerBottom_ = shown_.isNull() ? 0 : std::min(shown->HeaderBottom(), shown_.height());
-    followHeader();
+    resultsTop_ = shown_.isNull() ? 0 : std::min(shown->ResultsTop(), shown_.height());
+    ShowPicture(HeaderLbl, shown_.copy(0, 0, shown_.width(), headerBottom_));
+    ShowPicture(LinesLbl, resultsTop_ > 0 ? shown_.copy(0, resultsTop_, shown_.width(),
+                                                        shown_.height() - resultsTop_)
+                                          : QImage());
+    followBands();
     if (!shown_.isNull() && step) {
-        // The place the step reads kept in sight, below the headers kept at the top.
+        // The place the step reads kept in sight, clear of the bands kept at the top and bottom.
         if (const std::optional<TRodArea> area = shown->StepArea(*step)) {
-            const int header = int(std::ceil(headerBottom_ / ratio));
+            const int bands = std::max(HeaderLbl->height(), LinesLbl->height());
+            const int width = int(area->Width.get() / ratio),
+                      height = int(area->Height.get() / ratio);
             PictureArea->ensureVisible(int((area->Left + area->Width / 2).get() / ratio),
                                        int((area->Top + area->Height / 2).get() / ratio),
-                                       int(area->Width.get() / ratio),
-                                       int(area->Height.get() / ratio) + header);
+                                       width / 2 + 4, height / 2 + bands + 4);
         }
     }
 
@@ -374,16 +399,18 @@ void TWorkedExampleWindow::showStep() {
     }
 }
 
-void TWorkedExampleWindow::followHeader() {
-    const bool scrolled = PictureArea->verticalScrollBar()->value() > 0;
-    if (headerBottom_ <= 0 || !scrolled) {
-        HeaderLbl->hide();
-        return;
-    }
-    ShowPicture(HeaderLbl, shown_.copy(0, 0, shown_.width(), headerBottom_));
+void TWorkedExampleWindow::followBands() {
+    const int top = PictureArea->verticalScrollBar()->value();
+    const int view = PictureArea->viewport()->height();
+    HeaderLbl->setVisible(headerBottom_ > 0 && top > 0);
     HeaderLbl->move(PictureLbl->x(), 0);
-    HeaderLbl->show();
+    // The lines are kept while some of them lie below the view, if they leave it room.
+    const int linesTop = PictureLbl->height() - LinesLbl->height();
+    LinesLbl->setVisible(resultsTop_ > 0 && PictureLbl->height() > top + view &&
+                         LinesLbl->height() * 3 < view && linesTop > top);
+    LinesLbl->move(PictureLbl->x(), view - LinesLbl->height());
     HeaderLbl->raise();
+    LinesLbl->raise();
 }
 
 void TWorkedExampleWindow::requirePicture() const {

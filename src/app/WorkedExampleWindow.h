@@ -30,7 +30,8 @@ class TStepBar;
 // button; "Show all" the whole picture again. The line under the picture says the step in words.
 // The picture is drawn at the screen's device pixel ratio (times a zoom, Ctrl+plus, Ctrl+minus,
 // Ctrl+0), so that the rods keep their proportion to the text at any scale; the rods' headers
-// stay in sight at its top while it scrolls, and the step being read is scrolled into view.
+// stay in sight at its top while it scrolls and the result lines at its bottom, and the step
+// being read is scrolled into view between them.
 // "Present" (F5) shows the lesson view (TLessonView) full screen; F11 makes the window full
 // screen alone, and Escape leaves either, back to the window as it was.
 // The window's Picture menu (and the picture's own menu) saves, copies and prints what the
@@ -39,7 +40,7 @@ class TStepBar;
 class TWorkedExampleWindow : public QDialog {
     Q_OBJECT
 public:
-    // The picture shown; a null image while the input is refused.
+    // The picture shown; a null image while the input is refused or the window is closed.
     const QImage &Picture() const { return shown_; }
     // The step shown, nothing for the whole picture.
     std::optional<int> Step() const;
@@ -80,6 +81,7 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createPictureMenu();
@@ -89,9 +91,9 @@ private:
     TWorkedMeasures measures() const;
     // Draws the picture at the cursor's step and says it.
     void showStep();
-    // The top of the picture, as the rods' headers stand in it, over the picture once it
-    // scrolls down.
-    void followHeader();
+    // The rods' headers over the picture's top once it scrolls down, and the result lines over
+    // its bottom while they are out of sight below.
+    void followBands();
     void zoomTo(double zoom);
     void requirePicture() const;
 
@@ -106,6 +108,7 @@ private:
     QScrollArea *PictureArea;
     QLabel *PictureLbl;
     QLabel *HeaderLbl;
+    QLabel *LinesLbl;
     QLabel *StepLbl;
     TStepBar *StepBar;
     QPushButton *PresentBtn;
@@ -119,6 +122,7 @@ private:
     double scale_ = 1;
     double zoom_ = 1;
     int headerBottom_ = 0; // in the picture's pixels
+    int resultsTop_ = 0;   // in the picture's pixels, 0 for none
     QImage shown_;
     bool presenting_ = false;
     bool wasFullScreen_ = false;

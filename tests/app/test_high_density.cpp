@@ -1,12 +1,13 @@
 // The pictures on a screen that scales (run with QT_SCALE_FACTOR=2, and at 1 for comparison):
 // the main window's, the multiplication's and the division's each show their bitmap one bitmap
-// pixel per device pixel, its size in the window's units
-// following; what Copy picture gives stays the very bitmap.
+// pixel per device pixel, its size in the window's units following; what Copy picture gives
+// stays the very bitmap. The worked examples' windows draw their rods at the ratio.
 #include "support/MainWindowFixture.h"
 
 #include "app/DivideDialog.h"
 #include "app/MultiplyDialog.h"
 #include "canvas/Bitmap.h"
+#include "division/DivisionPicture.h"
 #include "widgets/Application.h"
 
 #include <QClipboard>
@@ -126,6 +127,15 @@ void TestHighDensity::windowPicturesAreShownOneToOne() {
     QVERIFY(label);
     const QImage drawn = picture().convertToFormat(QImage::Format_RGB32);
     QVERIFY(!drawn.isNull());
+    // Drawn at device pixels: the rods at the window's measures times the ratio, so that they
+    // keep their proportion to the text around them.
+    const TRodSet rods = TWorkedMeasures{}.RodsAt(Form1->devicePixelRatioF());
+    const QSize atRatio =
+        division ? QSize(TDivisionPicture(Divide("8563", "4"), rods).Width(),
+                         TDivisionPicture(Divide("8563", "4"), rods).Height())
+                 : QSize(TMultiplicationPicture(MultiplyWithRods("8563", "4"), rods).Width(),
+                         TMultiplicationPicture(MultiplyWithRods("8563", "4"), rods).Height());
+    QCOMPARE(drawn.size(), atRatio);
     QCOMPARE(label->size(), logical(drawn.size(), Form1->devicePixelRatioF()));
     const QImage shown = onScreen(label);
     QCOMPARE(shown.copy(QRect(QPoint(0, 0), drawn.size())), drawn);

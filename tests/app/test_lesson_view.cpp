@@ -6,11 +6,16 @@
 #include "support/WorkedExampleControls.h"
 
 #include "app/LessonView.h"
+#include "division/DivisionPicture.h"
+#include "division/DivisionSteps.h"
 #include "lesson/Lesson.h"
+#include "multiply/MultiplicationSteps.h"
+#include "multiply/MultiplyRender.h"
 
 #include <QAccessible>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -37,6 +42,8 @@ private slots:
     void remoteKeysStepBlankAndZoom();
     void fullScreenAloneAndBack();
     void pageKeysStepInTheWindow();
+    void stepInSightBetweenTheKeptBands_data();
+    void stepInSightBetweenTheKeptBands();
     void stepChangeIsAnnounced();
     void focusFrameOnThePicture();
     void windowsFitTheScreen();
@@ -163,6 +170,79 @@ void TestLessonView::pageKeysStepInTheWindow() {
     QCOMPARE(dialog->Step(), std::optional<int>(1));
     QTest::keyClick(area, Qt::Key_PageUp);
     QCOMPARE(dialog->Step(), std::optional<int>(0));
+}
+
+void TestLessonView::stepInSightBetweenTheKeptBands_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("operand");
+    QTest::addColumn<bool>("linesKept"); // a long division's work is too tall to keep
+    // clang-format off
+    QTest::newRow("52749 x 47")                      << "52749"  << "47" << true;
+    QTest::newRow("123456 / 7, every step in box 7") << "123456" << "7"  << true;
+    QTest::newRow("123456 / 47")                     << "123456" << "47" << false;
+    // clang-format on
+}
+
+// In a window too small for the picture every step's place is scrolled into sight, clear of the
+// rods' headers kept at the top and the result lines kept at the bottom, which show the picture's
+// own pixels.
+void TestLessonView::stepInSightBetweenTheKeptBands() {
+    QFETCH(QString, number);
+    QFETCH(QString, operand);
+    QFETCH(bool, linesKept);
+    const bool division = number == "123456";
+    open(division);
+    type("NumberEdt", number);
+    type(division ? "DivisorEdt" : "MultiplierEdt", operand);
+    pressDraw();
+    dialog->resize(640, 600);
+    QScrollArea *area = child<QScrollArea>("PictureArea");
+    std::function<std::optional<TRodArea>(int)> placeOf;
+    int count = 0;
+    if (division) {
+        auto picture =
+            std::make_shared<TDivisionPicture>(DivisionPictureFor(number, operand, {40, 24}));
+        auto steps = std::make_shared<TDivisionSteps>(picture->Division());
+        count = steps->Count();
+        placeOf = [picture, steps](int step) { return picture->StepArea((*steps)[step]); };
+    } else {
+        auto picture = std::make_shared<TMultiplicationPicture>(
+            MultiplicationPictureFor(number, operand, {40, 24}));
+        auto steps = std::make_shared<TMultiplicationSteps>(picture->Multiplication());
+        count = steps->Count();
+        placeOf = [picture, steps](int step) { return picture->StepArea((*steps)[step]); };
+    }
+    QCOMPARE(dialog->Cursor().Count(), count);
+    bool headerKept = false, linesSeen = false;
+    for (int step = 0; step < count; ++step) {
+        QTest::keyClick(area, Qt::Key_PageDown);
+        QCOMPARE(dialog->Step(), std::optional<int>(step));
+        const TRodArea place = *placeOf(step);
+        const QRect shown(
+            area->widget()->mapTo(area->viewport(), QPoint(place.Left.get(), place.Top.get())),
+            QSize(place.Width.get(), place.Height.get()));
+        QRect free = area->viewport()->rect();
+        for (const char *name : {"HeaderLbl", "LinesLbl"}) {
+            auto *band = area->viewport()->findChild<QLabel *>(name);
+            if (band->isVisible() && band->y() == 0)
+                free.setTop(band->height());
+            else if (band->isVisible())
+                free.setBottom(band->y() - 1);
+        }
+        QVERIFY2(free.contains(shown), qPrintable(QStringLiteral("step %1").arg(step)));
+        linesSeen = linesSeen || area->viewport()->findChild<QLabel *>("LinesLbl")->isVisible();
+        auto *header = area->viewport()->findChild<QLabel *>("HeaderLbl");
+        if (header->isVisible()) {
+            headerKept = true;
+            const QImage band = header->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(band, dialog->Picture()
+                               .copy(0, 0, band.width(), band.height())
+                               .convertToFormat(QImage::Format_RGB32));
+        }
+    }
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    QVERIFY(headerKept);
+    QCOMPARE(linesSeen, linesKept);
 }
 
 // A step changes the accessible description of the picture area, which has the focus, as a

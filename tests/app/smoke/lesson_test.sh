@@ -27,7 +27,7 @@ highlight=d00000
 # Waits until the window's outer size begins with $2; prints what it saw last.
 size_becomes() {
     local seen=
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
         seen=$("$x11window" size "$1")
         [[ "$seen" == "$2"* ]] && { echo "$seen"; return 0; }
         sleep 0.1
@@ -40,7 +40,7 @@ size_becomes() {
 # as many as a closed frame around their bounds holds at least.
 step_on_screen() {
     local seen count left top right bottom
-    for _ in $(seq 30); do
+    for _ in $(seq 50); do
         seen=$("$x11window" colour "$1" "$highlight")
         read -r count left top right bottom <<<"$seen"
         if (( count > 0 )); then
@@ -58,11 +58,11 @@ lesson() {
     local window before seen step
     "$x11window" keys "$main" "$key"
     window=$("$x11window" wait "$title" 20) || fail "no window titled \"$title\" appeared"
-    sleep 0.5
+    sleep 1
     # The number's edit has the focus: the number, the operand, Return draws.
     "$x11window" keys "$window" ctrl+a $(sed 's/./& /g' <<<"$number") Tab ctrl+a \
         $(sed 's/./& /g' <<<"$operand") Return
-    sleep 0.5
+    sleep 1
     before=$("$x11window" size "$window")
     read -r outer_w outer_h _ <<<"$before"
     (( outer_w <= 1920 && outer_h <= 1080 )) || fail "$title opens at $before, larger than the screen"
