@@ -5,12 +5,20 @@
 //   at the same places through QPainter: what the picture's pixels cost at the least;
 // - a full set printed on one 600-dpi PDF page (Letter, left and right margins of 0.25 in),
 //   beside the Draw command at 40/24, and the same page with one digit on it beside it too: what
-//   any page with text costs.
+//   any page with text costs;
+// - each piece of the fast canvas beside the plain canvas it stands in for, in the same run: the
+//   full set on a new bitmap through the direct pixels with their kept texts and through plain
+//   QPainter, a full set on a PDF page through the page that holds its texts back and through the
+//   plain printed page, and a large bitmap's pixels in a mapping of their own and from the
+//   allocator.
 #include "RatioReport.h"
 
 #include "app/U_Dorvelle.h"
 #include "app/U_DorvelleInfo.h"
 #include "canvas/PainterCanvas.h"
+#ifdef DORVELLE_FAST_CANVAS
+#include "fastcanvas/MappedImage.h"
+#endif
 #include "print/RodPrinting.h"
 #include "rods/RodChoice.h"
 #include "rods/RodSet.h"
@@ -23,6 +31,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <vector>
@@ -131,11 +140,83 @@ void PdfPageOfOneDigit(benchmark::State &state) {
         });
 }
 
+// The full set on a new white bitmap of its size, through the canvas's surfaces of the kind.
+void RodsOnBitmap(benchmark::State &state, TSurfaces surfaces) {
+    const TRodSet rods = rodsOf(state);
+    const TRodChoiceSize size = RodChoiceSize(rods, FullSet);
+    for (auto _ : state) {
+        QImage image(int(size.Width), int(size.Height), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TPainterCanvas canvas(nullptr, 96, surfaces);
+        canvas.SetPainter(&painter, clWhite);
+        DrawRodChoice(rods, FullSet, canvas);
+        canvas.Flush();
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// A full set on a 600-dpi Letter page of a PDF writer (Qt's PDF engine), measured as printing
+// measures it, through the canvas's surfaces of the kind.
+void FullSetOnPdfPage(benchmark::State &state, TSurfaces surfaces) {
+    QTemporaryDir folder;
+    for (auto _ : state) {
+        QPdfWriter page(folder.filePath(QStringLiteral("set.pdf")));
+        page.setResolution(600);
+        page.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                       QMarginsF(0.25, 0, 0.25, 0), QPageLayout::Inch));
+        QPainter painter(&page);
+        TPainterCanvas canvas(&painter, 600, surfaces);
+        TRodSet rods;
+        rods.RodWidth = page.width() / 13 - 5;
+        rods.UnitHeight = page.height() / 47;
+        rods.FontSize = 0;
+        rods.DrawRodSet(canvas);
+        canvas.Flush();
+    }
+}
+
+#ifdef DORVELLE_FAST_CANVAS
+// The pixels of a bitmap of the largest Draw picture (1260 x 4700), filled white and crossed by
+// the rods' upright lines, one every 45 pixels: a mapping of their own asking for huge pages, or
+// the allocator's.
+template <QImage (*pixels)(int, int)> void LargeBitmap(benchmark::State &state) {
+    for (auto _ : state) {
+        QImage image = pixels(1260, 4700);
+        image.fill(Qt::white);
+        for (int x = 0; x < image.width(); x += 45)
+            for (int y = 0; y < image.height(); ++y)
+                reinterpret_cast<QRgb *>(image.scanLine(y))[x] = 0xFF000000;
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+QImage allocatedImage(int width, int height) {
+    return QImage(width, height, QImage::Format_RGB32);
+}
+BENCHMARK(LargeBitmap<MappedImage>)
+    ->Name("LargeBitmap/mapped")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(LargeBitmap<allocatedImage>)
+    ->Name("LargeBitmap/allocated")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+#endif
+
 #define AT_BOTH_SIZES Args({40, 24})->Args({100, 100})->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(PlainImageWithTexts)->AT_BOTH_SIZES;
 BENCHMARK(DrawCommand)->AT_BOTH_SIZES;
 BENCHMARK(PrintFullSetToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PdfPageOfOneDigit)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(RodsOnBitmap, fast, TSurfaces::Fastest)->AT_BOTH_SIZES;
+BENCHMARK_CAPTURE(RodsOnBitmap, plain, TSurfaces::PlainOnly)->AT_BOTH_SIZES;
+BENCHMARK_CAPTURE(FullSetOnPdfPage, fast, TSurfaces::Fastest)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FullSetOnPdfPage, plain, TSurfaces::PlainOnly)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 
@@ -146,12 +227,16 @@ int main(int argc, char **argv) {
     MakeProgramWindows(TMainWindowShown::Maximized);
     QApplication::processEvents();
 
-    const int result =
-        RunWithRatios(argc, argv,
-                      {{"DrawCommand/40/24/real_time", "PlainImageWithTexts/40/24/real_time"},
-                       {"DrawCommand/100/100/real_time", "PlainImageWithTexts/100/100/real_time"},
-                       {"PrintFullSetToPdf/real_time", "DrawCommand/40/24/real_time"},
-                       {"PdfPageOfOneDigit/real_time", "DrawCommand/40/24/real_time"}});
+    const int result = RunWithRatios(
+        argc, argv,
+        {{"DrawCommand/40/24/real_time", "PlainImageWithTexts/40/24/real_time"},
+         {"DrawCommand/100/100/real_time", "PlainImageWithTexts/100/100/real_time"},
+         {"PrintFullSetToPdf/real_time", "DrawCommand/40/24/real_time"},
+         {"PdfPageOfOneDigit/real_time", "DrawCommand/40/24/real_time"},
+         {"RodsOnBitmap/fast/40/24/real_time", "RodsOnBitmap/plain/40/24/real_time"},
+         {"RodsOnBitmap/fast/100/100/real_time", "RodsOnBitmap/plain/100/100/real_time"},
+         {"FullSetOnPdfPage/fast/real_time", "FullSetOnPdfPage/plain/real_time"},
+         {"LargeBitmap/mapped/real_time", "LargeBitmap/allocated/real_time"}});
     DeleteProgramWindows();
     return result;
 }
