@@ -8,6 +8,9 @@
 
 namespace {
 
+// The scale's L stands this far above the printable area's bottom edge.
+constexpr double ScaleAboveBottomMm = 2;
+
 using F = ESheetError::TField;
 
 QString mm(double value) {
@@ -199,7 +202,9 @@ TSheetLayout::TSheetLayout(const TSheetSettings &settings, TSheetPurpose purpose
     : settings_(settings), purpose_(purpose) {
     settings_.Check();
     const QSizeF sheet = SheetMm();
-    if (2 * settings_.MarginMm + FooterMm + 10 > sheet.height() ||
+    // The printable area holds the footer with room above it, and both arms of the scale.
+    if (2 * settings_.MarginMm + std::max(FooterMm + 10, ScaleAboveBottomMm + ScaleBarMm) >
+            sheet.height() ||
         2 * settings_.MarginMm + ScaleBarMm > sheet.width())
         throw ESheetError(F::Margin,
                           QStringLiteral("Margins of %1 mm leave too little of a %2 x "
@@ -392,7 +397,7 @@ void TSheetLayout::layOut() {
         s.Contents = contents;
         s.Number = QStringLiteral("Sheet %1 of %2").arg(i + 1).arg(sheets_.size());
         s.Advice = tr("Print at 100% (actual size)");
-        const double barBottom = s.Footer.bottom() - 2;
+        const double barBottom = s.Footer.bottom() - ScaleAboveBottomMm;
         s.ScaleBar = QRectF(printable.right() - ScaleBarMm, barBottom - ScaleBarWidthMm, ScaleBarMm,
                             ScaleBarWidthMm);
         s.ScaleBarDown = QRectF(printable.right() - ScaleBarWidthMm, barBottom - ScaleBarMm,

@@ -114,6 +114,7 @@ private slots:
     void tooTallARodNamesTheLargestUnitHeight_data();
     void tooTallARodNamesTheLargestUnitHeight();
     void noUnitHeightInRangeFitsNamesNone();
+    void marginsLeaveRoomForTheScale();
     void refusedSettings_data();
     void refusedSettings();
     void papers_data();
@@ -356,17 +357,33 @@ void TestSheetLayout::tooTallARodNamesTheLargestUnitHeight() {
 }
 
 void TestSheetLayout::noUnitHeightInRangeFitsNamesNone() {
-    // 17.66 mm left for a rod of 46 rows: 0.38 mm a row would fit, below the smallest unit height.
-    TSheetSettings s = settings(QStringLiteral("A4"), true, 20, 50);
-    s.MarginMm = 89.92;
+    // 45 mm at most for a rod of 46 rows, either way: 0.97 mm a row would fit, below the smallest
+    // unit height.
+    TSheetSettings s = settings(QStringLiteral("50x55mm"), false, 20, 5);
+    s.MarginMm = 0;
     try {
         TSheetLayout layout(s);
-        QFAIL("a rod 46 x 50 mm high was laid out");
+        QFAIL("a rod 46 x 5 mm high was laid out");
     } catch (const ESheetError &error) {
         QCOMPARE(error.Field(), ESheetError::TField::UnitHeight);
-        QCOMPARE(error.Message(), QStringLiteral("No rod fits the 17.66 mm the sheet leaves: a rod "
-                                                 "of 46 rows needs 46 mm at the smallest unit "
+        QCOMPARE(error.Message(), QStringLiteral("No rod fits the 45 mm the sheet leaves: a rod of "
+                                                 "46 rows needs 46 mm at the smallest unit "
                                                  "height, 1 mm"));
+    }
+}
+
+void TestSheetLayout::marginsLeaveRoomForTheScale() {
+    // The scale's upright arm, 50 mm from 2 mm above the bottom, needs 52 mm of printable height.
+    TSheetSettings s = settings(QStringLiteral("600x52mm"), false, 20, 1);
+    s.MarginMm = 0;
+    const TSheetLayout layout(s);
+    QVERIFY(layout.PrintableMm().contains(layout.Sheets().front().ScaleBarDown));
+    s.SetPaper(QStringLiteral("600x51.99mm"));
+    try {
+        TSheetLayout tooLow(s);
+        QFAIL("the scale's arm was laid out of the printable area");
+    } catch (const ESheetError &error) {
+        QCOMPARE(error.Field(), ESheetError::TField::Margin);
     }
 }
 
