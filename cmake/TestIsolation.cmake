@@ -16,7 +16,10 @@ endif()
 set(DORVELLE_TEST_ENVIRONMENT
     CUPS_SERVER=${DORVELLE_PRINT_SERVICE_SOCKET}
     DORVELLE_PRINT_OUTPUT=${DORVELLE_PRINT_SERVICE_DIR}/out
-    XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config)
+    XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config
+    # The texts as the program writes them, whatever the machine's language; a test of another
+    # language sets its own.
+    LC_ALL=C.UTF-8 LANGUAGE=)
 set(test_support ${PROJECT_SOURCE_DIR}/tests/support)
 
 # dorvelle_test(NAME name COMMAND command [argument...] [ENVIRONMENT variable=value...])

@@ -10,9 +10,11 @@
 set -euo pipefail
 
 # The compiler and CMake; Qt with its SVG module and platform plugins; the print service's
-# library; the font the drawings are measured in.
+# library; the font the drawings are measured in; Qt's translation tools (lupdate, lrelease and
+# their CMake package) and Qt's own catalogs for its dialogs and buttons.
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-          qt6-qpa-plugins libcups2-dev fonts-liberation2)
+          qt6-qpa-plugins libcups2-dev fonts-liberation2 qt6-tools-dev qt6-l10n-tools
+          qt6-translations-l10n)
 x_server=(xvfb xauth)
 for option in "$@"; do
     case $option in

@@ -66,9 +66,8 @@ private:
 } // namespace
 
 TDivideDialog::TDivideDialog(QWidget *parent)
-    : TWorkedExampleWindow({QStringLiteral("DivideDialog"), QStringLiteral("Divide a number"),
-                            QStringLiteral("division"), QStringLiteral("divisor"),
-                            QStringLiteral("&Divisor:"), QStringLiteral("DivisorEdt"),
+    : TWorkedExampleWindow({QStringLiteral("DivideDialog"), tr("Divide a number"), tr("division"),
+                            tr("divisor"), tr("&Divisor:"), QStringLiteral("DivisorEdt"),
                             QStringLiteral("4"), TDivision::MaxDigits,
                             [](const QString &number, const QString &divisor,
                                const TWorkedMeasures &measures) -> std::unique_ptr<TWorkedExample> {

@@ -2,6 +2,7 @@
 #include "U_DorvelleInfo.h"
 #include "WindowIcon.h"
 #include "cli/CommandLine.h"
+#include "language/Language.h"
 #ifdef DORVELLE_FAST_CANVAS
 #include "fastcanvas/FontConfigWarmUp.h"
 #endif
@@ -18,7 +19,10 @@ int main(int argc, char *argv[]) {
     // The fonts' configuration loads while the application connects to the display.
     TFontConfigWarmUp fonts;
 #endif
+    // Before the application object, so that its catalogs outlive it.
+    TTranslations translations(ProgramArguments(argc, argv));
     TApplication application(argc, argv);
+    translations.Install();
     application.setWindowIcon(WindowIcon());
     // Desktops find the program's entry, and with it its name and icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVELLE_APP_ID));

@@ -13,7 +13,7 @@
 
 TLessonView::TLessonView(TStepBar *steps, QWidget *parent) : QWidget(parent), steps_(steps) {
     setObjectName(QStringLiteral("LessonView"));
-    setAccessibleName(QStringLiteral("Lesson"));
+    setAccessibleName(tr("Lesson"));
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     QPalette colours = palette();

@@ -56,14 +56,13 @@ private:
 } // namespace
 
 TMultiplyDialog::TMultiplyDialog(QWidget *parent)
-    : TWorkedExampleWindow({QStringLiteral("MultiplyDialog"), QStringLiteral("Multiply a number"),
-                            QStringLiteral("multiplication"), QStringLiteral("multiplier"),
-                            QStringLiteral("&Multiplier:"), QStringLiteral("MultiplierEdt"),
-                            QStringLiteral("4"), TMultiplication::MaxDigits,
-                            [](const QString &number, const QString &multiplier,
-                               const TWorkedMeasures &measures) -> std::unique_ptr<TWorkedExample> {
-                                return std::make_unique<TMultiplicationExample>(
-                                    MultiplicationPictureFor(number, multiplier, measures),
-                                    measures);
-                            }},
-                           parent) {}
+    : TWorkedExampleWindow(
+          {QStringLiteral("MultiplyDialog"), tr("Multiply a number"), tr("multiplication"),
+           tr("multiplier"), tr("&Multiplier:"), QStringLiteral("MultiplierEdt"),
+           QStringLiteral("4"), TMultiplication::MaxDigits,
+           [](const QString &number, const QString &multiplier,
+              const TWorkedMeasures &measures) -> std::unique_ptr<TWorkedExample> {
+               return std::make_unique<TMultiplicationExample>(
+                   MultiplicationPictureFor(number, multiplier, measures), measures);
+           }},
+          parent) {}

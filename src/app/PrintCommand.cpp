@@ -8,6 +8,7 @@
 #include "widgets/PrintDialog.h"
 #include "widgets/Printer.h"
 
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 
 void PrintRodSetWithDialog(TRodSet &rods, QWidget *parent) {
@@ -23,8 +24,9 @@ void PrintMultiplicationWithDialog(const TMultiplication &multiplication,
     TPrintDialog dialog(Printer());
     if (!dialog.Execute(parent))
         return;
-    const QString title = QStringLiteral("Dorvelle's Multiplying Rods - %1 x %2")
-                              .arg(multiplication.Number, multiplication.Multiplier);
+    const QString title =
+        QCoreApplication::translate("PrintCommand", "Dorvelle's Multiplying Rods - %1 x %2")
+            .arg(multiplication.Number, multiplication.Multiplier);
     PrintOnePage(PrintJobFor(Printer(), title), [&](QPagedPaintDevice &page) {
         PrintMultiplication(multiplication, view, measures, page);
     });
@@ -35,8 +37,9 @@ void PrintDivisionWithDialog(const TDivision &division, const TDivisionView &vie
     TPrintDialog dialog(Printer());
     if (!dialog.Execute(parent))
         return;
-    const QString title = QStringLiteral("Dorvelle's Multiplying Rods - %1 / %2")
-                              .arg(division.Number, division.Divisor);
+    const QString title =
+        QCoreApplication::translate("PrintCommand", "Dorvelle's Multiplying Rods - %1 / %2")
+            .arg(division.Number, division.Divisor);
     PrintOnePage(PrintJobFor(Printer(), title),
                  [&](QPagedPaintDevice &page) { PrintDivision(division, view, measures, page); });
 }

@@ -72,7 +72,7 @@ void selectData(QComboBox *box, const QVariant &data) {
 } // namespace
 
 TSheetsDialog::TSheetsDialog(QWidget *parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Make a set"));
+    setWindowTitle(tr("Make a set"));
     build();
     refresh();
     TScreenBound::Keep(this);
@@ -112,74 +112,74 @@ void TSheetsDialog::build() {
 
     set_ = new QComboBox;
     set_->setObjectName(QLatin1String(S::Set.Name));
-    set_->addItem(QStringLiteral("Multiplying"), QVariant::fromValue(TSheetSet::Multiplying));
-    set_->addItem(QStringLiteral("Dividing"), QVariant::fromValue(TSheetSet::Dividing));
-    set_->addItem(QStringLiteral("Both"), QVariant::fromValue(TSheetSet::Both));
+    set_->addItem(tr("Multiplying"), QVariant::fromValue(TSheetSet::Multiplying));
+    set_->addItem(tr("Dividing"), QVariant::fromValue(TSheetSet::Dividing));
+    set_->addItem(tr("Both"), QVariant::fromValue(TSheetSet::Both));
     selectData(set_,
                QVariant::fromValue(*TSheetSettings::SetNamed(QLatin1String(S::Set.DefaultText))));
     auto *setLabel = new QLabel(QStringLiteral("Se&t:"));
     setLabel->setBuddy(set_);
     form->addRow(setLabel, set_);
 
-    bySets_ = new QRadioButton(QStringLiteral("Complete s&ets"));
+    bySets_ = new QRadioButton(tr("Complete s&ets"));
     bySets_->setChecked(true);
     const auto [contents, contentsRow] = row(bySets_);
     sets_ = wholeBox(S::Sets);
-    byNumbers_ = new QRadioButton(QStringLiteral("Rods for these &numbers"));
+    byNumbers_ = new QRadioButton(tr("Rods for these &numbers"));
     numbers_ = new QLineEdit;
     numbers_->setObjectName(QLatin1String(S::Numbers.Name));
     numbers_->setPlaceholderText(QStringLiteral("8888, 52749"));
     contentsRow->addWidget(sets_);
     contentsRow->addWidget(byNumbers_);
     contentsRow->addWidget(numbers_, 1);
-    field(QStringLiteral("C&ontents:"), contents, F::Numbers, bySets_);
+    field(tr("C&ontents:"), contents, F::Numbers, bySets_);
     messages_.insert(F::Contents, messages_.value(F::Numbers));
-    extraCopy_ = switchBox(S::ExtraCopy, QStringLiteral("One e&xtra copy of every rod"));
+    extraCopy_ = switchBox(S::ExtraCopy, tr("One e&xtra copy of every rod"));
     form->addRow(QString(), extraCopy_);
     sheetPerSet_ = switchBox(S::SheetPerSet, tr("Each set on a sheet of &its own"));
     form->addRow(QString(), sheetPerSet_);
 
     rodWidth_ = lengthBox(S::RodWidth);
-    field(QStringLiteral("Rod &width (mm):"), rodWidth_, F::RodWidth);
+    field(tr("Rod &width (mm):"), rodWidth_, F::RodWidth);
     unitHeight_ = lengthBox(S::UnitHeight);
-    QHBoxLayout *unitRow = field(QStringLiteral("&Unit height (mm):"), unitHeight_, F::UnitHeight);
+    QHBoxLayout *unitRow = field(tr("&Unit height (mm):"), unitHeight_, F::UnitHeight);
     useLargest_ = new QPushButton;
     useLargest_->hide();
     unitRow->addWidget(useLargest_);
     fontSize_ = wholeBox(S::FontSize);
-    fontSize_->setSpecialValueText(QStringLiteral("Automatic"));
-    field(QStringLiteral("&Font size (points):"), fontSize_, F::FontSize);
+    fontSize_->setSpecialValueText(tr("Automatic"));
+    field(tr("&Font size (points):"), fontSize_, F::FontSize);
 
     paper_ = new QComboBox;
     paper_->setObjectName(QLatin1String(S::Paper.Name));
     for (const QPageSize::PageSizeId paper : NamedPapers)
         paper_->addItem(PaperName(paper), QVariant::fromValue(paper));
-    paper_->addItem(QStringLiteral("Custom"));
+    paper_->addItem(tr("Custom"));
     selectData(paper_, QVariant::fromValue(*PaperNamed(QLatin1String(S::Paper.DefaultText))));
     const auto [paper, paperRow] = row(paper_);
     customWidth_ = lengthBox(S::Paper, CustomPaperMm.width());
-    customWidth_->setAccessibleName(QStringLiteral("Custom paper width (mm)"));
+    customWidth_->setAccessibleName(tr("Custom paper width (mm)"));
     customHeight_ = lengthBox(S::Paper, CustomPaperMm.height());
-    customHeight_->setAccessibleName(QStringLiteral("Custom paper height (mm)"));
+    customHeight_->setAccessibleName(tr("Custom paper height (mm)"));
     landscape_ = switchBox(S::Landscape, QStringLiteral("&Landscape"));
     paperRow->addWidget(customWidth_);
     paperRow->addWidget(new QLabel(QStringLiteral("x")));
     paperRow->addWidget(customHeight_);
     paperRow->addWidget(landscape_);
     paperRow->addStretch(1);
-    field(QStringLiteral("P&aper:"), paper, F::Paper, paper_);
+    field(tr("P&aper:"), paper, F::Paper, paper_);
     margin_ = lengthBox(S::Margin);
-    field(QStringLiteral("&Margins (mm):"), margin_, F::Margin);
+    field(tr("&Margins (mm):"), margin_, F::Margin);
     gutter_ = lengthBox(S::Gutter);
-    field(QStringLiteral("&Gutter (mm):"), gutter_, F::Gutter);
-    cutLines_ = switchBox(S::CutLines, QStringLiteral("T&hin cut lines instead of cut marks"));
+    field(tr("&Gutter (mm):"), gutter_, F::Gutter);
+    cutLines_ = switchBox(S::CutLines, tr("T&hin cut lines instead of cut marks"));
     form->addRow(QString(), cutLines_);
     cutColour_ = new QLineEdit(QLatin1String(S::CutColour.DefaultText));
     cutColour_->setObjectName(QLatin1String(S::CutColour.Name));
     cutColour_->setMaximumWidth(ValueWidth);
-    field(QStringLiteral("&Cut colour (SVG):"), cutColour_, F::CutColour);
+    field(tr("&Cut colour (SVG):"), cutColour_, F::CutColour);
     kerf_ = lengthBox(S::Kerf);
-    field(QStringLiteral("&Kerf (mm, SVG):"), kerf_, F::Kerf);
+    field(tr("&Kerf (mm, SVG):"), kerf_, F::Kerf);
     engrave_ = new QComboBox;
     engrave_->setObjectName(QLatin1String(S::Engrave.Name));
     engrave_->addItem(tr("Fill"), QVariant::fromValue(TEngraving::Filled));
@@ -193,16 +193,16 @@ void TSheetsDialog::build() {
 
     previewLabel_ = new QLabel;
     previewLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    previewLabel_->setAccessibleName(QStringLiteral("Preview of the sheets"));
+    previewLabel_->setAccessibleName(tr("Preview of the sheets"));
     auto *scroll = new QScrollArea;
     scroll->setWidget(previewLabel_);
     scroll->setWidgetResizable(true);
     scroll->setMinimumSize(520, 320);
     summary_ = new QLabel;
 
-    printButton_ = new QPushButton(QStringLiteral("&Print..."));
-    savePdfButton_ = new QPushButton(QStringLiteral("Save P&DF..."));
-    saveSvgButton_ = new QPushButton(QStringLiteral("Save &SVG..."));
+    printButton_ = new QPushButton(tr("&Print..."));
+    savePdfButton_ = new QPushButton(tr("Save P&DF..."));
+    saveSvgButton_ = new QPushButton(tr("Save &SVG..."));
     calibrationButton_ = new QPushButton(tr("Cali&bration piece..."));
     calibrationButton_->setToolTip(tr("A 50 mm square with the settings written in it and one "
                                       "index rod, to check the scale and the kerf first"));
@@ -343,7 +343,7 @@ void TSheetsDialog::refresh() {
                 }
                 if (largestUnitHeight_ > 0) {
                     useLargest_->setText(
-                        QStringLiteral("Use %1 mm").arg(largestUnitHeight_, 0, 'f', 2));
+                        tr("Use %1 mm").arg(locale().toString(largestUnitHeight_, 'f', 2)));
                     useLargest_->show();
                 }
             }
@@ -355,7 +355,7 @@ void TSheetsDialog::refresh() {
     if (!layout_) {
         preview_ = QImage();
         previewLabel_->setPixmap(QPixmap());
-        previewLabel_->setText(QStringLiteral("No sheets: a value is refused above."));
+        previewLabel_->setText(tr("No sheets: a value is refused above."));
         summary_->clear();
         return;
     }
@@ -388,9 +388,9 @@ void TSheetsDialog::refresh() {
 void TSheetsDialog::savePdf() {
     if (!layout_)
         return;
-    const QString name = AskFileName(this, QStringLiteral("Save PDF"), QStringLiteral("rods.pdf"),
-                                     {{QStringLiteral("PDF document (*.pdf)"),
-                                       QStringLiteral("pdf"), QStandardPaths::DocumentsLocation}});
+    const QString name = AskFileName(
+        this, tr("Save PDF"), QStringLiteral("rods.pdf"),
+        {{tr("PDF document (*.pdf)"), QStringLiteral("pdf"), QStandardPaths::DocumentsLocation}});
     if (!name.isEmpty())
         WriteSheetsPdf(name, *layout_);
 }
@@ -398,9 +398,9 @@ void TSheetsDialog::savePdf() {
 void TSheetsDialog::saveSvg() {
     if (!layout_)
         return;
-    const QString name = AskFileName(this, QStringLiteral("Save SVG"), QStringLiteral("rods.svg"),
-                                     {{QStringLiteral("SVG for laser cutters (*.svg)"),
-                                       QStringLiteral("svg"), QStandardPaths::DocumentsLocation}});
+    const QString name = AskFileName(this, tr("Save SVG"), QStringLiteral("rods.svg"),
+                                     {{tr("SVG for laser cutters (*.svg)"), QStringLiteral("svg"),
+                                       QStandardPaths::DocumentsLocation}});
     if (name.isEmpty())
         return;
     QStringList leftAlone;
@@ -415,12 +415,11 @@ void TSheetsDialog::saveCalibration() {
     if (!layout_)
         return;
     const TSheetLayout piece(layout_->Settings(), TSheetPurpose::Calibration);
-    const QString name =
-        AskFileName(this, tr("Save the calibration piece"), QStringLiteral("calibration.svg"),
-                    {{QStringLiteral("SVG for laser cutters (*.svg)"), QStringLiteral("svg"),
-                      QStandardPaths::DocumentsLocation},
-                     {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf"),
-                      QStandardPaths::DocumentsLocation}});
+    const QString name = AskFileName(
+        this, tr("Save the calibration piece"), QStringLiteral("calibration.svg"),
+        {{tr("SVG for laser cutters (*.svg)"), QStringLiteral("svg"),
+          QStandardPaths::DocumentsLocation},
+         {tr("PDF document (*.pdf)"), QStringLiteral("pdf"), QStandardPaths::DocumentsLocation}});
     if (name.isEmpty())
         return;
     if (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))

@@ -9,18 +9,16 @@ TStepBar::TStepBar(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("StepBar"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(addButton(QStringLiteral("FirstBtn"), QStringLiteral("First"),
-                                QStringLiteral("The first step (Home)"), &TStepBar::First));
-    layout->addWidget(addButton(QStringLiteral("BackBtn"), QStringLiteral("Back"),
-                                QStringLiteral("The step before (Left, Backspace, Page Up)"),
-                                &TStepBar::Back));
-    layout->addWidget(addButton(QStringLiteral("NextBtn"), QStringLiteral("Next"),
-                                QStringLiteral("The next step (Right, Space, Page Down)"),
-                                &TStepBar::Next));
-    layout->addWidget(addButton(QStringLiteral("LastBtn"), QStringLiteral("Last"),
-                                QStringLiteral("The last step (End)"), &TStepBar::Last));
-    layout->addWidget(addButton(QStringLiteral("ShowAllBtn"), QStringLiteral("Show all"),
-                                QStringLiteral("The whole picture"), &TStepBar::ShowAll));
+    layout->addWidget(addButton(QStringLiteral("FirstBtn"), tr("First"),
+                                tr("The first step (Home)"), &TStepBar::First));
+    layout->addWidget(addButton(QStringLiteral("BackBtn"), tr("Back"),
+                                tr("The step before (Left, Backspace, Page Up)"), &TStepBar::Back));
+    layout->addWidget(addButton(QStringLiteral("NextBtn"), tr("Next"),
+                                tr("The next step (Right, Space, Page Down)"), &TStepBar::Next));
+    layout->addWidget(addButton(QStringLiteral("LastBtn"), tr("Last"), tr("The last step (End)"),
+                                &TStepBar::Last));
+    layout->addWidget(addButton(QStringLiteral("ShowAllBtn"), tr("Show all"),
+                                tr("The whole picture"), &TStepBar::ShowAll));
     layout->addStretch(1);
     Restart(0);
 }

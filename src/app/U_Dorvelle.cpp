@@ -42,16 +42,16 @@ const QString SampleNumber = QStringLiteral("8563");
 QString PictureDescription(const TRodSet &rods, const TRodChoice &choice) {
     QString what;
     if (choice.AllRods && choice.AllBoxes)
-        what = QStringLiteral("Full set of rods");
+        what = TForm1::tr("Full set of rods");
     else if (choice.AllRods)
-        what = QStringLiteral("Box %1 of every rod").arg(StrToInt(choice.IndexText));
+        what = TForm1::tr("Box %1 of every rod").arg(StrToInt(choice.IndexText));
     else if (choice.AllBoxes)
-        what = QStringLiteral("Every box of rod %1").arg(StrToInt(choice.DigitText));
+        what = TForm1::tr("Every box of rod %1").arg(StrToInt(choice.DigitText));
     else
-        what = QStringLiteral("Box %1 of rod %2")
+        what = TForm1::tr("Box %1 of rod %2")
                    .arg(StrToInt(choice.IndexText))
                    .arg(StrToInt(choice.DigitText));
-    return QStringLiteral("%1, rod width %2, unit height %3")
+    return TForm1::tr("%1, rod width %2, unit height %3")
         .arg(what)
         .arg(rods.RodWidth)
         .arg(rods.UnitHeight);
@@ -61,26 +61,26 @@ QString PictureDescription(const TRodSet &rods, const TRodChoice &choice) {
 
 const QStringList &TForm1::UsageTextAbove() {
     static const QStringList lines{
-        QStringLiteral("To use Dorvelle's Rods to multiply, print a set of rods on havy paper "
-                       "and cut them into "),
-        QStringLiteral("separate strips. "),
+        tr("To use Dorvelle's Rods to multiply, print a set of rods on havy paper "
+           "and cut them into "),
+        tr("separate strips. "),
         QString(),
-        QStringLiteral("Here's an example of how to multiply 8563 by 4.  First, arrange the "
-                       "Index, 8,5,6 and 3 "),
-        QStringLiteral("rods from left to right. "),
+        tr("Here's an example of how to multiply 8563 by 4.  First, arrange the "
+           "Index, 8,5,6 and 3 "),
+        tr("rods from left to right. "),
     };
     return lines;
 }
 
 const QStringList &TForm1::UsageTextBelow() {
     static const QStringList lines{
-        QStringLiteral("Now, starting at the right-most rod, the \"3\" rod,  move down to the "
-                       "\"4' row "),
-        QStringLiteral("(indicated by the index rod).  The topmost number at this intersection "
-                       "point is \"2\" "),
-        QStringLiteral("and is the rightmost number in the answer.  Now starting with this "
-                       "position, simply "),
-        QStringLiteral("follow the \"arrows\" to the left to produce the answer,  34252."),
+        tr("Now, starting at the right-most rod, the \"3\" rod,  move down to the "
+           "\"4' row "),
+        tr("(indicated by the index rod).  The topmost number at this intersection "
+           "point is \"2\" "),
+        tr("and is the rightmost number in the answer.  Now starting with this "
+           "position, simply "),
+        tr("follow the \"arrows\" to the left to produce the answer,  34252."),
         QStringLiteral(" "),
     };
     return lines;
@@ -135,21 +135,18 @@ void TForm1::bindHandlers() {
 
 void TForm1::createPictureMenu() {
     Image1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    addPictureAction(QStringLiteral("Save picture as..."), QKeySequence::Save,
-                     &TForm1::SavePictureClick);
-    addPictureAction(QStringLiteral("Copy picture"), QKeySequence(QStringLiteral("Ctrl+Shift+C")),
+    addPictureAction(tr("Save picture as..."), QKeySequence::Save, &TForm1::SavePictureClick);
+    addPictureAction(tr("Copy picture"), QKeySequence(QStringLiteral("Ctrl+Shift+C")),
                      &TForm1::CopyPictureClick);
-    addPictureAction(QStringLiteral("Print preview..."),
-                     QKeySequence(QStringLiteral("Ctrl+Shift+P")), &TForm1::PrintPreviewClick);
-    addPictureAction(QStringLiteral("Multiply a number..."), QKeySequence(QStringLiteral("Ctrl+M")),
+    addPictureAction(tr("Print preview..."), QKeySequence(QStringLiteral("Ctrl+Shift+P")),
+                     &TForm1::PrintPreviewClick);
+    addPictureAction(tr("Multiply a number..."), QKeySequence(QStringLiteral("Ctrl+M")),
                      &TForm1::MultiplyClick);
-    addPictureAction(QStringLiteral("Draw division set"), QKeySequence(),
-                     &TForm1::DrawDivisionSetClick);
-    addPictureAction(QStringLiteral("Print division set..."), QKeySequence(),
-                     &TForm1::PrintDivisionSetClick);
-    addPictureAction(QStringLiteral("Divide a number..."), QKeySequence(QStringLiteral("Ctrl+D")),
+    addPictureAction(tr("Draw division set"), QKeySequence(), &TForm1::DrawDivisionSetClick);
+    addPictureAction(tr("Print division set..."), QKeySequence(), &TForm1::PrintDivisionSetClick);
+    addPictureAction(tr("Divide a number..."), QKeySequence(QStringLiteral("Ctrl+D")),
                      &TForm1::DivideClick);
-    addPictureAction(QStringLiteral("Make a set..."), QKeySequence(QStringLiteral("Ctrl+Shift+M")),
+    addPictureAction(tr("Make a set..."), QKeySequence(QStringLiteral("Ctrl+Shift+M")),
                      &TForm1::MakeSetClick);
     addPictureAction(tr("Practise..."), QKeySequence(QStringLiteral("Ctrl+E")),
                      &TForm1::PractiseClick);
@@ -185,9 +182,9 @@ void TForm1::nameControls() {
     byLabel(Label5->text(), {FontSizeEdt, FontsizeUpDn});
     byLabel(RodRadioGrp->Item(0)->text(), {DigitEdt, DigitUpDn});
     byLabel(IndexRadioGrp->Item(0)->text(), {IndexEdt, IndexUpDn});
-    UsageMemo1->setAccessibleName(QStringLiteral("How to use the rods"));
-    Usagememo2->setAccessibleName(QStringLiteral("How to read the sample"));
-    Image1->setAccessibleName(QStringLiteral("Picture"));
+    UsageMemo1->setAccessibleName(tr("How to use the rods"));
+    Usagememo2->setAccessibleName(tr("How to read the sample"));
+    Image1->setAccessibleName(tr("Picture"));
 }
 
 void TForm1::setTabOrder() {
@@ -225,7 +222,7 @@ void TForm1::FormCreate(QObject *) {
 void TForm1::FormActivate(QObject *) {
     const int width = BarWidthUpDn->ReadPosition();
     const int height = BarHeightUpDn->ReadPosition();
-    BarSizeLbl->setText(QStringLiteral("Total rod size is %1 X %2")
+    BarSizeLbl->setText(tr("Total rod size is %1 X %2")
                             .arg(width)
                             .arg(height * TRodGeometry::RodRows(Units::LastBox).get()));
 }
@@ -261,12 +258,12 @@ void TForm1::PrintBtnClick(QObject *) {
 
 void TForm1::SavePictureClick(QObject *) {
     if (!lastDrawing_)
-        throw Exception(QStringLiteral("There is no picture to save yet: press \"Draw it\" first"));
+        throw Exception(tr("There is no picture to save yet: press \"Draw it\" first"));
     const QString fileName =
-        AskSaveFileName(this, QStringLiteral("Save picture as"), QStringLiteral("rods"),
-                        {{QStringLiteral("PNG image (*.png)"), QStringLiteral("png")},
-                         {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")},
-                         {QStringLiteral("PDF page with a full set (*.pdf)"), QStringLiteral("pdf"),
+        AskSaveFileName(this, tr("Save picture as"), QStringLiteral("rods"),
+                        {{tr("PNG image (*.png)"), QStringLiteral("png")},
+                         {tr("SVG drawing (*.svg)"), QStringLiteral("svg")},
+                         {tr("PDF page with a full set (*.pdf)"), QStringLiteral("pdf"),
                           QStandardPaths::DocumentsLocation}});
     if (fileName.isEmpty())
         return;
@@ -349,7 +346,7 @@ void TForm1::DrawDivisionSetClick(QObject *) {
     bitmap.SetHeight(set.PictureHeight());
     bitmap.SetWidth(set.PictureWidth());
     set.DrawPicture(bitmap.Canvas());
-    showDrawing(std::move(bitmap), QStringLiteral("Full dividing set, rod width %1, unit height %2")
+    showDrawing(std::move(bitmap), tr("Full dividing set, rod width %1, unit height %2")
                                        .arg(RodSet->RodWidth)
                                        .arg(RodSet->UnitHeight));
     lastDrawing_ = TDrawing{*RodSet, TRodChoice{}, TSetKind::Dividing};
@@ -396,13 +393,12 @@ void TForm1::SampleBtnClick(QObject *) {
     canvas.Rectangle(0, 0, Image1->Width(), Image1->Height());
     DrawUsageSample(*RodSet, SampleNumber, canvas);
     const int multiplier = int(SampleNumber.size());
-    Image1->setAccessibleDescription(
-        QStringLiteral("Usage sample: %1 x %2 = %3, rod width %4, unit height %5")
-            .arg(SampleNumber)
-            .arg(multiplier)
-            .arg(SampleNumber.toInt() * multiplier)
-            .arg(RodSet->RodWidth)
-            .arg(RodSet->UnitHeight));
+    Image1->setAccessibleDescription(tr("Usage sample: %1 x %2 = %3, rod width %4, unit height %5")
+                                         .arg(SampleNumber)
+                                         .arg(multiplier)
+                                         .arg(SampleNumber.toInt() * multiplier)
+                                         .arg(RodSet->RodWidth)
+                                         .arg(RodSet->UnitHeight));
     UsageMemo1->show();
     Usagememo2->show();
 }

@@ -9,7 +9,7 @@ TInfoForm::TInfoForm(QWidget *parent) : TForm(11, parent) {
     SetOuterSize(size());
     setAttribute(Qt::WA_QuitOnClose, false);
     SetClientColour(Client);
-    RichEdit1->setAccessibleName(QStringLiteral("History of the rods"));
+    RichEdit1->setAccessibleName(tr("History of the rods"));
     RichEdit1->setPlainText(HistoryLines().join(u'\n') + u'\n');
 }
 
@@ -17,25 +17,25 @@ const QStringList &TInfoForm::HistoryLines() {
     static const QStringList lines{
         QStringLiteral("BACKGROUND"),
         QString(),
-        QStringLiteral("Rods for multiplication, for division and even for the extraction of "
-                       "square roots"),
-        QStringLiteral("were described in a book published in 1617 by the inventor of "
-                       "logarithms, one of"),
-        QStringLiteral("several devices he made to take the labour out of multiplying and "
-                       "dividing. The"),
-        QStringLiteral("rods stayed in use for a long time afterwards, and became a favourite "
-                       "way of"),
-        QStringLiteral("showing school pupils how multiplication works."),
+        tr("Rods for multiplication, for division and even for the extraction of "
+           "square roots"),
+        tr("were described in a book published in 1617 by the inventor of "
+           "logarithms, one of"),
+        tr("several devices he made to take the labour out of multiplying and "
+           "dividing. The"),
+        tr("rods stayed in use for a long time afterwards, and became a favourite "
+           "way of"),
+        tr("showing school pupils how multiplication works."),
         QString(),
-        QStringLiteral("At the end of the 1800s two Frenchmen, a civil engineer and a "
-                       "mathematician,"),
-        QStringLiteral("improved on those rods. Their set of rulers allows both multiplication "
-                       "and"),
-        QStringLiteral("division without adding up the digits in the parallelograms of the "
-                       "older rods:"),
-        QStringLiteral("the answer is read straight off the rulers, one digit per rod."),
+        tr("At the end of the 1800s two Frenchmen, a civil engineer and a "
+           "mathematician,"),
+        tr("improved on those rods. Their set of rulers allows both multiplication "
+           "and"),
+        tr("division without adding up the digits in the parallelograms of the "
+           "older rods:"),
+        tr("the answer is read straight off the rulers, one digit per rod."),
         QString(),
-        QStringLiteral("The current implementation handles only multiplication."),
+        tr("The current implementation handles only multiplication."),
         QString(52, u'-'),
     };
     return lines;

@@ -76,20 +76,20 @@ TWorkedExampleWindow::TWorkedExampleWindow(TKind kind, QWidget *parent)
                            TWorkedMeasures::MaxRodWidth, defaults.RodWidth);
     UnitHeightSpin = spinBox(this, QStringLiteral("UnitHeightSpin"), TWorkedMeasures::MinUnitHeight,
                              TWorkedMeasures::MaxUnitHeight, defaults.UnitHeight);
-    DrawBtn = new QPushButton(QStringLiteral("Draw"), this);
+    DrawBtn = new QPushButton(tr("Draw"), this);
     DrawBtn->setObjectName(QStringLiteral("DrawBtn"));
     DrawBtn->setDefault(true);
     connect(DrawBtn, &QPushButton::clicked, this, &TWorkedExampleWindow::DrawBtnClick);
 
     // The texts beside the inputs keep room for a line of words when the window is narrow.
     ResultLbl = textLabel(this, QStringLiteral("ResultLbl"), 260);
-    ResultLbl->setAccessibleName(QStringLiteral("Result"));
+    ResultLbl->setAccessibleName(tr("Result"));
     MessageLbl = textLabel(this, QStringLiteral("MessageLbl"), 260);
     MessageLbl->setStyleSheet(QStringLiteral("color: #b00000"));
 
     PictureLbl = new QLabel(this);
     PictureLbl->setObjectName(QStringLiteral("PictureLbl"));
-    PictureLbl->setAccessibleName(QStringLiteral("Picture"));
+    PictureLbl->setAccessibleName(tr("Picture"));
     PictureLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PictureArea = new QScrollArea(this);
     PictureArea->setObjectName(QStringLiteral("PictureArea"));
@@ -114,9 +114,9 @@ TWorkedExampleWindow::TWorkedExampleWindow(TKind kind, QWidget *parent)
     StepBar = new TStepBar(this);
     StepBar->Watch(PictureArea);
     connect(StepBar, &TStepBar::Moved, this, &TWorkedExampleWindow::showStep);
-    PresentBtn = new QPushButton(QStringLiteral("Present"), this);
+    PresentBtn = new QPushButton(tr("Present"), this);
     PresentBtn->setObjectName(QStringLiteral("PresentBtn"));
-    PresentBtn->setToolTip(QStringLiteral("The lesson, full screen (F5); Escape returns"));
+    PresentBtn->setToolTip(tr("The lesson, full screen (F5); Escape returns"));
     PresentBtn->setAutoDefault(false);
     connect(PresentBtn, &QPushButton::clicked, this, &TWorkedExampleWindow::PresentClick);
 
@@ -124,10 +124,10 @@ TWorkedExampleWindow::TWorkedExampleWindow(TKind kind, QWidget *parent)
     connect(closeButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *inputs = new QFormLayout;
-    inputs->addRow(QStringLiteral("&Number:"), NumberEdt);
+    inputs->addRow(tr("&Number:"), NumberEdt);
     inputs->addRow(kind_.OperandLabel, OperandEdt);
-    inputs->addRow(QStringLiteral("Rod &width:"), RodWidthSpin);
-    inputs->addRow(QStringLiteral("Unit &height:"), UnitHeightSpin);
+    inputs->addRow(tr("Rod &width:"), RodWidthSpin);
+    inputs->addRow(tr("Unit &height:"), UnitHeightSpin);
     auto *texts = new QVBoxLayout;
     texts->addWidget(ResultLbl);
     texts->addWidget(MessageLbl);
@@ -170,19 +170,18 @@ void TWorkedExampleWindow::createPictureMenu() {
     QMenu *menu = menuBar->addMenu(QStringLiteral("&Picture"));
     PictureArea->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (QAction *action :
-         {addPictureAction(QStringLiteral("Save picture as..."), QKeySequence::Save,
+         {addPictureAction(tr("Save picture as..."), QKeySequence::Save,
                            &TWorkedExampleWindow::SavePictureClick),
-          addPictureAction(QStringLiteral("Copy picture"),
-                           QKeySequence(QStringLiteral("Ctrl+Shift+C")),
+          addPictureAction(tr("Copy picture"), QKeySequence(QStringLiteral("Ctrl+Shift+C")),
                            &TWorkedExampleWindow::CopyPictureClick),
-          addPictureAction(QStringLiteral("Print..."), QKeySequence::Print,
+          addPictureAction(tr("Print..."), QKeySequence::Print,
                            &TWorkedExampleWindow::PrintClick)}) {
         menu->addAction(action);
         PictureArea->addAction(action);
     }
     // The bar's own button for menus that do not fit is named too.
     if (auto *more = menuBar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button")))
-        more->setAccessibleName(QStringLiteral("More menus"));
+        more->setAccessibleName(tr("More menus"));
     layout()->setMenuBar(menuBar);
     MenuBar = menuBar;
 }
@@ -374,13 +373,11 @@ void TWorkedExampleWindow::showStep() {
         description = example_->Line();
         if (step) {
             const int count = example_->StepCount();
-            words = QStringLiteral("Step %1 of %2: %3")
-                        .arg(*step + 1)
-                        .arg(count)
-                        .arg(example_->StepText(*step));
-            description += QStringLiteral(", step %1 of %2").arg(*step + 1).arg(count);
+            words =
+                tr("Step %1 of %2: %3").arg(*step + 1).arg(count).arg(example_->StepText(*step));
+            description += tr(", step %1 of %2").arg(*step + 1).arg(count);
         } else {
-            words = QStringLiteral("The whole %1: %2. Next or the Right key steps through it.")
+            words = tr("The whole %1: %2. Next or the Right key steps through it.")
                         .arg(kind_.Noun, description);
         }
     }
@@ -415,17 +412,16 @@ void TWorkedExampleWindow::followBands() {
 
 void TWorkedExampleWindow::requirePicture() const {
     if (!example_ || shown_.isNull())
-        throw Exception(QStringLiteral("There is no picture yet: type a number and a %1 and "
-                                       "press \"Draw\"")
+        throw Exception(tr("There is no picture yet: type a number and a %1 and "
+                           "press \"Draw\"")
                             .arg(kind_.OperandNoun));
 }
 
 void TWorkedExampleWindow::SavePictureClick() {
     requirePicture();
-    const QString fileName =
-        AskSaveFileName(this, QStringLiteral("Save picture as"), example_->FileName(),
-                        {{QStringLiteral("PNG image (*.png)"), QStringLiteral("png")},
-                         {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")}});
+    const QString fileName = AskSaveFileName(this, tr("Save picture as"), example_->FileName(),
+                                             {{tr("PNG image (*.png)"), QStringLiteral("png")},
+                                              {tr("SVG drawing (*.svg)"), QStringLiteral("svg")}});
     if (fileName.isEmpty())
         return;
     const std::optional<int> step = Step();

@@ -4,6 +4,7 @@
 #include "FastCanvasHooks.h"
 #include "Units.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -44,18 +45,21 @@ TBitmap::~TBitmap() {
 
 void TBitmap::CheckSize(std::int64_t width, std::int64_t height) {
     if (width < 0 || height < 0)
-        throw EOutOfResources(QStringLiteral("Cannot create a picture of %1 pixels: a size "
-                                             "cannot be negative")
-                                  .arg(sizeText(width, height)));
+        throw EOutOfResources(
+            QCoreApplication::translate("Bitmap", "Cannot create a picture of %1 pixels: a size "
+                                                  "cannot be negative")
+                .arg(sizeText(width, height)));
     // A side beyond the 32-bit range is refused even while the other side is 0.
     if (width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max())
-        throw EOutOfResources(QStringLiteral("Cannot create a picture of %1 pixels: this program "
-                                             "makes no side longer than %2 pixels")
+        throw EOutOfResources(QCoreApplication::translate(
+                                  "Bitmap", "Cannot create a picture of %1 pixels: this program "
+                                            "makes no side longer than %2 pixels")
                                   .arg(sizeText(width, height))
                                   .arg(std::numeric_limits<int>::max()));
     if (width > 0 && height > 0 && width * height > MaxPixels)
-        throw EOutOfResources(QStringLiteral("Cannot create a picture of %1 pixels: this program "
-                                             "makes pictures of at most %2 pixels")
+        throw EOutOfResources(QCoreApplication::translate(
+                                  "Bitmap", "Cannot create a picture of %1 pixels: this program "
+                                            "makes pictures of at most %2 pixels")
                                   .arg(sizeText(width, height))
                                   .arg(MaxPixels));
 }
@@ -69,9 +73,10 @@ void TBitmap::SetSize(std::int64_t width, std::int64_t height) {
     if (width > 0 && height > 0) {
         image = pixelsOf(int(width), int(height));
         if (image.isNull())
-            throw EOutOfResources(QStringLiteral("Cannot create a picture of %1 pixels: not "
-                                                 "enough memory")
-                                      .arg(sizeText(width, height)));
+            throw EOutOfResources(
+                QCoreApplication::translate("Bitmap", "Cannot create a picture of %1 pixels: not "
+                                                      "enough memory")
+                    .arg(sizeText(width, height)));
         const TColor brush = canvas_->BrushColor();
         image.fill(QColor((brush >> 16) & 0xFF, (brush >> 8) & 0xFF, brush & 0xFF));
         if (!image_.isNull()) {

@@ -1,6 +1,7 @@
 #include "Conversion.h"
 
 #include "Errors.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -68,7 +69,8 @@ std::optional<std::int32_t> TryStrToInt(const QString &text) {
 std::int32_t StrToInt(const QString &text) {
     if (const auto value = TryStrToInt(text))
         return *value;
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw EConvertError(
+        QCoreApplication::translate("Conversion", "'%1' is not a valid integer value").arg(text));
 }
 
 QString IntToStr(std::int64_t value) {

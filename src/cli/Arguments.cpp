@@ -1,6 +1,7 @@
 #include "Arguments.h"
 
 #include "QtArguments.h"
+#include "language/Language.h"
 #include "output/ExportError.h"
 
 #include <QCommandLineParser>
@@ -54,6 +55,9 @@ TArguments::TArguments(const QStringList &arguments) {
         if (option->TakesValue())
             values_.insert(option, parser.value(name));
     }
+    if (IsSet("language") && !TTranslations::IsLanguageCode(Value("language")))
+        throw EExportError(tr("--language must be a language code such as de or pt_BR, not '%1'")
+                               .arg(Value("language")));
     readCommand();
 }
 
@@ -108,8 +112,9 @@ void TArguments::readCommand() {
         command = exportOption;
     if (!command) {
         // Nothing, or nothing but "--", the end of the options: the window.
-        if (!given_.isEmpty())
-            throw EExportError(NeedsFile(*given_[0]));
+        for (const TOption *option : std::as_const(given_))
+            if (!option->Everywhere)
+                throw EExportError(NeedsFile(*option));
         return;
     }
     command_ = command->Starts;
@@ -120,7 +125,7 @@ void TArguments::checkOptionsFor(const TOption &command) {
     const bool toFile =
         given_.contains(Options::Starting(TCommand::Export)) || writesFilesOfItsOwn(command);
     for (const TOption *option : std::as_const(given_)) {
-        if (option == &command)
+        if (option == &command || option->Everywhere)
             continue;
         if (!option->Commands.testFlag(command_))
             throw EExportError(DoesNotApply(*option, command));

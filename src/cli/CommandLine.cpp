@@ -10,6 +10,7 @@
 #endif
 #include "division/Division.h"
 #include "division/DivisionPicture.h"
+#include "language/Language.h"
 #include "output/ExportError.h"
 #include "output/FileName.h"
 #include "output/SignalCleanup.h"
@@ -96,9 +97,9 @@ void CheckFonts() {
     const QString needed = QStringLiteral("0123456789");
     if (QFontDatabase::families().isEmpty() ||
         !std::all_of(needed.begin(), needed.end(), [&](QChar c) { return metrics.inFont(c); }))
-        throw EExportError(QStringLiteral("No font with the digits 0 to 9 is installed, so the "
-                                          "rods cannot be written; install one (such as "
-                                          "Liberation Sans) and try again"));
+        throw EExportError(TCommandLine::tr("No font with the digits 0 to 9 is installed, so the "
+                                            "rods cannot be written; install one (such as "
+                                            "Liberation Sans) and try again"));
 }
 
 void writeLine(std::FILE *stream, const QString &text) {
@@ -350,17 +351,30 @@ QString ErrorLine(const QString &message) {
     return line;
 }
 
-std::optional<int> RunCommandLine(int argc, char *argv[]) {
-    RemoveTemporaryFilesOnSignals();
+QStringList ProgramArguments(int argc, char *argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << DecodeFileName(argv[i]);
     // Qt takes its own from the window's command line; an export has no window for them.
-    arguments = WithoutQtArguments(arguments);
+    return WithoutQtArguments(arguments);
+}
+
+std::optional<int> RunCommandLine(int argc, char *argv[]) {
+    RemoveTemporaryFilesOnSignals();
+    const QStringList arguments = ProgramArguments(argc, argv);
     if (arguments.isEmpty())
         return std::nullopt;
     // Standard error carries the program's one line, not Qt's warnings.
     const TQuietQt quiet;
+    // The texts' language. Its catalogs need an application object; in English there are none,
+    // and none is made before an export needs one.
+    TTranslations translations(arguments);
+    int textArgc = 1;
+    char *textArgv[] = {argv[0], nullptr};
+    std::unique_ptr<QCoreApplication> textApplication;
+    if (translations.Loaded() && !QCoreApplication::instance())
+        textApplication = std::make_unique<QCoreApplication>(textArgc, textArgv);
+    translations.Install();
     try {
         const TCommandLine commandLine(arguments);
         switch (commandLine.Action()) {
@@ -383,12 +397,15 @@ std::optional<int> RunCommandLine(int argc, char *argv[]) {
         // The fonts' configuration loads while the application starts its platform.
         TFontConfigWarmUp fonts;
 #endif
+        // Only one application object lives at a time.
+        textApplication.reset();
         std::unique_ptr<QGuiApplication> application;
         int applicationArgc = 3;
         char platformOption[] = "-platform", offscreen[] = "offscreen";
         char *applicationArgv[] = {argv[0], platformOption, offscreen, nullptr};
         if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
             application = std::make_unique<QGuiApplication>(applicationArgc, applicationArgv);
+        translations.Install();
 #ifdef DORVELLE_FAST_CANVAS
         fonts.Wait();
 #endif

@@ -103,6 +103,9 @@ private:
 // Writes the request's file.
 void RunExport(const TExportRequest &request);
 
+// The program's arguments, decoded, without the program's name and without Qt's own.
+QStringList ProgramArguments(int argc, char *argv[]);
+
 // The main routine's first step, before any window exists: nothing without arguments, so that
 // the window starts; otherwise the arguments' work, done without a display, and the exit code:
 // 0 when done, 2 with a message on standard error when the arguments are wrong or the file

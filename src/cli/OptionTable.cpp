@@ -156,6 +156,13 @@ constexpr TOption rows[] = {
     practiceRow(PracticeSettings::Seed),
     practiceRow(PracticeSettings::AnswerKey),
 
+    {.Name = "language", .Value = "CODE",
+     .Commands = Export | Multiply | Divide | Sheets | Help | Version | Calibration | Worksheet,
+     .Group = G::Program, .Everywhere = true,
+     .Help = QT_TRANSLATE_NOOP("Options", "the language of the windows and of every text for this run:\n"
+                               "de for German, or en for English (default: the system's\n"
+                               "language)"),
+     .Words = "en de"},
     {.Name = "help", .Short = 'h', .Commands = Help, .Starts = Help, .Group = G::Program,
      .Help = QT_TRANSLATE_NOOP("Options", "show this text")},
     {.Name = "version", .Commands = Version, .Starts = Version, .Group = G::Program,

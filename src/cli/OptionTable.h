@@ -46,6 +46,9 @@ struct TOption {
     TCommands Commands;     // the commands that take it
     TCommand Starts = TCommand::Window; // the command it starts, if it starts one
     THelpGroup Group;
+    // Taken by every command and by the window (--language): no command needs it, and it
+    // needs no file.
+    bool Everywhere = false;
     // The help line in the context "Options", its lines joined by "\n"; a line indented by
     // blanks keeps its own line in the man page.
     const char *Help = "";

@@ -4,6 +4,7 @@
 #include "canvas/Errors.h"
 #include "multiply/DigitString.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -16,40 +17,46 @@ bool isSign(QChar c) {
 QString checkedDigits(const QString &text, const QString &what) {
     const QString digits = text.trimmed();
     if (digits.isEmpty())
-        throw EInputError(
-            QStringLiteral("Type the %1: 1 to %2 digits.").arg(what).arg(TDivision::MaxDigits));
+        throw EInputError(QCoreApplication::translate("Division", "Type the %1: 1 to %2 digits.")
+                              .arg(what)
+                              .arg(TDivision::MaxDigits));
     for (const QChar c : digits) {
         if (c >= u'0' && c <= u'9')
             continue;
         if (isSign(c))
-            throw EInputError(QStringLiteral("The %1 has a sign %2; type its digits only, as "
-                                             "the rulers divide whole numbers without signs.")
+            throw EInputError(QCoreApplication::translate(
+                                  "Division", "The %1 has a sign %2; type its digits only, as "
+                                              "the rulers divide whole numbers without signs.")
                                   .arg(what, CharacterForMessage(c)));
         throw EInputError(
-            QStringLiteral("The %1 may only have the digits 0 to 9; %2 is not a digit.")
+            QCoreApplication::translate(
+                "Division", "The %1 may only have the digits 0 to 9; %2 is not a digit.")
                 .arg(what, CharacterForMessage(c)));
     }
     if (digits.size() > TDivision::MaxDigits)
-        throw EInputError(QStringLiteral("The %1 has %2 digits; at most %3 are taken.")
-                              .arg(what)
-                              .arg(digits.size())
-                              .arg(TDivision::MaxDigits));
+        throw EInputError(
+            QCoreApplication::translate("Division", "The %1 has %2 digits; at most %3 are taken.")
+                .arg(what)
+                .arg(digits.size())
+                .arg(TDivision::MaxDigits));
     return digits;
 }
 
 } // namespace
 
 QString TDivision::Line() const {
-    return QStringLiteral("%1 / %2 = %3 remainder %4").arg(Number, Divisor, Quotient, Remainder);
+    return QCoreApplication::translate("Division", "%1 / %2 = %3 remainder %4")
+        .arg(Number, Divisor, Quotient, Remainder);
 }
 
 TDivision Divide(const QString &number, const QString &divisor) {
     TDivision division;
-    division.Number = checkedDigits(number, QStringLiteral("number"));
-    division.Divisor = checkedDigits(divisor, QStringLiteral("divisor"));
+    division.Number = checkedDigits(number, QCoreApplication::translate("Division", "number"));
+    division.Divisor = checkedDigits(divisor, QCoreApplication::translate("Division", "divisor"));
     const QString value = WithoutLeadingZeros(division.Divisor);
     if (value == u"0")
-        throw EInputError(QStringLiteral("The divisor is 0; no number can be divided by 0."));
+        throw EInputError(QCoreApplication::translate(
+            "Division", "The divisor is 0; no number can be divided by 0."));
 
     if (value == u"1") {
         division.Method = TDivision::TMethod::ByOne;
@@ -72,7 +79,7 @@ TDivision Divide(const QString &number, const QString &divisor) {
 TDivision ParseDivision(const QString &argument) {
     const QStringList parts = argument.split(QChar(u'/'));
     if (parts.size() != 2)
-        throw EInputError(
-            QStringLiteral("Write the division as NUMBER/DIVISOR, for example 8563/4."));
+        throw EInputError(QCoreApplication::translate(
+            "Division", "Write the division as NUMBER/DIVISOR, for example 8563/4."));
     return Divide(parts[0], parts[1]);
 }

@@ -1,11 +1,12 @@
 #include "DivisionSteps.h"
 
 #include "multiply/DigitString.h"
+#include <QCoreApplication>
 
 namespace {
 
 QString rulerName(const QString &number, int position) {
-    return QStringLiteral("ruler %1").arg(number[position]);
+    return QCoreApplication::translate("DivisionSteps", "ruler %1").arg(number[position]);
 }
 
 QString capitalised(QString text) {
@@ -22,8 +23,9 @@ TDivisionSteps::TDivisionSteps(const TDivision &division) {
         TDivisionStep step;
         step.Kind = TDivisionStep::TKind::ByOne;
         step.Quotient = division.Quotient;
-        step.Text = QStringLiteral("Divided by 1, the quotient is the number itself and the "
-                                   "remainder 0. ") +
+        step.Text = QCoreApplication::translate(
+                        "DivisionSteps", "Divided by 1, the quotient is the number itself and the "
+                                         "remainder 0. ") +
                     division.Line();
         steps_.push_back(step);
         break;
@@ -56,12 +58,16 @@ void TDivisionSteps::addRulers(const TDivision &division) {
         step.Written = position >= firstWritten ? ruler.Quotient : -1;
         if (step.Written >= 0)
             step.Quotient += QString::number(ruler.Quotient);
-        const QString next = position + 1 < rulers ? rulerName(division.Number, position + 1)
-                                                   : QStringLiteral("the remainder ruler");
-        const QString write = step.Written >= 0
-                                  ? QStringLiteral("write %1").arg(ruler.Quotient)
-                                  : QStringLiteral("0 is a leading zero, not written");
-        step.Text = QStringLiteral("%1, box %2, row %3: %4, the mark leads to row %5 of %6")
+        const QString next =
+            position + 1 < rulers
+                ? rulerName(division.Number, position + 1)
+                : QCoreApplication::translate("DivisionSteps", "the remainder ruler");
+        const QString write =
+            step.Written >= 0
+                ? QCoreApplication::translate("DivisionSteps", "write %1").arg(ruler.Quotient)
+                : QCoreApplication::translate("DivisionSteps", "0 is a leading zero, not written");
+        step.Text = QCoreApplication::translate(
+                        "DivisionSteps", "%1, box %2, row %3: %4, the mark leads to row %5 of %6")
                         .arg(capitalised(rulerName(division.Number, position)))
                         .arg(reading.Divisor)
                         .arg(ruler.Row)
@@ -76,7 +82,8 @@ void TDivisionSteps::addRulers(const TDivision &division) {
     step.NextRow = -1;
     step.Written = -1;
     step.Quotient = reading.Quotient;
-    step.Text = QStringLiteral("Remainder ruler, box %1, row %2: the remainder is %2. ")
+    step.Text = QCoreApplication::translate(
+                    "DivisionSteps", "Remainder ruler, box %1, row %2: the remainder is %2. ")
                     .arg(reading.Divisor)
                     .arg(reading.Remainder) +
                 division.Line();
@@ -89,7 +96,8 @@ void TDivisionSteps::addLongDivision(const TDivision &division) {
         TDivisionStep step;
         step.Kind = TDivisionStep::TKind::Multiple;
         step.Index = k - 1;
-        step.Text = QStringLiteral("Read the rods of %1 in box %2: %2 x %1 = %3")
+        step.Text = QCoreApplication::translate("DivisionSteps",
+                                                "Read the rods of %1 in box %2: %2 x %1 = %3")
                         .arg(work.Divisor)
                         .arg(k)
                         .arg(work.Multiples[k - 1].Product);
@@ -103,21 +111,27 @@ void TDivisionSteps::addLongDivision(const TDivision &division) {
         step.Kind = TDivisionStep::TKind::LongStep;
         step.Index = i;
         step.Quotient = WithoutLeadingZeros(quotient);
-        const QString times = longStep.Digit == 1 ? QStringLiteral("once")
-                                                  : QStringLiteral("%1 times").arg(longStep.Digit);
-        QString text = QStringLiteral("%1 goes into %2 %3: write %4; %2 - %5 = %6")
+        const QString times =
+            longStep.Digit == 1
+                ? QCoreApplication::translate("DivisionSteps", "once")
+                : QCoreApplication::translate("DivisionSteps", "%1 times").arg(longStep.Digit);
+        QString text = QCoreApplication::translate("DivisionSteps",
+                                                   "%1 goes into %2 %3: write %4; %2 - %5 = %6")
                            .arg(work.Divisor, longStep.Partial, times)
                            .arg(longStep.Digit)
                            .arg(longStep.Multiple, longStep.Difference);
         if (longStep.BroughtDown)
-            text += QStringLiteral(", bring down %1").arg(*longStep.BroughtDown);
+            text += QCoreApplication::translate("DivisionSteps", ", bring down %1")
+                        .arg(*longStep.BroughtDown);
         step.Text = text;
         steps_.push_back(step);
     }
     TDivisionStep result;
     result.Kind = TDivisionStep::TKind::Result;
     result.Quotient = work.Quotient;
-    result.Text = QStringLiteral("The last difference is the remainder. ") + division.Line();
+    result.Text =
+        QCoreApplication::translate("DivisionSteps", "The last difference is the remainder. ") +
+        division.Line();
     steps_.push_back(result);
 }
 

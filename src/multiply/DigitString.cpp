@@ -1,5 +1,6 @@
 #include "DigitString.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 QString WithoutLeadingZeros(const QString &digits) {
@@ -52,7 +53,7 @@ QString SubtractDigitStrings(const QString &a, const QString &b) {
 
 QString CharacterForMessage(QChar c) {
     if (c == u' ')
-        return QStringLiteral("a space");
+        return QCoreApplication::translate("DigitString", "a space");
     if (!c.isPrint() || c.isSpace())
         return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
     return QStringLiteral("'%1'").arg(c);

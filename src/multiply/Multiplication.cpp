@@ -3,6 +3,7 @@
 #include "DigitString.h"
 #include "canvas/Errors.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -28,32 +29,42 @@ QString TMultiplication::Line() const {
 void CheckNumber(const QString &number) {
     const QString digits = number.trimmed();
     if (digits.isEmpty())
-        throw EInputError(QStringLiteral("Type a number to multiply: 1 to %1 digits.")
+        throw EInputError(QCoreApplication::translate("Multiplication",
+                                                      "Type a number to multiply: 1 to %1 digits.")
                               .arg(TMultiplication::MaxDigits));
     if (const auto c = firstNonDigit(digits))
         throw EInputError(
-            QStringLiteral("The number may only have the digits 0 to 9; %1 is not a digit.")
+            QCoreApplication::translate(
+                "Multiplication", "The number may only have the digits 0 to 9; %1 is not a digit.")
                 .arg(CharacterForMessage(*c)));
     if (digits.size() > TMultiplication::MaxDigits)
-        throw EInputError(QStringLiteral("The number has %1 digits; the rods take at most %2.")
-                              .arg(digits.size())
-                              .arg(TMultiplication::MaxDigits));
+        throw EInputError(
+            QCoreApplication::translate("Multiplication",
+                                        "The number has %1 digits; the rods take at most %2.")
+                .arg(digits.size())
+                .arg(TMultiplication::MaxDigits));
 }
 
 void CheckMultiplier(const QString &multiplier) {
     const QString digits = multiplier.trimmed();
     if (digits.isEmpty())
-        throw EInputError(QStringLiteral("Type a multiplier: a digit 1 to 9, or several digits."));
+        throw EInputError(QCoreApplication::translate(
+            "Multiplication", "Type a multiplier: a digit 1 to 9, or several digits."));
     if (const auto c = firstNonDigit(digits))
-        throw EInputError(QStringLiteral("The multiplier may only have the digits 0 to 9; %1 "
-                                         "is not a digit.")
-                              .arg(CharacterForMessage(*c)));
+        throw EInputError(
+            QCoreApplication::translate("Multiplication",
+                                        "The multiplier may only have the digits 0 to 9; %1 "
+                                        "is not a digit.")
+                .arg(CharacterForMessage(*c)));
     if (digits.size() > TMultiplication::MaxDigits)
-        throw EInputError(QStringLiteral("The multiplier has %1 digits; at most %2 are taken.")
-                              .arg(digits.size())
-                              .arg(TMultiplication::MaxDigits));
+        throw EInputError(
+            QCoreApplication::translate("Multiplication",
+                                        "The multiplier has %1 digits; at most %2 are taken.")
+                .arg(digits.size())
+                .arg(TMultiplication::MaxDigits));
     if (WithoutLeadingZeros(digits) == u"0")
-        throw EInputError(QStringLiteral("The multiplier is 0; it must be 1 or more."));
+        throw EInputError(QCoreApplication::translate(
+            "Multiplication", "The multiplier is 0; it must be 1 or more."));
 }
 
 TMultiplication MultiplyWithRods(const QString &number, const QString &multiplier) {
@@ -77,7 +88,8 @@ TMultiplication MultiplyWithRods(const QString &number, const QString &multiplie
 TMultiplication ParseMultiplication(const QString &argument) {
     const QStringList parts = argument.split(QChar(u'x'), Qt::KeepEmptyParts, Qt::CaseInsensitive);
     if (parts.size() != 2)
-        throw EInputError(QStringLiteral("Write the multiplication as NUMBERxMULTIPLIER, for "
-                                         "example 8563x4."));
+        throw EInputError(QCoreApplication::translate(
+            "Multiplication", "Write the multiplication as NUMBERxMULTIPLIER, for "
+                              "example 8563x4."));
     return MultiplyWithRods(parts[0], parts[1]);
 }

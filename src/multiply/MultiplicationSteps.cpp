@@ -1,13 +1,15 @@
 #include "MultiplicationSteps.h"
 
 #include "DigitString.h"
+#include <QCoreApplication>
 
 namespace {
 
 QString rodName(const TMultiplication &multiplication, int rod) {
     if (rod < 0)
-        return QStringLiteral("the index rod");
-    return QStringLiteral("rod %1").arg(multiplication.Number[rod]);
+        return QCoreApplication::translate("MultiplicationSteps", "the index rod");
+    return QCoreApplication::translate("MultiplicationSteps", "rod %1")
+        .arg(multiplication.Number[rod]);
 }
 
 QString capitalised(QString text) {
@@ -34,7 +36,8 @@ TMultiplicationSteps::TMultiplicationSteps(const TMultiplication &multiplication
         sum.Line = multiplication.Product;
         sum.Places = int(sum.Line.size());
         sum.Text =
-            QStringLiteral("Add the partial products: %1 x %2 = %3")
+            QCoreApplication::translate("MultiplicationSteps",
+                                        "Add the partial products: %1 x %2 = %3")
                 .arg(multiplication.Number, multiplication.Multiplier, multiplication.Product);
         steps_.push_back(sum);
     }
@@ -58,7 +61,10 @@ void TMultiplicationSteps::addReading(const TMultiplication &multiplication, int
         step.Written = 0;
         step.Line = reading.Product;
         step.Places = places;
-        step.Text = prefix + QStringLiteral("the rods have no box for 0; write 0. ") + result;
+        step.Text = prefix +
+                    QCoreApplication::translate("MultiplicationSteps",
+                                                "the rods have no box for 0; write 0. ") +
+                    result;
         steps_.push_back(step);
         return;
     }
@@ -76,16 +82,20 @@ void TMultiplicationSteps::addReading(const TMultiplication &multiplication, int
         step.NextRow = rodStep.TipRow;
         step.Places = read;
         step.Line = reading.Product.right(std::min(read, written));
-        QString where =
-            QStringLiteral("%1, row %2").arg(rodName(multiplication, rod)).arg(reading.Multiplier);
+        QString where = QCoreApplication::translate("MultiplicationSteps", "%1, row %2")
+                            .arg(rodName(multiplication, rod))
+                            .arg(reading.Multiplier);
         if (read > 1)
-            where += QStringLiteral(", carry row %1").arg(rodStep.Row);
+            where += QCoreApplication::translate("MultiplicationSteps", ", carry row %1")
+                         .arg(rodStep.Row);
         const QString write =
             step.Written >= 0
-                ? QStringLiteral("write %1").arg(step.Written)
-                : QStringLiteral("%1 is a leading zero, not written").arg(rodStep.Shown);
+                ? QCoreApplication::translate("MultiplicationSteps", "write %1").arg(step.Written)
+                : QCoreApplication::translate("MultiplicationSteps",
+                                              "%1 is a leading zero, not written")
+                      .arg(rodStep.Shown);
         step.Text = prefix + capitalised(where) + QStringLiteral(": ") + write +
-                    QStringLiteral(", carry to row %1 of %2")
+                    QCoreApplication::translate("MultiplicationSteps", ", carry to row %1 of %2")
                         .arg(rodStep.TipRow)
                         .arg(rodName(multiplication, rod - 1));
         steps_.push_back(step);
@@ -98,14 +108,17 @@ void TMultiplicationSteps::addReading(const TMultiplication &multiplication, int
     step.Places = places;
     step.Line = reading.Product;
     step.Written = reading.IndexRow > 0 ? reading.IndexRow : -1;
-    const QString carry = step.Written >= 0 ? QStringLiteral("write %1").arg(reading.IndexRow)
-                                            : QStringLiteral("nothing more to write");
-    step.Text = prefix +
-                QStringLiteral("Index rod, row %1: carry %2, %3. ")
-                    .arg(reading.Multiplier)
-                    .arg(reading.IndexRow)
-                    .arg(carry) +
-                result;
+    const QString carry =
+        step.Written >= 0
+            ? QCoreApplication::translate("MultiplicationSteps", "write %1").arg(reading.IndexRow)
+            : QCoreApplication::translate("MultiplicationSteps", "nothing more to write");
+    step.Text =
+        prefix +
+        QCoreApplication::translate("MultiplicationSteps", "Index rod, row %1: carry %2, %3. ")
+            .arg(reading.Multiplier)
+            .arg(reading.IndexRow)
+            .arg(carry) +
+        result;
     steps_.push_back(step);
 }
 

@@ -4,14 +4,17 @@
 #include "rods/BoxFace.h"
 
 #include "canvas/Errors.h"
+#include <QCoreApplication>
 
 TReading ReadRods(const QString &number, std::int32_t multiplier, int shift) {
     // Within these the boxes' triangles always point inside the box of the rod to the left.
     if (multiplier < 0 || multiplier > 9)
-        throw EInputError(QStringLiteral("A reading takes one multiplier digit, 0 to 9."));
+        throw EInputError(QCoreApplication::translate(
+            "RodReading", "A reading takes one multiplier digit, 0 to 9."));
     for (const QChar c : number)
         if (c < u'0' || c > u'9')
-            throw EInputError(QStringLiteral("The rods are made for the digits 0 to 9 only."));
+            throw EInputError(QCoreApplication::translate(
+                "RodReading", "The rods are made for the digits 0 to 9 only."));
     TReading reading;
     reading.Multiplier = multiplier;
     reading.Shift = shift;

@@ -14,7 +14,8 @@
 namespace {
 
 EExportError cannotWrite(const QString &name, const QString &reason) {
-    return EExportError(QStringLiteral("Cannot write %1: %2").arg(DisplayFileName(name), reason));
+    return EExportError(QCoreApplication::translate("TAtomicFile", "Cannot write %1: %2")
+                            .arg(DisplayFileName(name), reason));
 }
 
 EExportError systemError(const QString &name, int error) {
@@ -23,18 +24,18 @@ EExportError systemError(const QString &name, int error) {
 
 QString kindOf(mode_t mode) {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("TAtomicFile", "a folder");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe");
+        return QCoreApplication::translate("TAtomicFile", "a named pipe");
     if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
+        return QCoreApplication::translate("TAtomicFile", "a character device");
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
+        return QCoreApplication::translate("TAtomicFile", "a block device");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return QCoreApplication::translate("TAtomicFile", "a socket");
     if (S_ISLNK(mode))
         return QCoreApplication::translate("TAtomicFile", "a symbolic link");
-    return QStringLiteral("not a regular file");
+    return QCoreApplication::translate("TAtomicFile", "not a regular file");
 }
 
 QByteArray folderOf(const QByteArray &path) {
@@ -105,8 +106,10 @@ QByteArray checkedTarget(const QString &name, TAtomicFile::TNamedBy namedBy,
     }
     if (!S_ISREG(status.st_mode))
         throw cannotWrite(
-            name, QStringLiteral("%1 %2, not a regular file; it is left as it is")
-                      .arg(throughLink ? QStringLiteral("it leads to") : QStringLiteral("it is"),
+            name, QCoreApplication::translate("TAtomicFile",
+                                              "%1 %2, not a regular file; it is left as it is")
+                      .arg(throughLink ? QCoreApplication::translate("TAtomicFile", "it leads to")
+                                       : QCoreApplication::translate("TAtomicFile", "it is"),
                            kindOf(status.st_mode)));
     if (keptByStickyBit(target, status))
         throw cannotWrite(name, QCoreApplication::translate(
@@ -194,7 +197,8 @@ void TAtomicFile::Close() {
 
 void TAtomicFile::CheckTargetAgain() const {
     if (checkedTarget(name_, namedBy_) != target_)
-        throw cannotWrite(name_, QStringLiteral("it changed while it was being written"));
+        throw cannotWrite(name_, QCoreApplication::translate(
+                                     "TAtomicFile", "it changed while it was being written"));
 }
 
 void TAtomicFile::Commit() {

@@ -3,6 +3,7 @@
 #include "ExportError.h"
 #include "canvas/Paper.h"
 
+#include <QCoreApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QRect>
@@ -36,7 +37,8 @@ QString nearestDots(int dots, int dotsPerInch) {
     const int points = int(std::floor(dots * 72.0 / dotsPerInch));
     const int below = dotsForPoints(points, dotsPerInch);
     const int above = dotsForPoints(points + 1, dotsPerInch);
-    return below > 0 ? QStringLiteral("%1 or %2").arg(below).arg(above) : QString::number(above);
+    return below > 0 ? QCoreApplication::translate("PageSetup", "%1 or %2").arg(below).arg(above)
+                     : QString::number(above);
 }
 
 } // namespace
@@ -52,38 +54,45 @@ TPageSetup TPageSetup::Parse(const QString &text) {
     const QRegularExpressionMatch match = exact.match(text);
     if (!match.hasMatch())
         throw EExportError(
-            QStringLiteral("--page must be %1 or WxH@DPI, not '%2'").arg(PaperNames(), text));
+            QCoreApplication::translate("PageSetup", "--page must be %1 or WxH@DPI, not '%2'")
+                .arg(PaperNames(), text));
     page.Exact = true;
     page.Width = match.captured(1).toInt();
     page.Height = match.captured(2).toInt();
     page.DotsPerInch = match.captured(3).toInt();
     if (page.DotsPerInch < 1)
-        throw EExportError(QStringLiteral("--page %1: the resolution must be at least 1 dot per "
-                                          "inch")
+        throw EExportError(QCoreApplication::translate(
+                               "PageSetup", "--page %1: the resolution must be at least 1 dot per "
+                                            "inch")
                                .arg(text));
     if (page.DotsPerInch > MaxDotsPerInch)
-        throw EExportError(QStringLiteral("--page %1: a printer prints at most %2 dots per inch")
+        throw EExportError(QCoreApplication::translate(
+                               "PageSetup", "--page %1: a printer prints at most %2 dots per inch")
                                .arg(text)
                                .arg(MaxDotsPerInch));
     if (std::int64_t{page.Width} > std::int64_t{MaxInches} * page.DotsPerInch ||
         std::int64_t{page.Height} > std::int64_t{MaxInches} * page.DotsPerInch)
         throw EExportError(
-            QStringLiteral("--page %1: a page can be at most %2 inches wide and high")
+            QCoreApplication::translate("PageSetup",
+                                        "--page %1: a page can be at most %2 inches wide and high")
                 .arg(text)
                 .arg(MaxInches));
     // Printing takes a rod width of width div 13 - 5 and a unit height of height div 47.
     if (page.Width < 13 * 6 || page.Height < 47)
-        throw EExportError(QStringLiteral("--page %1: the rods need a printable area of at least "
-                                          "78 x 47 dots")
+        throw EExportError(QCoreApplication::translate(
+                               "PageSetup", "--page %1: the rods need a printable area of at least "
+                                            "78 x 47 dots")
                                .arg(text));
     for (const int dots : {page.Width, page.Height})
         if (!pointsForDots(dots, page.DotsPerInch))
-            throw EExportError(QStringLiteral("--page %1: a PDF page cannot be exactly %2 dots at "
-                                              "%3 dpi; the nearest sizes are %4")
-                                   .arg(text)
-                                   .arg(dots)
-                                   .arg(page.DotsPerInch)
-                                   .arg(nearestDots(dots, page.DotsPerInch)));
+            throw EExportError(
+                QCoreApplication::translate("PageSetup",
+                                            "--page %1: a PDF page cannot be exactly %2 dots at "
+                                            "%3 dpi; the nearest sizes are %4")
+                    .arg(text)
+                    .arg(dots)
+                    .arg(page.DotsPerInch)
+                    .arg(nearestDots(dots, page.DotsPerInch)));
     return page;
 }
 
@@ -107,7 +116,8 @@ TPdfPage TPageSetup::Page() const {
     if (!page.Layout.isValid() ||
         (Exact && page.Layout.paintRectPixels(page.DotsPerInch).size() != expected))
         throw EExportError(
-            QStringLiteral("--page %1: no PDF page has this printable area")
+            QCoreApplication::translate("PageSetup",
+                                        "--page %1: no PDF page has this printable area")
                 .arg(Exact ? QStringLiteral("%1x%2@%3").arg(Width).arg(Height).arg(DotsPerInch)
                            : QPageSize::name(Paper)));
     return page;

@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -24,8 +25,8 @@
 namespace {
 
 EExportError cannotWrite(const QString &fileName, const QString &reason) {
-    return EExportError(
-        QStringLiteral("Cannot write %1: %2").arg(DisplayFileName(fileName), reason));
+    return EExportError(QCoreApplication::translate("PictureExport", "Cannot write %1: %2")
+                            .arg(DisplayFileName(fileName), reason));
 }
 
 // Qt's warnings while an object lives, for a message that gives the writer's own reason.
@@ -53,15 +54,18 @@ QSize pictureSize(const TRodChoiceSize &size) {
     const QString dimensions = QStringLiteral("%1 x %2").arg(size.Width).arg(size.Height);
     if (size.Width < 0 || size.Height < 0)
         throw EExportError(
-            QStringLiteral("The picture would be %1 pixels: a size cannot be negative")
+            QCoreApplication::translate("PictureExport",
+                                        "The picture would be %1 pixels: a size cannot be negative")
                 .arg(dimensions));
     if (size.Width == 0 || size.Height == 0)
-        throw EExportError(
-            QStringLiteral("The picture would be %1 pixels: it is empty").arg(dimensions));
+        throw EExportError(QCoreApplication::translate(
+                               "PictureExport", "The picture would be %1 pixels: it is empty")
+                               .arg(dimensions));
     if (size.Width > TBitmap::MaxPixels || size.Height > TBitmap::MaxPixels ||
         size.Width * size.Height > TBitmap::MaxPixels)
-        throw EExportError(
-            QStringLiteral("The picture would be %1 pixels: it is too large").arg(dimensions));
+        throw EExportError(QCoreApplication::translate(
+                               "PictureExport", "The picture would be %1 pixels: it is too large")
+                               .arg(dimensions));
     return QSize(int(size.Width), int(size.Height));
 }
 
@@ -93,11 +97,13 @@ std::optional<TPictureFormat> PictureFormatForFile(const QString &fileName) {
 
 void WritePng(const QString &fileName, const TPicture &picture) {
     if (picture.Size.width() > PngMaxSide || picture.Size.height() > PngMaxSide)
-        throw EExportError(QStringLiteral("The picture would be %1 x %2 pixels: a PNG file can be "
-                                          "at most %3 pixels wide and %3 high")
-                               .arg(picture.Size.width())
-                               .arg(picture.Size.height())
-                               .arg(PngMaxSide));
+        throw EExportError(
+            QCoreApplication::translate("PictureExport",
+                                        "The picture would be %1 x %2 pixels: a PNG file can be "
+                                        "at most %3 pixels wide and %3 high")
+                .arg(picture.Size.width())
+                .arg(picture.Size.height())
+                .arg(PngMaxSide));
     TAtomicFile file(fileName);
     TBitmap bitmap;
     bitmap.Canvas().SetBrushColor(clWhite);
@@ -116,8 +122,9 @@ void WritePng(const QString &fileName, const TPicture &picture) {
         // large again.
         writer.setQuality(65);
         if (!writer.write(pixels))
-            throw cannotWrite(
-                fileName, warnings.Reason(QStringLiteral("the PNG encoder refused the picture")));
+            throw cannotWrite(fileName,
+                              warnings.Reason(QCoreApplication::translate(
+                                  "PictureExport", "the PNG encoder refused the picture")));
     }
     file.Write(encoded.data());
     file.Commit();
@@ -138,7 +145,8 @@ void WriteSvg(const QString &fileName, const TPicture &picture) {
         svg.setViewBox(QRect(QPoint(0, 0), size));
         QPainter painter;
         if (!painter.begin(&svg))
-            throw cannotWrite(fileName, QStringLiteral("the drawing cannot begin"));
+            throw cannotWrite(
+                fileName, QCoreApplication::translate("PictureExport", "the drawing cannot begin"));
         // A white page, as a new bitmap is.
         painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
         TPainterCanvas canvas(&painter, TBitmap::ScreenPixelsPerInch());
@@ -198,9 +206,11 @@ void SaveRodPicture(const QString &fileName, const TRodSet &rods, const TRodChoi
                     const TPageSetup &page, TSetKind set) {
     const std::optional<TPictureFormat> format = PictureFormatForFile(fileName);
     if (!format)
-        throw EExportError(QStringLiteral("Cannot write %1: the name must end in .png, .svg or "
-                                          ".pdf")
-                               .arg(DisplayFileName(fileName)));
+        throw EExportError(
+            QCoreApplication::translate("PictureExport",
+                                        "Cannot write %1: the name must end in .png, .svg or "
+                                        ".pdf")
+                .arg(DisplayFileName(fileName)));
     const bool dividing = set == TSetKind::Dividing;
     switch (*format) {
     case TPictureFormat::Png:

@@ -8,6 +8,7 @@
 #include "sheets/SheetPdf.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -21,7 +22,8 @@ void WriteSheetsPdf(const QString &fileName, const TSheetLayout &layout) {
     } catch (const EExportError &) {
         throw;
     } catch (const Exception &error) {
-        throw EExportError(QStringLiteral("Cannot write %1: %2").arg(fileName, error.Message()));
+        throw EExportError(QCoreApplication::translate("SheetFiles", "Cannot write %1: %2")
+                               .arg(fileName, error.Message()));
     }
     TAtomicFile file(fileName);
     file.Write(pdf);

@@ -158,7 +158,7 @@ QByteArray SheetSvg(const TSheetLayout &layout, int sheetIndex) {
         << size.width() << "mm\" height=\"" << size.height() << "mm\" viewBox=\"0 0 "
         << size.width() << " " << size.height() << "\">\n";
     svg << "<title>"
-        << QStringLiteral("Dorvelle's Multiplying Rods - %1, %2")
+        << QCoreApplication::translate("SheetSvg", "Dorvelle's Multiplying Rods - %1, %2")
                .arg(sheet.Contents, sheet.Number.toLower())
         << "</title>\n<desc>" << SheetSvgDescription(layout, sheetIndex) << "</desc>\n";
 

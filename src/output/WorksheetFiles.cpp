@@ -4,6 +4,7 @@
 #include "FileSet.h"
 #include "practice/WorksheetPdf.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QString WorksheetKeyFileName(const QString &fileName) {
@@ -25,8 +26,8 @@ QStringList WriteWorksheet(const QString &fileName, const TWorksheetLayout &layo
         try {
             pdf = WorksheetPdf(layout, document);
         } catch (const Exception &error) {
-            throw EExportError(
-                QStringLiteral("Cannot write %1: %2").arg(names[document], error.Message()));
+            throw EExportError(QCoreApplication::translate("WorksheetFiles", "Cannot write %1: %2")
+                                   .arg(names[document], error.Message()));
         }
         files.Write(pdf);
     }

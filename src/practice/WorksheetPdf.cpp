@@ -27,7 +27,7 @@ QByteArray WorksheetPdf(const TWorksheetLayout &layout, int document) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setTitle(QStringLiteral("Dorvelle's Multiplying Rods - %1%2")
+        pdf.setTitle(QCoreApplication::translate("Worksheet", "Dorvelle's Multiplying Rods - %1%2")
                          .arg(document == 1 ? tr("Answer key: ") : tr("Worksheet: "),
                               settings.Description()));
         pdf.setCreator(QStringLiteral("Dorvelle's Multiplying Rods"));

@@ -2,16 +2,18 @@
 
 #include "canvas/Errors.h"
 
+#include <QCoreApplication>
 #include <dlfcn.h>
 #include <type_traits>
 
 namespace {
 
 EPrinter cannotLoad(const char *fileName, const QString &reason) {
-    return EPrinter(
-        QStringLiteral("Printer selected is not valid\nThe print service's library %1 cannot be "
-                       "loaded: %2")
-            .arg(QString::fromLocal8Bit(fileName), reason));
+    return EPrinter(QCoreApplication::translate(
+                        "CupsLibrary",
+                        "Printer selected is not valid\nThe print service's library %1 cannot be "
+                        "loaded: %2")
+                        .arg(QString::fromLocal8Bit(fileName), reason));
 }
 
 } // namespace
@@ -32,7 +34,8 @@ TCupsLibrary::TCupsLibrary(const char *fileName) {
         if (!function) {
             ::dlclose(handle);
             throw cannotLoad(fileName,
-                             QStringLiteral("it has no function %1").arg(QLatin1String(name)));
+                             QCoreApplication::translate("CupsLibrary", "it has no function %1")
+                                 .arg(QLatin1String(name)));
         }
     };
 #define DORVELLE_CUPS_RESOLVE(name) resolve(name, #name);

@@ -4,6 +4,7 @@
 #include "canvas/Errors.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPdfWriter>
 
 QByteArray OnePagePdf(const TPdfPage &page, const std::function<void(QPagedPaintDevice &)> &draw) {
@@ -15,11 +16,12 @@ QByteArray OnePagePdf(const TPdfPage &page, const std::function<void(QPagedPaint
         writer.setCreator(QStringLiteral("Dorvelle's Multiplying Rods"));
         writer.setResolution(page.DotsPerInch);
         if (!writer.setPageLayout(page.Layout))
-            throw EPrinter(QStringLiteral("Printer selected is not valid"));
+            throw EPrinter(QCoreApplication::translate("PdfPage", "Printer selected is not valid"));
         draw(writer);
     }
     if (!IsCompletePdf(document.data()))
-        throw Exception(QStringLiteral("The PDF page could not be completed"));
+        throw Exception(
+            QCoreApplication::translate("PdfPage", "The PDF page could not be completed"));
     return document.data();
 }
 

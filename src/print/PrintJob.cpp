@@ -4,6 +4,7 @@
 #include "RodPrinting.h"
 #include "canvas/Errors.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -12,16 +13,18 @@ namespace {
 QString serviceReason(const TCupsLibrary &cups) {
     const QString reason = QString::fromUtf8(cups.cupsLastErrorString());
     if (cups.cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-        return QStringLiteral("The print service cannot be reached: %1").arg(reason);
+        return QCoreApplication::translate("PrintJob", "The print service cannot be reached: %1")
+            .arg(reason);
     return reason;
 }
 
 EPrinter notValid(const QString &reason) {
-    return EPrinter(QStringLiteral("Printer selected is not valid\n%1").arg(reason));
+    return EPrinter(
+        QCoreApplication::translate("PrintJob", "Printer selected is not valid\n%1").arg(reason));
 }
 
 QString unreachable(const TCupsLibrary &cups) {
-    return QStringLiteral("The print service at %1 cannot be reached.")
+    return QCoreApplication::translate("PrintJob", "The print service at %1 cannot be reached.")
         .arg(QString::fromLocal8Bit(cups.cupsServer()));
 }
 
@@ -192,7 +195,8 @@ int PrintDocument(const TPrintJob &job, const std::function<QByteArray()> &makeD
         return id;
     const QString reason = serviceReason(cups);
     cups.cupsCancelJob2(http, printer.constData(), id, 0);
-    throw EPrinter(QStringLiteral("The page was not printed on %1\n%2").arg(job.Printer, reason));
+    throw EPrinter(QCoreApplication::translate("PrintJob", "The page was not printed on %1\n%2")
+                       .arg(job.Printer, reason));
 }
 
 int PrintFullRodSet(TRodSet &rods, const TPrintJob &job) {

@@ -5,6 +5,7 @@
 #include "division/DivisionSet.h"
 #include "rods/RodSet.h"
 
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -17,7 +18,7 @@ void drawPage(QPagedPaintDevice &page, const std::function<QPoint(QSize)> &place
               const std::function<void(TCanvas &, QSize)> &draw) {
     QPainter painter;
     if (!painter.begin(&page))
-        throw EPrinter(QStringLiteral("Printer selected is not valid"));
+        throw EPrinter(QCoreApplication::translate("RodPrinting", "Printer selected is not valid"));
     const QSize printable(page.width(), page.height());
     if (const QPoint origin = place(printable); !origin.isNull())
         painter.translate(origin);

@@ -2,6 +2,7 @@
 
 #include "CheckedInt.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace {
@@ -12,7 +13,8 @@ CheckedInt productOf(std::int32_t digit, std::int32_t index) {
     const std::int64_t product = std::int64_t{digit} * index;
     if (product < std::numeric_limits<std::int32_t>::min() ||
         product > std::numeric_limits<std::int32_t>::max())
-        throw EIntOverflow(QStringLiteral("The box of the digit %1 for the multiplier %2 cannot be "
+        throw EIntOverflow(QCoreApplication::translate(
+                               "BoxFace", "The box of the digit %1 for the multiplier %2 cannot be "
                                           "drawn: %1 x %2 leaves the range of 32-bit numbers")
                                .arg(digit)
                                .arg(index));

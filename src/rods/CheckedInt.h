@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/Errors.h"
+#include <QCoreApplication>
 
 #include <compare>
 #include <cstdint>
@@ -24,12 +25,12 @@ public:
     }
     friend CheckedInt operator/(CheckedInt a, CheckedInt b) {
         if (b.value_ == 0)
-            throw EIntOverflow(QStringLiteral("Division by zero"));
+            throw EIntOverflow(QCoreApplication::translate("CheckedInt", "Division by zero"));
         return checked(std::int64_t{a.value_} / b.value_);
     }
     friend CheckedInt operator%(CheckedInt a, CheckedInt b) {
         if (b.value_ == 0)
-            throw EIntOverflow(QStringLiteral("Division by zero"));
+            throw EIntOverflow(QCoreApplication::translate("CheckedInt", "Division by zero"));
         return checked(std::int64_t{a.value_} % b.value_);
     }
     CheckedInt operator-() const { return checked(-std::int64_t{value_}); }
@@ -39,9 +40,9 @@ private:
     static CheckedInt checked(std::int64_t value) {
         if (value < std::numeric_limits<std::int32_t>::min() ||
             value > std::numeric_limits<std::int32_t>::max())
-            throw EIntOverflow(
-                QStringLiteral("These rod measures are too large to draw: a position or size "
-                               "leaves the range of 32-bit numbers"));
+            throw EIntOverflow(QCoreApplication::translate(
+                "CheckedInt", "These rod measures are too large to draw: a position "
+                              "or size leaves the range of 32-bit numbers"));
         return CheckedInt(static_cast<std::int32_t>(value));
     }
 

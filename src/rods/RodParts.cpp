@@ -3,6 +3,7 @@
 #include "BoxFace.h"
 #include "canvas/Conversion.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -101,12 +102,14 @@ void DrawDigitBox(const TRodGeometry &geometry, std::int32_t digit, std::int32_t
         // multiplier put it there, not the rod's measures.
         if (face.Carry >= 0 && face.TipOf(face.Triangles() - 1) < index)
             throw;
-        throw EIntOverflow(QStringLiteral("The box of the digit %1 for the multiplier %2 cannot be "
-                                          "drawn: the row its triangle points at, %3, leaves the "
-                                          "range of 32-bit positions")
-                               .arg(digit)
-                               .arg(index)
-                               .arg(face.TipOf(face.Triangles() - 1)));
+        throw EIntOverflow(
+            QCoreApplication::translate("RodParts",
+                                        "The box of the digit %1 for the multiplier %2 cannot be "
+                                        "drawn: the row its triangle points at, %3, leaves the "
+                                        "range of 32-bit positions")
+                .arg(digit)
+                .arg(index)
+                .arg(face.TipOf(face.Triangles() - 1)));
     }
     canvas.SetBrushColor(clWhite);
 }

@@ -1,5 +1,6 @@
 #include "Millimetres.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
@@ -32,4 +33,8 @@ std::optional<double> ParseMillimetres(QStringView text, QStringView decimalPoin
 
 QString MillimetreText(double mm) {
     return QString::number(mm, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+QString LocalMillimetreText(double mm) {
+    return MillimetreText(mm).replace(u'.', QLocale().decimalPoint());
 }

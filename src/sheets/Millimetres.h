@@ -12,3 +12,5 @@ std::optional<double> ParseMillimetres(QStringView text, QStringView decimalPoin
 
 // The length to the hundredth, with a point and without trailing zeros: "5.5", "20", "0.25".
 QString MillimetreText(double mm);
+// The same with the decimal separator of the user's locale ("5,5" in German), for messages.
+QString LocalMillimetreText(double mm);

@@ -1,5 +1,7 @@
 #include "SheetLayout.h"
 
+#include "Millimetres.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
@@ -14,7 +16,7 @@ constexpr double ScaleAboveBottomMm = 2;
 using F = ESheetError::TField;
 
 QString mm(double value) {
-    return QString::number(value, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    return LocalMillimetreText(value);
 }
 
 int tallestRows(const std::vector<TStripCount> &strips) {
@@ -106,13 +108,13 @@ QString SheetContentsText(const TSheetSettings &settings) {
     QString set;
     switch (settings.Set) {
     case TSheetSet::Multiplying:
-        set = QStringLiteral("Multiplying set");
+        set = QCoreApplication::translate("TSheetLayout", "Multiplying set");
         break;
     case TSheetSet::Dividing:
-        set = QStringLiteral("Dividing set");
+        set = QCoreApplication::translate("TSheetLayout", "Dividing set");
         break;
     case TSheetSet::Both:
-        set = QStringLiteral("Multiplying and dividing sets");
+        set = QCoreApplication::translate("TSheetLayout", "Multiplying and dividing sets");
         break;
     }
     QString text;
@@ -123,10 +125,10 @@ QString SheetContentsText(const TSheetSettings &settings) {
         QString numbers = settings.Numbers.join(QStringLiteral(", "));
         if (numbers.size() > 60)
             numbers = numbers.left(57) + QStringLiteral("...");
-        text = QStringLiteral("%1 for %2").arg(set, numbers);
+        text = QCoreApplication::translate("TSheetLayout", "%1 for %2").arg(set, numbers);
     }
     if (settings.ExtraCopy)
-        text += QStringLiteral(", one extra copy");
+        text += QCoreApplication::translate("TSheetLayout", ", one extra copy");
     return text;
 }
 
@@ -185,15 +187,15 @@ QStringList CalibrationText(const TSheetSettings &settings) {
 QString StripName(const TStrip &strip) {
     switch (strip.Kind) {
     case TStripKind::IndexRod:
-        return QStringLiteral("Index");
+        return QCoreApplication::translate("TSheetLayout", "Index");
     case TStripKind::DigitRod:
-        return QStringLiteral("Rod %1").arg(strip.Digit);
+        return QCoreApplication::translate("TSheetLayout", "Rod %1").arg(strip.Digit);
     case TStripKind::DivisorRuler:
-        return QStringLiteral("Divisor ruler");
+        return QCoreApplication::translate("TSheetLayout", "Divisor ruler");
     case TStripKind::DigitRuler:
-        return QStringLiteral("Ruler %1").arg(strip.Digit);
+        return QCoreApplication::translate("TSheetLayout", "Ruler %1").arg(strip.Digit);
     case TStripKind::RemainderRuler:
-        return QStringLiteral("Remainder ruler");
+        return QCoreApplication::translate("TSheetLayout", "Remainder ruler");
     }
     return {};
 }
@@ -207,8 +209,9 @@ TSheetLayout::TSheetLayout(const TSheetSettings &settings, TSheetPurpose purpose
             sheet.height() ||
         2 * settings_.MarginMm + ScaleBarMm > sheet.width())
         throw ESheetError(F::Margin,
-                          QStringLiteral("Margins of %1 mm leave too little of a %2 x "
-                                         "%3 mm sheet")
+                          QCoreApplication::translate("TSheetLayout",
+                                                      "Margins of %1 mm leave too little of a %2 x "
+                                                      "%3 mm sheet")
                               .arg(mm(settings_.MarginMm), mm(sheet.width()), mm(sheet.height())));
     const double gutter = settings_.GutterMm;
     if (gutter > 0 && !settings_.CutLines && gutter < 2 * (MarkGapMm + 0.5) + MarkClearMm)
@@ -255,20 +258,23 @@ void TSheetLayout::checkFit() const {
     const QRectF area = stripArea(settings_);
     if (settings_.RodWidthMm > area.width())
         throw ESheetError(F::RodWidth,
-                          QStringLiteral("A rod %1 mm wide does not fit the %2 mm across the "
-                                         "sheet; the widest that fits is %3 mm")
+                          QCoreApplication::translate(
+                              "TSheetLayout", "A rod %1 mm wide does not fit the %2 mm across the "
+                                              "sheet; the widest that fits is %3 mm")
                               .arg(mm(settings_.RodWidthMm), mm(area.width()),
                                    mm(std::floor(area.width() * 100) / 100)));
     const double largest = LargestUnitHeightMm();
     throw ESheetError(
         F::UnitHeight,
         largest > 0
-            ? QStringLiteral("A rod of %1 rows %2 mm high does not fit the %3 mm the sheet "
-                             "leaves; the largest unit height that fits is %4 mm")
+            ? QCoreApplication::translate(
+                  "TSheetLayout", "A rod of %1 rows %2 mm high does not fit the %3 mm the sheet "
+                                  "leaves; the largest unit height that fits is %4 mm")
                   .arg(rows)
                   .arg(mm(settings_.UnitHeightMm), mm(longestStrip(settings_)), mm(largest))
-            : QStringLiteral("No rod fits the %1 mm the sheet leaves: a rod of %2 rows needs %3 mm "
-                             "at the smallest unit height, %4 mm")
+            : QCoreApplication::translate(
+                  "TSheetLayout", "No rod fits the %1 mm the sheet leaves: a rod of %2 rows "
+                                  "needs %3 mm at the smallest unit height, %4 mm")
                   .arg(mm(longestStrip(settings_)))
                   .arg(rows)
                   .arg(mm(rows * SheetSettings::UnitHeight.Min),
@@ -395,7 +401,9 @@ void TSheetLayout::layOut() {
         s.Footer =
             QRectF(printable.left(), printable.bottom() - FooterMm, printable.width(), FooterMm);
         s.Contents = contents;
-        s.Number = QStringLiteral("Sheet %1 of %2").arg(i + 1).arg(sheets_.size());
+        s.Number = QCoreApplication::translate("TSheetLayout", "Sheet %1 of %2")
+                       .arg(i + 1)
+                       .arg(sheets_.size());
         s.Advice = tr("Print at 100% (actual size)");
         const double barBottom = s.Footer.bottom() - ScaleAboveBottomMm;
         s.ScaleBar = QRectF(printable.right() - ScaleBarMm, barBottom - ScaleBarWidthMm, ScaleBarMm,

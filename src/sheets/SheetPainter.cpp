@@ -8,6 +8,7 @@
 
 #include "division/DivisionSet.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -155,7 +156,8 @@ std::vector<TSheetText> SheetTexts(const TSheetLayout &layout, int sheetIndex) {
     const TSheet &sheet = layout.Sheets().at(sheetIndex);
     const QRectF &f = sheet.Footer;
     const QString scale =
-        QStringLiteral("%1 mm: measure it to check the scale").arg(int(TSheetLayout::ScaleBarMm));
+        QCoreApplication::translate("SheetPainter", "%1 mm: measure it to check the scale")
+            .arg(int(TSheetLayout::ScaleBarMm));
     TSheetText label{scale, {}, 3};
     // Right of the label the scale's upright arm.
     label.Baseline = QPointF(sheet.ScaleBar.right() - 2 * TSheetLayout::ScaleBarWidthMm -

@@ -6,6 +6,7 @@
 #include "canvas/Units.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -60,7 +61,7 @@ QByteArray printedAtActualSize(const QByteArray &pdf) {
 } // namespace
 
 QString SheetsTitle(const TSheetLayout &layout) {
-    return QStringLiteral("Dorvelle's Multiplying Rods - %1")
+    return QCoreApplication::translate("SheetPdf", "Dorvelle's Multiplying Rods - %1")
         .arg(SheetContentsText(layout.Settings()));
 }
 
@@ -84,14 +85,16 @@ QByteArray SheetsPdf(const TSheetLayout &layout) {
                                                            : QPageLayout::Portrait,
                                QMarginsF(), QPageLayout::Millimeter);
         if (!pdf.setPageLayout(page))
-            throw Exception(QStringLiteral("A PDF page cannot have this paper"));
+            throw Exception(
+                QCoreApplication::translate("SheetPdf", "A PDF page cannot have this paper"));
         QPainter painter;
         if (!painter.begin(&pdf))
-            throw Exception(QStringLiteral("The PDF cannot begin"));
+            throw Exception(QCoreApplication::translate("SheetPdf", "The PDF cannot begin"));
         const double dotsPerMm = SheetsPdfDotsPerInch / Units::MmPerInch;
         for (int i = 0; i < int(layout.Sheets().size()); ++i) {
             if (i > 0 && !pdf.newPage())
-                throw Exception(QStringLiteral("The PDF cannot take another page"));
+                throw Exception(
+                    QCoreApplication::translate("SheetPdf", "The PDF cannot take another page"));
             PaintSheet(painter, layout, i, dotsPerMm);
         }
         painter.end();
@@ -101,6 +104,7 @@ QByteArray SheetsPdf(const TSheetLayout &layout) {
                                       ? printedAtActualSize(data)
                                       : QByteArray();
     if (actualSize.isEmpty())
-        throw Exception(QStringLiteral("The PDF of the sheets could not be completed"));
+        throw Exception(QCoreApplication::translate(
+            "SheetPdf", "The PDF of the sheets could not be completed"));
     return actualSize;
 }

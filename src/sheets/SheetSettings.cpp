@@ -18,9 +18,12 @@ using F = ESheetError::TField;
 // A length within its setting's range.
 void checkRange(F field, const char *what, double value, const TSheetSetting &range) {
     if (!std::isfinite(value) || value < range.Min || value > range.Max)
-        throw ESheetError(field, QStringLiteral("The %1 must be from %2 to %3 mm, not %4")
-                                     .arg(QLatin1String(what), MillimetreText(range.Min),
-                                          MillimetreText(range.Max), MillimetreText(value)));
+        throw ESheetError(
+            field,
+            QCoreApplication::translate("SheetSettings", "The %1 must be from %2 to %3 mm, not %4")
+                .arg(QCoreApplication::translate("SheetSettings", what),
+                     LocalMillimetreText(range.Min), LocalMillimetreText(range.Max),
+                     LocalMillimetreText(value)));
 }
 
 constexpr std::pair<TSheetSet, const char *> setNames[] = {
@@ -88,7 +91,8 @@ void TSheetSettings::SetPaper(const QString &text) {
             : ParseMillimetres(QStringView(trimmed).mid(times + 1).chopped(2));
     if (!width || !height)
         throw ESheetError(F::Paper,
-                          QStringLiteral("The paper must be %1 or WIDTHxHEIGHTmm, not \"%2\"")
+                          QCoreApplication::translate(
+                              "SheetSettings", "The paper must be %1 or WIDTHxHEIGHTmm, not \"%2\"")
                               .arg(PaperNames(), text));
     SetCustomPaper(*width, *height);
 }
@@ -99,8 +103,10 @@ void TSheetSettings::SetPaper(QPageSize::PageSizeId paper) {
 }
 
 void TSheetSettings::SetCustomPaper(double widthMm, double heightMm) {
-    checkRange(F::Paper, "paper's width", widthMm, SheetSettings::Paper);
-    checkRange(F::Paper, "paper's height", heightMm, SheetSettings::Paper);
+    checkRange(F::Paper, QT_TRANSLATE_NOOP("SheetSettings", "paper's width"), widthMm,
+               SheetSettings::Paper);
+    checkRange(F::Paper, QT_TRANSLATE_NOOP("SheetSettings", "paper's height"), heightMm,
+               SheetSettings::Paper);
     PaperName = QStringLiteral("%1x%2mm").arg(MillimetreText(widthMm), MillimetreText(heightMm));
     PaperMm = {widthMm, heightMm};
 }
@@ -114,7 +120,9 @@ TColor TSheetSettings::ParseColour(const QString &text) {
     const QRegularExpressionMatch match = colour.match(text.trimmed());
     if (!match.hasMatch())
         throw ESheetError(F::CutColour,
-                          QStringLiteral("The cut colour must be #RRGGBB, not \"%1\"").arg(text));
+                          QCoreApplication::translate("SheetSettings",
+                                                      "The cut colour must be #RRGGBB, not \"%1\"")
+                              .arg(text));
     return match.captured(1).toUInt(nullptr, 16);
 }
 
@@ -156,20 +164,25 @@ QStringList TSheetSettings::ParseNumbers(const QString &text) {
 
 void TSheetSettings::checkNumbers(const QStringList &numbers) {
     if (numbers.isEmpty())
-        throw ESheetError(F::Numbers, QStringLiteral("Give at least one number"));
+        throw ESheetError(F::Numbers,
+                          QCoreApplication::translate("SheetSettings", "Give at least one number"));
     if (numbers.size() > MaxNumbers)
-        throw ESheetError(
-            F::Numbers,
-            QStringLiteral("Give at most %1 numbers, not %2").arg(MaxNumbers).arg(numbers.size()));
+        throw ESheetError(F::Numbers, QCoreApplication::translate("SheetSettings",
+                                                                  "Give at most %1 numbers, not %2")
+                                          .arg(MaxNumbers)
+                                          .arg(numbers.size()));
     static const QRegularExpression digits(QStringLiteral("\\A[0-9]+\\z"));
     for (const QString &number : numbers) {
         if (!digits.match(number).hasMatch())
-            throw ESheetError(F::Numbers, QStringLiteral("\"%1\" is not a number of the digits "
-                                                         "0 to 9")
-                                              .arg(number.simplified()));
+            throw ESheetError(F::Numbers,
+                              QCoreApplication::translate("SheetSettings",
+                                                          "\"%1\" is not a number of the digits "
+                                                          "0 to 9")
+                                  .arg(number.simplified()));
         if (number.size() > MaxDigits)
-            throw ESheetError(F::Numbers, QStringLiteral("A number has at most %1 digits, "
-                                                         "not %2")
+            throw ESheetError(F::Numbers, QCoreApplication::translate(
+                                              "SheetSettings", "A number has at most %1 digits, "
+                                                               "not %2")
                                               .arg(MaxDigits)
                                               .arg(number.size()));
     }
@@ -177,26 +190,36 @@ void TSheetSettings::checkNumbers(const QStringList &numbers) {
 
 void TSheetSettings::Check() const {
     if (Numbers.isEmpty() && (Sets < SheetSettings::Sets.Min || Sets > MaxSets))
-        throw ESheetError(F::Contents, QStringLiteral("The number of sets must be from %1 to %2, "
+        throw ESheetError(F::Contents,
+                          QCoreApplication::translate("SheetSettings",
+                                                      "The number of sets must be from %1 to %2, "
                                                       "not %3")
-                                           .arg(SheetSettings::Sets.Min)
-                                           .arg(MaxSets)
-                                           .arg(Sets));
+                              .arg(SheetSettings::Sets.Min)
+                              .arg(MaxSets)
+                              .arg(Sets));
     if (!Numbers.isEmpty())
         checkNumbers(Numbers);
-    checkRange(F::RodWidth, "rod width", RodWidthMm, SheetSettings::RodWidth);
-    checkRange(F::UnitHeight, "unit height", UnitHeightMm, SheetSettings::UnitHeight);
+    checkRange(F::RodWidth, QT_TRANSLATE_NOOP("SheetSettings", "rod width"), RodWidthMm,
+               SheetSettings::RodWidth);
+    checkRange(F::UnitHeight, QT_TRANSLATE_NOOP("SheetSettings", "unit height"), UnitHeightMm,
+               SheetSettings::UnitHeight);
     if (FontSize < SheetSettings::FontSize.Min || FontSize > SheetSettings::FontSize.Max)
-        throw ESheetError(F::FontSize, QStringLiteral("The font size must be from %1 (automatic) "
+        throw ESheetError(F::FontSize,
+                          QCoreApplication::translate("SheetSettings",
+                                                      "The font size must be from %1 (automatic) "
                                                       "to %2 points, not %3")
-                                           .arg(SheetSettings::FontSize.Min)
-                                           .arg(SheetSettings::FontSize.Max)
-                                           .arg(FontSize));
-    checkRange(F::Paper, "paper's width", PaperMm.width(), SheetSettings::Paper);
-    checkRange(F::Paper, "paper's height", PaperMm.height(), SheetSettings::Paper);
-    checkRange(F::Margin, "margin", MarginMm, SheetSettings::Margin);
-    checkRange(F::Gutter, "gutter", GutterMm, SheetSettings::Gutter);
-    checkRange(F::Kerf, "kerf", KerfMm, SheetSettings::Kerf);
+                              .arg(SheetSettings::FontSize.Min)
+                              .arg(SheetSettings::FontSize.Max)
+                              .arg(FontSize));
+    checkRange(F::Paper, QT_TRANSLATE_NOOP("SheetSettings", "paper's width"), PaperMm.width(),
+               SheetSettings::Paper);
+    checkRange(F::Paper, QT_TRANSLATE_NOOP("SheetSettings", "paper's height"), PaperMm.height(),
+               SheetSettings::Paper);
+    checkRange(F::Margin, QT_TRANSLATE_NOOP("SheetSettings", "margin"), MarginMm,
+               SheetSettings::Margin);
+    checkRange(F::Gutter, QT_TRANSLATE_NOOP("SheetSettings", "gutter"), GutterMm,
+               SheetSettings::Gutter);
+    checkRange(F::Kerf, QT_TRANSLATE_NOOP("SheetSettings", "kerf"), KerfMm, SheetSettings::Kerf);
 }
 
 int TSheetSettings::CompleteSets() const {

@@ -3,6 +3,7 @@
 #include "ButtonKeys.h"
 #include "canvas/Errors.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QList>
 #include <QMessageBox>
@@ -93,11 +94,11 @@ void TApplication::ShowException(std::exception_ptr error) noexcept {
     } catch (const Exception &e) {
         message = e.Message();
     } catch (const std::bad_alloc &) {
-        message = QStringLiteral("Out of memory");
+        message = QCoreApplication::translate("TApplication", "Out of memory");
     } catch (const std::exception &e) {
         message = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        message = QStringLiteral("An unknown error occurred");
+        message = QCoreApplication::translate("TApplication", "An unknown error occurred");
     }
     try {
         QMessageBox box(QMessageBox::Critical, Title(), BoxText(message), QMessageBox::Ok,

@@ -109,7 +109,8 @@ bool TPrintDialog::Execute(QWidget *parent) {
             // No printer at all may be a print service that is not there.
             if (printers.isEmpty())
                 RequirePrintService();
-            throw EPrinter(QStringLiteral("There is no default printer currently selected"));
+            throw EPrinter(QCoreApplication::translate(
+                "PrintDialog", "There is no default printer currently selected"));
         }
         printer_.setPrinterName(fallback);
     }

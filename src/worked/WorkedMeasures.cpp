@@ -2,18 +2,21 @@
 
 #include "canvas/Errors.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
 void TWorkedMeasures::Check() const {
     if (RodWidth < MinRodWidth || RodWidth > MaxRodWidth)
-        throw EInputError(QStringLiteral("The rod width must be from %1 to %2.")
-                              .arg(MinRodWidth)
-                              .arg(MaxRodWidth));
+        throw EInputError(
+            QCoreApplication::translate("WorkedMeasures", "The rod width must be from %1 to %2.")
+                .arg(MinRodWidth)
+                .arg(MaxRodWidth));
     if (UnitHeight < MinUnitHeight || UnitHeight > MaxUnitHeight)
-        throw EInputError(QStringLiteral("The unit height must be from %1 to %2.")
-                              .arg(MinUnitHeight)
-                              .arg(MaxUnitHeight));
+        throw EInputError(
+            QCoreApplication::translate("WorkedMeasures", "The unit height must be from %1 to %2.")
+                .arg(MinUnitHeight)
+                .arg(MaxUnitHeight));
 }
 
 TRodSet TWorkedMeasures::Rods() const {

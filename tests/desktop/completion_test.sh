@@ -64,7 +64,8 @@ offered dorvelle --rod '' | grep -qx all || fail "--rod is not offered 'all'"
 offered dorvelle --box '' | grep -qx all || fail "--box is not offered 'all'"
 offered dorvelle --rod a | grep -qvx all && fail "--rod a is offered more than 'all'"
 expect "" dorvelle --rod-width ''
-expect "--landscape" dorvelle --export set.pdf --la
+expect "--landscape
+--language" dorvelle --export set.pdf --la
 
 # File names: folders, and files with a suffix the option writes, in any case.
 cd "$prefix" || fail "no scratch folder"
