@@ -462,8 +462,8 @@ Systems)</translation>
         <translation>--page %1: eine PDF-Seite kann nicht genau %2 Punkte bei %3 dpi groß sein; die nächsten Größen sind %4</translation>
     </message>
     <message>
-        <source>The PDF page cannot be set up</source>
-        <translation>Die PDF-Seite kann nicht eingerichtet werden</translation>
+        <source>--page %1: no PDF page has this printable area</source>
+        <translation>--page %1: keine PDF-Seite hat diesen Druckbereich</translation>
     </message>
 </context>
 <context>
@@ -615,6 +615,25 @@ Systems)</translation>
     <message>
         <source>The rods are made for the digits 0 to 9 only.</source>
         <translation>Die Stäbe sind nur für die Ziffern 0 bis 9 gemacht.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetDigits</name>
+    <message>
+        <source>digits a person can read, %1 mm high</source>
+        <translation>lesbare Ziffern von %1 mm Höhe</translation>
+    </message>
+    <message>
+        <source>A unit height of %1 mm is too small for %2; the smallest that works is %3 mm</source>
+        <translation>Eine Zeilenhöhe von %1 mm ist zu klein für %2; die kleinste, die geht, ist %3 mm</translation>
+    </message>
+    <message>
+        <source>A rod %1 mm wide leaves too narrow columns for %2; the narrowest that works is %3 mm</source>
+        <translation>Ein Stab von %1 mm Breite lässt zu schmale Spalten für %2; der schmalste, der geht, ist %3 mm breit</translation>
+    </message>
+    <message>
+        <source>A rod %1 mm wide with a unit height of %2 mm has no room for %3; give a font size</source>
+        <translation>Ein Stab von %1 mm Breite mit einer Zeilenhöhe von %2 mm hat keinen Platz für %3; gib eine Schriftgröße an</translation>
     </message>
 </context>
 <context>
@@ -793,6 +812,18 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
         <source>The font size must be from %1 (automatic) to %2 points, not %3</source>
         <translation>Die Schriftgröße muss zwischen %1 (automatisch) und %2 Punkt liegen, nicht %3</translation>
     </message>
+    <message>
+        <source>margin</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>gutter</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>kerf</source>
+        <translation>Schnittbreite</translation>
+    </message>
 </context>
 <context>
     <name>SheetSvg</name>
@@ -851,9 +882,18 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
         <translation>%1 braucht %2; siehe --help</translation>
     </message>
     <message>
-        <source> or </source>
-        <comment>between the options a value needs</comment>
-        <translation> oder </translation>
+        <source>%1 needs a command; see --help</source>
+        <translation>%1 braucht einen Befehl; siehe --help</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the commands an option needs</comment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the commands an option needs</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1437,10 +1477,6 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
         <translation>Ein Stab aus %1 Zeilen von %2 mm Höhe passt nicht in die %3 mm, die der Bogen lässt; die größte passende Zeilenhöhe ist %4 mm</translation>
     </message>
     <message>
-        <source>No rod fits the %1 mm the sheet leaves</source>
-        <translation>Kein Stab passt in die %1 mm, die der Bogen lässt</translation>
-    </message>
-    <message>
         <source>Sheet %1 of %2</source>
         <translation>Bogen %1 von %2</translation>
     </message>
@@ -1451,6 +1487,10 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     <message>
         <source>The calibration piece, an index rod and a %1 mm square, does not fit the sheet</source>
         <translation>Das Probestück, ein Indexstab und ein Quadrat von %1 mm, passt nicht auf den Bogen</translation>
+    </message>
+    <message>
+        <source>No rod fits the %1 mm the sheet leaves: a rod of %2 rows needs %3 mm at the smallest unit height, %4 mm</source>
+        <translation>Kein Stab passt in die %1 mm, die der Bogen lässt: ein Stab aus %2 Zeilen braucht bei der kleinsten Zeilenhöhe, %4 mm, schon %3 mm</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "SheetDigits.h"
 
+#include "Millimetres.h"
 #include "SheetPainter.h"
 #include "canvas/Canvas.h"
 #include "canvas/PainterCanvas.h"
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -20,7 +20,7 @@ int units(double mm) {
 }
 
 QString mm(double value) {
-    return QString::number(value, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    return LocalMillimetreText(value);
 }
 
 // What a font of one pixel size takes, in units.
@@ -49,10 +49,6 @@ const TFontMeasures &measuresAt(int pixelSize) {
         it = known.insert(pixelSize, m);
     }
     return it.value();
-}
-
-QString tr(const char *text) {
-    return QCoreApplication::translate("SheetDigits", text);
 }
 
 } // namespace
@@ -84,25 +80,33 @@ void CheckSheetDigits(const TSheetSettings &settings) {
     };
     if (readable(width, unit))
         return;
-    const QString digit = tr("digits a person can read, %1 mm high").arg(mm(MinDigitMm));
+    const QString digit =
+        QCoreApplication::translate("SheetDigits", "digits a person can read, %1 mm high")
+            .arg(mm(MinDigitMm));
     // In hundredths of a millimetre, as the settings are given.
     const auto hundredths = [](double mm) { return int(std::lround(mm * 100)); };
     for (int taller = hundredths(unit) + 1; taller <= hundredths(SheetSettings::UnitHeight.Max);
          ++taller)
         if (readable(width, taller / 100.0))
             throw ESheetError(ESheetError::TField::UnitHeight,
-                              tr("A unit height of %1 mm is too small for %2; the smallest that "
-                                 "works is %3 mm")
+                              QCoreApplication::translate(
+                                  "SheetDigits",
+                                  "A unit height of %1 mm is too small for %2; the smallest that "
+                                  "works is %3 mm")
                                   .arg(mm(unit), digit, mm(taller / 100.0)));
     for (int wider = hundredths(width) + 1; wider <= hundredths(SheetSettings::RodWidth.Max);
          ++wider)
         if (readable(wider / 100.0, unit))
             throw ESheetError(ESheetError::TField::RodWidth,
-                              tr("A rod %1 mm wide leaves too narrow columns for %2; the "
-                                 "narrowest that works is %3 mm")
+                              QCoreApplication::translate(
+                                  "SheetDigits",
+                                  "A rod %1 mm wide leaves too narrow columns for %2; the "
+                                  "narrowest that works is %3 mm")
                                   .arg(mm(width), digit, mm(wider / 100.0)));
     throw ESheetError(ESheetError::TField::UnitHeight,
-                      tr("A rod %1 mm wide with a unit height of %2 mm has no room for %3; give "
-                         "a font size")
+                      QCoreApplication::translate(
+                          "SheetDigits",
+                          "A rod %1 mm wide with a unit height of %2 mm has no room for %3; give "
+                          "a font size")
                           .arg(mm(width), mm(unit), digit));
 }
