@@ -1163,16 +1163,16 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
         <translation>PDF-Seite mit einem vollständigen Satz (*.pdf)</translation>
     </message>
     <message>
-        <source>Print preview</source>
-        <translation>Druckvorschau</translation>
-    </message>
-    <message>
         <source>Full dividing set, rod width %1, unit height %2</source>
         <translation>Vollständiger Divisionssatz, Stabbreite %1, Zeilenhöhe %2</translation>
     </message>
     <message>
         <source>Usage sample: %1 x %2 = %3, rod width %4, unit height %5</source>
         <translation>Beispiel: %1 · %2 = %3, Stabbreite %4, Zeilenhöhe %5</translation>
+    </message>
+    <message>
+        <source>Practise...</source>
+        <translation>Üben...</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1366,244 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     <message>
         <source>%1, seed %2</source>
         <translation>%1, Startwert %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeWindow</name>
+    <message>
+        <source>the %1, digit %2 from the right</source>
+        <translation>die %1, die %2. Ziffer von rechts</translation>
+    </message>
+    <message>
+        <source>one digit missing on the left</source>
+        <translation>links fehlt eine Ziffer</translation>
+    </message>
+    <message>
+        <source>%1 digits missing on the left</source>
+        <translation>links fehlen %1 Ziffern</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Show the r&amp;ods</source>
+        <translation>S&amp;täbe zeigen</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>A new series of problems from this seed</source>
+        <translation>Eine neue Reihe von Aufgaben aus diesem Startwert</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w seed</source>
+        <translation>Neuer Start&amp;wert</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Rods</source>
+        <translation>Stäbe</translation>
+    </message>
+    <message>
+        <source>&amp;Remainder:</source>
+        <translation>&amp;Rest:</translation>
+    </message>
+    <message>
+        <source>Remainder</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Rückmeldung</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Deine Antwort</translation>
+    </message>
+    <message>
+        <source>Tally</source>
+        <translation>Zwischenstand</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Ablesung</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>&amp;Noch einmal</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt problem</source>
+        <translation>Nächste &amp;Aufgabe</translation>
+    </message>
+    <message>
+        <source>M&amp;ake a worksheet...</source>
+        <translation>Arbeits&amp;blatt erstellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>A&amp;rt:</translation>
+    </message>
+    <message>
+        <source>Digits of the &amp;number:</source>
+        <translation>Ziffern der &amp;Zahl:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Start&amp;wert:</translation>
+    </message>
+    <message>
+        <source>Digits of the &amp;divisor:</source>
+        <translation>Ziffern des &amp;Divisors:</translation>
+    </message>
+    <message>
+        <source>Digits of the &amp;multiplier:</source>
+        <translation>Ziffern des &amp;Multiplikators:</translation>
+    </message>
+    <message>
+        <source>&amp;Quotient:</source>
+        <translation>&amp;Quotient:</translation>
+    </message>
+    <message>
+        <source>&amp;Product:</source>
+        <translation>&amp;Produkt:</translation>
+    </message>
+    <message>
+        <source>Quotient</source>
+        <translation>Quotient</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>No problems: %1 %2.</source>
+        <translation>Keine Aufgaben: %1 %2.</translation>
+    </message>
+    <message>
+        <source>Problem %1: %2 =</source>
+        <translation>Aufgabe %1: %2 =</translation>
+    </message>
+    <message>
+        <source>The rods for %1</source>
+        <translation>Die Stäbe für %1</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <translation>Gut gemacht!</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>Stimmt!</translation>
+    </message>
+    <message>
+        <source>Good reading!</source>
+        <translation>Gut abgelesen!</translation>
+    </message>
+    <message>
+        <source>Excellent!</source>
+        <translation>Ausgezeichnet!</translation>
+    </message>
+    <message>
+        <source>Right: %1 of %2</source>
+        <translation>Richtig: %1 von %2</translation>
+    </message>
+    <message>
+        <source> remainder </source>
+        <translation> Rest </translation>
+    </message>
+    <message>
+        <source>the remainder %1</source>
+        <translation>der Rest %1</translation>
+    </message>
+    <message>
+        <source>Your answer, wrong: %1</source>
+        <translation>Deine Antwort, falsch: %1</translation>
+    </message>
+    <message>
+        <source>Not yet: %1. The reading from the first wrong digit is below; step through it, then try again or go on.</source>
+        <translation>Noch nicht: %1. Unten steht die Ablesung ab der ersten falschen Ziffer; geh sie Schritt für Schritt durch, dann versuche es noch einmal oder mach weiter.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Schritt %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>The whole reading: %1</source>
+        <translation>Die ganze Ablesung: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreview</name>
+    <message>
+        <source>Print preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>Ganze Seite</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Page setup...</source>
+        <translation>Seite einrichten...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
     </message>
 </context>
 <context>
@@ -1779,6 +2017,69 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     <message>
         <source>--worksheet %1: the file name must end in .pdf</source>
         <translation>--worksheet %1: der Dateiname muss auf .pdf enden</translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheetDialog</name>
+    <message>
+        <source>Make a worksheet</source>
+        <translation>Arbeitsblatt erstellen</translation>
+    </message>
+    <message>
+        <source>On pages after the problems</source>
+        <translation>Auf Seiten nach den Aufgaben</translation>
+    </message>
+    <message>
+        <source>In a separate file, NAME-key.pdf</source>
+        <translation>In einer eigenen Datei, NAME-key.pdf</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation>&amp;Querformat</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>PDF &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>&amp;Aufgaben:</translation>
+    </message>
+    <message>
+        <source>Answer &amp;key:</source>
+        <translation>&amp;Lösungen:</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>P&amp;apier:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Start&amp;wert:</translation>
+    </message>
+    <message>
+        <source>The worksheet cannot be made: %1 %2</source>
+        <translation>Das Arbeitsblatt kann nicht erstellt werden: %1 %2</translation>
+    </message>
+    <message>
+        <source>Save worksheet</source>
+        <translation>Arbeitsblatt speichern</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Geschrieben: %1</translation>
     </message>
 </context>
 <context>
