@@ -424,11 +424,11 @@ und Startwert in der Fußzeile jeder Seite; nimmt --paper und
     </message>
     <message>
         <source>the language of the windows and of every text for this run:
-de for German, or en for English (default: the system&apos;s
-language)</source>
+de, es, fr, it, nl or pt_BR, or en for English (default: the
+system&apos;s language)</source>
         <translation>die Sprache der Fenster und aller Texte für diesen Aufruf:
-de für Deutsch oder en für Englisch (Vorgabe: die Sprache des
-Systems)</translation>
+de, es, fr, it, nl oder pt_BR, oder en für Englisch (Vorgabe: die
+Sprache des Systems)</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1284,10 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
         <source>The current implementation handles only multiplication.</source>
         <translation>Die jetzige Umsetzung kann nur multiplizieren.</translation>
     </message>
+    <message>
+        <source>BACKGROUND</source>
+        <translation>HINTERGRUND</translation>
+    </message>
 </context>
 <context>
     <name>TInfoFormDescription</name>
@@ -1889,6 +1893,27 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
         <source>Save the calibration piece</source>
         <translation>Probestück speichern</translation>
     </message>
+    <message>
+        <source>Se&amp;t:</source>
+        <translation>&amp;Satz:</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation>&amp;Querformat</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <comment>between the paper&apos;s width and height</comment>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>1 sheet</source>
+        <translation>1 Bogen</translation>
+    </message>
+    <message>
+        <source>%1 sheets</source>
+        <translation>%1 Bögen</translation>
+    </message>
 </context>
 <context>
     <name>TStepBar</name>
@@ -2010,6 +2035,10 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     <message>
         <source>SVG drawing (*.svg)</source>
         <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>&amp;Picture</source>
+        <translation>&amp;Bild</translation>
     </message>
 </context>
 <context>

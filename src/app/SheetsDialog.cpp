@@ -117,7 +117,7 @@ void TSheetsDialog::build() {
     set_->addItem(tr("Both"), QVariant::fromValue(TSheetSet::Both));
     selectData(set_,
                QVariant::fromValue(*TSheetSettings::SetNamed(QLatin1String(S::Set.DefaultText))));
-    auto *setLabel = new QLabel(QStringLiteral("Se&t:"));
+    auto *setLabel = new QLabel(tr("Se&t:"));
     setLabel->setBuddy(set_);
     form->addRow(setLabel, set_);
 
@@ -161,9 +161,9 @@ void TSheetsDialog::build() {
     customWidth_->setAccessibleName(tr("Custom paper width (mm)"));
     customHeight_ = lengthBox(S::Paper, CustomPaperMm.height());
     customHeight_->setAccessibleName(tr("Custom paper height (mm)"));
-    landscape_ = switchBox(S::Landscape, QStringLiteral("&Landscape"));
+    landscape_ = switchBox(S::Landscape, tr("&Landscape"));
     paperRow->addWidget(customWidth_);
-    paperRow->addWidget(new QLabel(QStringLiteral("x")));
+    paperRow->addWidget(new QLabel(tr("x", "between the paper's width and height")));
     paperRow->addWidget(customHeight_);
     paperRow->addWidget(landscape_);
     paperRow->addStretch(1);
@@ -381,8 +381,7 @@ void TSheetsDialog::refresh() {
         }
     }
     previewLabel_->setPixmap(QPixmap::fromImage(preview_));
-    summary_->setText(sheets == 1 ? QStringLiteral("1 sheet")
-                                  : QStringLiteral("%1 sheets").arg(sheets));
+    summary_->setText(sheets == 1 ? tr("1 sheet") : tr("%1 sheets").arg(sheets));
 }
 
 void TSheetsDialog::savePdf() {

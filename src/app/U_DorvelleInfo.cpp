@@ -15,7 +15,7 @@ TInfoForm::TInfoForm(QWidget *parent) : TForm(11, parent) {
 
 const QStringList &TInfoForm::HistoryLines() {
     static const QStringList lines{
-        QStringLiteral("BACKGROUND"),
+        tr("BACKGROUND"),
         QString(),
         tr("Rods for multiplication, for division and even for the extraction of "
            "square roots"),

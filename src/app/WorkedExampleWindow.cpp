@@ -167,7 +167,7 @@ TWorkedExampleWindow::TWorkedExampleWindow(TKind kind, QWidget *parent)
 
 void TWorkedExampleWindow::createPictureMenu() {
     auto *menuBar = new QMenuBar(this);
-    QMenu *menu = menuBar->addMenu(QStringLiteral("&Picture"));
+    QMenu *menu = menuBar->addMenu(tr("&Picture"));
     PictureArea->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (QAction *action :
          {addPictureAction(tr("Save picture as..."), QKeySequence::Save,

@@ -160,9 +160,9 @@ constexpr TOption rows[] = {
      .Commands = Export | Multiply | Divide | Sheets | Help | Version | Calibration | Worksheet,
      .Group = G::Program, .Everywhere = true,
      .Help = QT_TRANSLATE_NOOP("Options", "the language of the windows and of every text for this run:\n"
-                               "de for German, or en for English (default: the system's\n"
-                               "language)"),
-     .Words = "en de"},
+                               "de, es, fr, it, nl or pt_BR, or en for English (default: the\n"
+                               "system's language)"),
+     .Words = "en de es fr it nl pt_BR"},
     {.Name = "help", .Short = 'h', .Commands = Help, .Starts = Help, .Group = G::Program,
      .Help = QT_TRANSLATE_NOOP("Options", "show this text")},
     {.Name = "version", .Commands = Version, .Starts = Version, .Group = G::Program,

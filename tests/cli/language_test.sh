@@ -33,4 +33,16 @@ expect "dorvelle: --divide 7/0: The divisor is 0; no number can be divided by 0.
 # A code is a language's name, never a path.
 expect "dorvelle: --language must be a language code such as de or pt_BR, not '../de'" \
     "$program" --language ../de --divide 7/2
+
+# A sheet's footer in German, and as written without a catalog.
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+footer() {
+    "$@" >/dev/null 2>&1 || { echo "FAIL: $* did not write its sheets"; failures=$((failures + 1)); }
+    pdftotext -layout "$folder/set.pdf" - 2>/dev/null | grep -m1 -o "$footer_pattern"
+}
+footer_pattern='Bogen 1 von [0-9]*'
+expect "Bogen 1 von 2" footer "$program" --language de --sheets "$folder/set.pdf"
+footer_pattern='Sheet 1 of [0-9]*'
+expect "Sheet 1 of 2" footer "$program" --sheets "$folder/set.pdf"
 exit $((failures > 0))

@@ -51,7 +51,14 @@ clean() {
 }
 clean validate --no-net --explain "$metainfo"
 clean validate-tree --no-net "$prefix"
-tag() { sed -n "s|.*<$1[^>]*>\(.*\)</$1>.*|\1|p" "$metainfo"; }
+# An element's untranslated text, or with a language, its text in that language.
+tag() {
+    if [[ -z ${2:-} ]]; then
+        sed -n "/xml:lang=/d; s|.*<$1[^>]*>\(.*\)</$1>.*|\1|p" "$metainfo"
+    else
+        sed -n "s|.*<$1 xml:lang=\"$2\">\(.*\)</$1>.*|\1|p" "$metainfo"
+    fi
+}
 [[ $(tag id) == "$id" ]] || fail "the metainfo's id is '$(tag id)', not $id"
 [[ $(tag launchable) == "$id.desktop" ]] || fail "the metainfo launches '$(tag launchable)'"
 [[ $(tag binary) == dorvelle ]] || fail "the metainfo provides '$(tag binary)', not dorvelle"
@@ -59,6 +66,13 @@ grep -q '<category>Education</category>' "$metainfo" || fail "the metainfo is no
 grep -q '<category>Math</category>' "$metainfo" || fail "the metainfo is not in Math"
 summary=$(sed -n 's/^Comment=//p' "$entry")
 [[ $(tag summary) == "$summary" ]] || fail "the metainfo's summary differs from the entry's comment"
+# Each language's name and summary in both.
+for lang in de es fr it nl pt_BR; do
+    [[ -n $(tag summary "$lang") && $(tag summary "$lang") == "$(sed -n "s/^Comment\[$lang\]=//p" "$entry")" ]] ||
+        fail "the metainfo's summary in $lang differs from the entry's comment in $lang"
+    [[ -n $(tag name "$lang") && $(tag name "$lang") == "$(sed -n "s/^Name\[$lang\]=//p" "$entry")" ]] ||
+        fail "the metainfo's name in $lang differs from the entry's name in $lang"
+done
 
 # The screenshots it shows are the pictures in data/screenshots/, all of them.
 listed=$(tag image | sed 's|.*/||' | LC_ALL=C sort)
