@@ -1,12 +1,12 @@
 #include "SheetSvg.h"
 
 #include "LaserCanvas.h"
+#include "sheets/Millimetres.h"
 #include "sheets/SheetPainter.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainterPath>
-#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 
@@ -14,10 +14,6 @@ namespace {
 
 QString tr(const char *text) {
     return QCoreApplication::translate("SheetSvg", text);
-}
-
-QString mm(double value) {
-    return QString::number(value, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
 }
 
 // The document as it is written: numbers in millimetres to the ten-thousandth, without trailing
@@ -135,13 +131,13 @@ QString SheetSvgDescription(const TSheetLayout &layout, int sheetIndex) {
     return tr("Made by Dorvelle's Multiplying Rods for a laser cutter: %1; rod width %2 mm; unit "
               "height %3 mm; kerf %4 mm; cut colour %5; engraving %6; sheet %7 of %8; paper %9 "
               "(%10 x %11 mm)")
-        .arg(sheet.Contents, mm(s.RodWidthMm), mm(s.UnitHeightMm), mm(s.KerfMm),
-             TSheetSettings::ColourName(s.CutColour),
+        .arg(sheet.Contents, MillimetreText(s.RodWidthMm), MillimetreText(s.UnitHeightMm),
+             MillimetreText(s.KerfMm), TSheetSettings::ColourName(s.CutColour),
              s.Engraving == TEngraving::Filled ? tr("filled") : tr("as lines only"))
         .arg(sheetIndex + 1)
         .arg(layout.Sheets().size())
-        .arg(s.Landscape ? tr("%1 landscape").arg(s.PaperName) : s.PaperName, mm(size.width()),
-             mm(size.height()));
+        .arg(s.Landscape ? tr("%1 landscape").arg(s.PaperName) : s.PaperName,
+             MillimetreText(size.width()), MillimetreText(size.height()));
 }
 
 QByteArray SheetSvg(const TSheetLayout &layout, int sheetIndex) {

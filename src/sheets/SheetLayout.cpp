@@ -234,8 +234,7 @@ TSheetLayout::TSheetLayout(const TSheetSettings &settings, TSheetPurpose purpose
 }
 
 void TSheetLayout::checkFit() const {
-    const int rows = purpose_ == TSheetPurpose::Calibration ? StripRows(TStripKind::IndexRod)
-                                                            : tallestRows(settings_.Strips());
+    const int rows = tallestStripRows();
     if (fitting(settings_, rows))
         return;
     if (settings_.KerfMm > 0) {
@@ -281,6 +280,11 @@ void TSheetLayout::checkFit() const {
                        mm(SheetSettings::UnitHeight.Min)));
 }
 
+int TSheetLayout::tallestStripRows() const {
+    return purpose_ == TSheetPurpose::Calibration ? StripRows(TStripKind::IndexRod)
+                                                  : tallestRows(settings_.Strips());
+}
+
 QRectF TSheetLayout::PrintableMm() const {
     return printable(settings_);
 }
@@ -319,8 +323,7 @@ std::vector<QLineF> TSheetLayout::CutSegments(int sheetIndex) const {
 }
 
 double TSheetLayout::LargestUnitHeightMm() const {
-    const int rows = purpose_ == TSheetPurpose::Calibration ? StripRows(TStripKind::IndexRod)
-                                                            : tallestRows(settings_.Strips());
+    const int rows = tallestStripRows();
     const double longest = longestStrip(settings_);
     if (rows == 0 || longest <= 0)
         return 0;
@@ -348,8 +351,7 @@ void TSheetLayout::addMarks(TSheet &sheet, const QRectF &s) const {
 
 void TSheetLayout::layOut() {
     std::vector<TStrip> strips;
-    const int rows = purpose_ == TSheetPurpose::Calibration ? StripRows(TStripKind::IndexRod)
-                                                            : tallestRows(settings_.Strips());
+    const int rows = tallestStripRows();
     turned_ = fitting(settings_, rows).value_or(false);
     if (purpose_ == TSheetPurpose::Calibration)
         strips.push_back({TStripKind::IndexRod, -1, 0, false, {}});

@@ -88,6 +88,7 @@ public:
     double LargestUnitHeightMm() const;
 
 private:
+    int tallestStripRows() const;
     void checkFit() const;
     void layOut();
     void addMarks(TSheet &sheet, const QRectF &strip) const;
