@@ -354,10 +354,12 @@ void TPracticeWindow::CheckBtnClick() {
     say(FeedbackLbl, tr("Not yet: %1. The reading from the first wrong digit is below; step "
                         "through it, then try again or go on.")
                          .arg(check.Message));
+    // The reading laid out in the window before it moves to its step, to keep that in sight.
     StepBar->Restart(problemReading_->StepCount());
-    StepBar->GoTo(problemReading_->StartStep(*check.FirstWrong));
     ReadingBox->show();
     showRods();
+    layout()->activate();
+    StepBar->GoTo(problemReading_->StartStep(*check.FirstWrong));
 }
 
 void TPracticeWindow::TryAgainBtnClick() {
@@ -389,6 +391,15 @@ void TPracticeWindow::showReading() {
                          [this, step](TCanvas &canvas) { problemReading_->Draw(canvas, step); });
     ShowPicture(ReadingLbl, reading_);
     ReadingArea->setVisible(!reading_.isNull());
+    if (!reading_.isNull() && step) {
+        // The place the step reads kept in sight.
+        const TRodArea area = problemReading_->StepArea(*step);
+        const qreal ratio = ReadingLbl->devicePixelRatioF();
+        ReadingArea->ensureVisible(int((area.Left + area.Width / 2).get() / ratio),
+                                   int((area.Top + area.Height / 2).get() / ratio),
+                                   int(area.Width.get() / ratio) / 2 + 10,
+                                   int(area.Height.get() / ratio) / 2 + 10);
+    }
     if (!problemReading_ || StepBar->Cursor().Count() == 0)
         return;
     const QString words = step ? tr("Step %1 of %2: %3")

@@ -83,6 +83,11 @@ void TProblemReading::Draw(TCanvas &canvas, std::optional<int> step) const {
         division_->Draw(canvas, step ? TDivisionView{&*divisionSteps_, *step} : TDivisionView{});
 }
 
+TRodArea TProblemReading::StepArea(int step) const {
+    return multiplication_ ? multiplication_->StepArea((*multiplicationSteps_)[step])
+                           : division_->StepArea((*divisionSteps_)[step]);
+}
+
 QSize TProblemReading::RodsSize() const {
     if (multiplication_)
         return {multiplication_->Width(), multiplication_->LineTop(0)};

@@ -29,6 +29,8 @@ public:
     // The worked picture, whole or at a step, as the worked-example windows draw it.
     QSize PictureSize() const;
     void Draw(TCanvas &canvas, std::optional<int> step) const;
+    // Where the picture shows step `step`: the place to keep in sight.
+    TRodArea StepArea(int step) const;
 
     // The rods or rulers alone: the problem's number laid out for a multiplication or a
     // division by one digit, the divisor's rods for a longer divisor.

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QtTest>
@@ -65,6 +66,7 @@ private slots:
     void rightAnswerPraisedAndNextProblem();
     void wrongAnswerMarkedAndReadFromThere();
     void divisionWithARemainderTooLarge();
+    void readingKeepsItsStepInSight();
     void notAnAnswerIsNotCounted();
     void rodsHidden();
     void everyControlNamedForScreenReaders();
@@ -243,6 +245,39 @@ void TestPracticeWindow::divisionWithARemainderTooLarge() {
     type(child<QLineEdit>("RemainderEdt"), problem.Remainder);
     QTest::keyClick(child<QLineEdit>("RemainderEdt"), Qt::Key_Return);
     QCOMPARE(child<QLabel>("TallyLbl")->text(), QStringLiteral("Right: 1 of 2"));
+}
+
+void TestPracticeWindow::readingKeepsItsStepInSight() {
+    // A long division of twelve digits by three: its last steps far down the picture.
+    child<QComboBox>("KindCmb")->setCurrentIndex(1);
+    child<QSpinBox>("ByDigitsSpin")->setValue(3);
+    child<QSpinBox>("NumberDigitsSpin")->setValue(12);
+    startSeed(QStringLiteral("5"));
+    const TProblem problem = *window->Problem();
+    // The units of the quotient wrong.
+    QString wrong = problem.Answer;
+    wrong.back() = wrong.back() == u'9' ? u'8' : QChar(wrong.back().unicode() + 1);
+    type(child<QLineEdit>("AnswerEdt"), wrong);
+    type(child<QLineEdit>("RemainderEdt"), problem.Remainder);
+    QTest::keyClick(child<QLineEdit>("RemainderEdt"), Qt::Key_Return);
+    QVERIFY2(child<QLabel>("StepLbl")->text().contains(QLatin1String("goes into")),
+             qPrintable(child<QLabel>("StepLbl")->text()));
+    auto *area = child<QScrollArea>("ReadingArea");
+    const TRodArea step =
+        TProblemReading(problem, TWorkedMeasures{}).StepArea(*window->ReadingCursor().Step());
+    const qreal ratio = child<QLabel>("ReadingLbl")->devicePixelRatioF();
+    const QRect shown(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value(),
+                      area->viewport()->width(), area->viewport()->height());
+    const QPoint middle(int((step.Left + step.Width / 2).get() / ratio),
+                        int((step.Top + step.Height / 2).get() / ratio));
+    QVERIFY(area->verticalScrollBar()->value() > 0);
+    QVERIFY2(shown.contains(middle), qPrintable(QStringLiteral("%1,%2 in %3,%4 %5x%6")
+                                                    .arg(middle.x())
+                                                    .arg(middle.y())
+                                                    .arg(shown.x())
+                                                    .arg(shown.y())
+                                                    .arg(shown.width())
+                                                    .arg(shown.height())));
 }
 
 void TestPracticeWindow::notAnAnswerIsNotCounted() {
