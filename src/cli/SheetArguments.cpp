@@ -48,22 +48,6 @@ const TSheetSetting &settingOf(ESheetError::TField field) {
     return S::Sets;
 }
 
-// The default as the help gives it; empty for a setting without one.
-QString defaultText(const TSheetSetting &setting) {
-    switch (setting.Unit) {
-    case TSheetUnit::Millimetre:
-        return MillimetreText(setting.Default);
-    case TSheetUnit::Point:
-    case TSheetUnit::Count:
-        return QString::number(setting.Default);
-    case TSheetUnit::Word:
-        return QLatin1String(setting.DefaultText);
-    case TSheetUnit::Switch:
-        break;
-    }
-    return {};
-}
-
 // A length in millimetres, with a decimal point or a comma.
 double millimetres(const TArguments &arguments, const char *name, double otherwise) {
     if (!arguments.IsSet(name))
@@ -149,10 +133,10 @@ TSheetsRequest ReadSheetArguments(const TArguments &arguments) {
         const TSheetSetting &setting = settingOf(error.Field());
         const QString name = QStringLiteral("--") + QLatin1StringView(setting.Name);
         // The user did not choose what does not fit: the message says so.
-        if (!arguments.IsSet(setting.Name) && !defaultText(setting).isEmpty())
+        if (!arguments.IsSet(setting.Name) && !SettingDefault(setting).isEmpty())
             throw EExportError(TSheetMessages::tr("%1 is not given and its default, %2, does "
                                                   "not fit: %3")
-                                   .arg(name, defaultText(setting), error.Message()));
+                                   .arg(name, SettingDefault(setting), error.Message()));
         throw EExportError(QStringLiteral("%1: %2").arg(name, error.Message()));
     }
     return request;

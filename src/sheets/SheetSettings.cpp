@@ -53,11 +53,24 @@ QString SettingHelp(const TSheetSetting &setting) {
                                                       : QString::number(number);
     };
     return QCoreApplication::translate("SheetSettings", setting.Help)
-        .replace(QLatin1String("%1"), setting.Unit == TSheetUnit::Word
-                                          ? QLatin1String(setting.DefaultText)
-                                          : value(setting.Default))
+        .replace(QLatin1String("%1"), SettingDefault(setting))
         .replace(QLatin1String("%2"), value(setting.Min))
         .replace(QLatin1String("%3"), value(setting.Max));
+}
+
+QString SettingDefault(const TSheetSetting &setting) {
+    switch (setting.Unit) {
+    case TSheetUnit::Millimetre:
+        return MillimetreText(setting.Default);
+    case TSheetUnit::Point:
+    case TSheetUnit::Count:
+        return QString::number(setting.Default);
+    case TSheetUnit::Word:
+        return QLatin1String(setting.DefaultText);
+    case TSheetUnit::Switch:
+        break;
+    }
+    return {};
 }
 
 int StripRows(TStripKind kind) {

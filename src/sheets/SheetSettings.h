@@ -124,6 +124,10 @@ private:
 // The setting's help line in the user's language, with its default and range filled in.
 QString SettingHelp(const TSheetSetting &setting);
 
+// The setting's default as its help writes it ("5.5", "A4"); empty for a switch and for a
+// setting that has none.
+QString SettingDefault(const TSheetSetting &setting);
+
 // Unit rows of each kind of strip: a header and its boxes.
 int StripRows(TStripKind kind);
 bool IsDividing(TStripKind kind);
