@@ -38,10 +38,6 @@ QString kindOf(mode_t mode) {
     return QCoreApplication::translate("TAtomicFile", "not a regular file");
 }
 
-QByteArray folderOf(const QByteArray &path) {
-    return path.left(path.lastIndexOf('/') + 1);
-}
-
 // Where the name's symbolic links lead: the last name in the chain, which need not exist.
 QByteArray followLinks(const QString &name, QByteArray path, bool &throughLink) {
     throughLink = false;
@@ -58,7 +54,7 @@ QByteArray followLinks(const QString &name, QByteArray path, bool &throughLink) 
         if (link.startsWith('/'))
             path = link;
         else
-            path = folderOf(path) + link;
+            path = FolderOf(path) + link;
     }
     throw systemError(name, ELOOP);
 }
@@ -69,10 +65,10 @@ bool keptByStickyBit(const QByteArray &target, const struct stat &status) {
     const uid_t user = ::geteuid();
     if (user == 0 || status.st_uid == user)
         return false;
-    const QByteArray folder = folderOf(target);
+    const QByteArray folder = FolderOf(target);
     struct stat folderStatus {};
-    return ::stat(folder.isEmpty() ? "." : folder.constData(), &folderStatus) == 0 &&
-           (folderStatus.st_mode & S_ISVTX) && folderStatus.st_uid != user;
+    return ::stat(OpenableFolder(folder), &folderStatus) == 0 && (folderStatus.st_mode & S_ISVTX) &&
+           folderStatus.st_uid != user;
 }
 
 // A file marked immutable or append-only can be neither replaced nor removed, even by root.
@@ -136,7 +132,7 @@ TAtomicFile::TAtomicFile(const QString &fileName, TNamedBy namedBy)
     : name_(fileName), namedBy_(namedBy) {
     mode_t existingMode = 0;
     target_ = checkedTarget(name_, namedBy_, &existingMode);
-    const QByteArray folder = folderOf(target_);
+    const QByteArray folder = FolderOf(target_);
     folderHold_ = TFolderHold::On(folder);
     const QByteArray base = target_.mid(folder.size());
     for (int attempt = 0; attempt < 100 && descriptor_ < 0; ++attempt) {

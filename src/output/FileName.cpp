@@ -86,3 +86,7 @@ QString DisplayFileName(const QString &name) {
             shown[i] = QChar::ReplacementCharacter;
     return shown;
 }
+
+QByteArray FolderOf(const QByteArray &path) {
+    return path.left(path.lastIndexOf('/') + 1);
+}

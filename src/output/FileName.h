@@ -12,3 +12,11 @@ QByteArray EncodeFileName(const QString &name);
 
 // The name as a message shows it: every byte that is not text as U+FFFD.
 QString DisplayFileName(const QString &name);
+
+// The folder of an encoded name: everything up to its last '/', that included; empty for a name
+// without a folder, which stands in the current one.
+QByteArray FolderOf(const QByteArray &path);
+// The folder (as FolderOf gives it) as the system takes it: "." for the current one.
+inline const char *OpenableFolder(const QByteArray &folder) {
+    return folder.isEmpty() ? "." : folder.constData();
+}

@@ -67,12 +67,12 @@ QStringList SheetSvgFileNames(const QString &fileName, int sheets) {
 
 TEarlierSheets FindEarlierSheets(const QString &fileName, int sheets) {
     const QByteArray path = EncodeFileName(fileName);
-    const QByteArray folder = path.left(path.lastIndexOf('/') + 1);
+    const QByteArray folder = FolderOf(path);
     const QString typed = DecodeFileName(path.mid(folder.size()));
     const auto [stem, suffix] = stemAndSuffix(typed);
     // By their number, the name without one (0) first.
     std::vector<std::pair<int, QByteArray>> found;
-    if (DIR *dir = ::opendir(folder.isEmpty() ? "." : folder.constData())) {
+    if (DIR *dir = ::opendir(OpenableFolder(folder))) {
         while (const dirent *entry = ::readdir(dir)) {
             const QString name = DecodeFileName(QByteArray(entry->d_name));
             const int number = sheetNumber(name, stem, suffix);

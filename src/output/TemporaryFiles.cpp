@@ -1,5 +1,7 @@
 #include "TemporaryFiles.h"
 
+#include "FileName.h"
+
 #include <QRandomGenerator>
 #include <QThread>
 #include <algorithm>
@@ -21,7 +23,7 @@ constexpr char TailCharacters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
 
 // The longest name the folder takes.
 qsizetype longestName(const QByteArray &folder) {
-    const long longest = ::pathconf(folder.isEmpty() ? "." : folder.constData(), _PC_NAME_MAX);
+    const long longest = ::pathconf(OpenableFolder(folder), _PC_NAME_MAX);
     return longest > 0 ? qsizetype(longest) : qsizetype(NAME_MAX);
 }
 
@@ -72,8 +74,7 @@ std::shared_ptr<TFolderHold> TFolderHold::On(const QByteArray &folder) {
 }
 
 TFolderHold::TFolderHold(const QByteArray &folder) {
-    descriptor_ =
-        ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    descriptor_ = ::open(OpenableFolder(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0)
         return;
     if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0)
