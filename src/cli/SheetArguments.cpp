@@ -48,6 +48,11 @@ const TSheetSetting &settingOf(ESheetError::TField field) {
     return S::Sets;
 }
 
+// The option a refusal of the settings blames: "--rod-width-mm".
+QString blamedOption(const ESheetError &error) {
+    return QStringLiteral("--") + QLatin1StringView(settingOf(error.Field()).Name);
+}
+
 // A length in millimetres, with a decimal point or a comma.
 double millimetres(const TArguments &arguments, const char *name, double otherwise) {
     if (!arguments.IsSet(name))
@@ -131,7 +136,7 @@ TSheetsRequest ReadSheetArguments(const TArguments &arguments) {
         TSheetLayout layout(s, request.Purpose());
     } catch (const ESheetError &error) {
         const TSheetSetting &setting = settingOf(error.Field());
-        const QString name = QStringLiteral("--") + QLatin1StringView(setting.Name);
+        const QString name = blamedOption(error);
         // The user did not choose what does not fit: the message says so.
         if (!arguments.IsSet(setting.Name) && !SettingDefault(setting).isEmpty())
             throw EExportError(TSheetMessages::tr("%1 is not given and its default, %2, does "
@@ -147,9 +152,7 @@ QStringList WriteSheets(const TSheetsRequest &request) {
     try {
         CheckSheetDigits(request.Settings);
     } catch (const ESheetError &error) {
-        throw EExportError(
-            QStringLiteral("--%1: %2")
-                .arg(QLatin1StringView(settingOf(error.Field()).Name), error.Message()));
+        throw EExportError(QStringLiteral("%1: %2").arg(blamedOption(error), error.Message()));
     }
     const TSheetLayout layout(request.Settings, request.Purpose());
     if (!request.Svg) {
