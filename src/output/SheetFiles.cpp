@@ -3,16 +3,8 @@
 #include "AtomicFile.h"
 #include "ExportError.h"
 #include "FileSet.h"
-#include "SheetSvg.h"
-#include "sheets/SheetPainter.h"
-#include "sheets/SheetPdf.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 
 void WriteSheetsPdf(const QString &fileName, const TSheetLayout &layout) {
     TAtomicFile::CheckTarget(fileName);

@@ -2,7 +2,6 @@
 
 #include "SheetSvg.h"
 #include "SheetSvgNames.h"
-#include "canvas/Types.h"
 #include "sheets/SheetLayout.h"
 #include "sheets/SheetPdf.h"
 
