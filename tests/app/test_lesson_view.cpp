@@ -47,6 +47,7 @@ private slots:
     void stepChangeIsAnnounced();
     void focusFrameOnThePicture();
     void windowsFitTheScreen();
+    void closedWindowGivesBackItsPictures();
 
 private:
     void open(bool division);
@@ -289,6 +290,20 @@ void TestLessonView::windowsFitTheScreen() {
         window->resize(32767, 32767);
         QVERIFY(window->width() <= available.width() && window->height() <= available.height());
     }
+}
+
+// Closed, a window holds no picture; opened again, it draws the same step anew.
+void TestLessonView::closedWindowGivesBackItsPictures() {
+    open(false);
+    QTest::keyClick(child<QScrollArea>("PictureArea"), Qt::Key_Right);
+    const QImage before = dialog->Picture().copy();
+    QVERIFY(!before.isNull());
+    dialog->close();
+    QVERIFY(dialog->Picture().isNull());
+    QVERIFY(shownPicture()->pixmap().isNull());
+    QCOMPARE(MainWindowFixture::MultiplyWindow(), dialog);
+    QCOMPARE(dialog->Step(), std::optional<int>(0));
+    QCOMPARE(dialog->Picture(), before);
 }
 
 WINDOW_TEST_MAIN(TestLessonView)
