@@ -61,7 +61,6 @@ void TLesson::Draw(TCanvas &canvas, const TRodSet &rods, std::optional<int> step
         return;
     if (const std::optional<TRodArea> area = StepArea(rods, *step)) {
         // A frame around the place, outside it, twice as thick as the lines.
-        look.SetPenColor(HighlightColor);
         for (int ring = 1; ring <= thickness * 2; ++ring) {
             const int left = area->Left.get() - ring, top = area->Top.get() - ring;
             const int right = (area->Left + area->Width).get() + ring - 1;

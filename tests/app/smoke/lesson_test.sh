@@ -11,17 +11,7 @@ x11window=$2
 source "$(dirname "$0")/program_run.sh"
 
 unset QT_QPA_PLATFORM
-command -v openbox >/dev/null || { echo "FAIL: openbox is not installed (scripts/deps.sh --tests)"; exit 1; }
-openbox --config-file /dev/null >/dev/null 2>&1 &
-manager=$!
-pid=
-fail() {
-    echo "FAIL: $*"
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-    kill "$manager" 2>/dev/null
-    exit 1
-}
-"$x11window" manager 20 || fail "the window manager did not start"
+start_window_manager
 highlight=d00000
 
 # Waits until the window's outer size begins with $2; prints what it saw last.

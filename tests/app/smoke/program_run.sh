@@ -22,3 +22,20 @@ close_and_wait_for_exit() {
     wait "$pid"
     status=$?
 }
+
+# Starts a light window manager (openbox) on the display, its pid in $manager, and defines fail
+# to stop the program ($pid, once set) and the manager before it fails the test.
+start_window_manager() {
+    command -v openbox >/dev/null ||
+        { echo "FAIL: openbox is not installed (scripts/deps.sh --tests)"; exit 1; }
+    openbox --config-file /dev/null >/dev/null 2>&1 &
+    manager=$!
+    pid=
+    fail() {
+        echo "FAIL: $*"
+        [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+        kill "$manager" 2>/dev/null
+        exit 1
+    }
+    "$x11window" manager 20 || fail "the window manager did not start"
+}

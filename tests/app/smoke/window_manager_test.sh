@@ -8,17 +8,7 @@ x11window=$2
 source "$(dirname "$0")/program_run.sh"
 
 unset QT_QPA_PLATFORM
-command -v openbox >/dev/null || { echo "FAIL: openbox is not installed (scripts/deps.sh --tests)"; exit 1; }
-openbox --config-file /dev/null >/dev/null 2>&1 &
-manager=$!
-pid=
-fail() {
-    echo "FAIL: $*"
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-    kill "$manager" 2>/dev/null
-    exit 1
-}
-"$x11window" manager 20 || fail "the window manager did not start"
+start_window_manager
 
 # Waits until the window's outer and client sizes are "OUTER_W OUTER_H CLIENT_W CLIENT_H" with
 # the outer size given; prints what it saw last.
