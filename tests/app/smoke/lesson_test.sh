@@ -42,12 +42,22 @@ step_on_screen() {
     return 1
 }
 
+# Presses the key $2 in the main window $1 until a window titled $3 appears, and prints it: the
+# main window takes its shortcuts once the window manager has made it active again, which under
+# load can take a while after another window closed.
+open_by_key() {
+    for _ in $(seq 20); do
+        "$x11window" keys "$1" "$2"
+        "$x11window" wait "$3" 3 && return 0
+    done
+    return 1
+}
+
 # Example: the window's key, its title, the number, the operand, its steps.
 lesson() {
     local key=$1 title=$2 number=$3 operand=$4 steps=$5
     local window before seen step
-    "$x11window" keys "$main" "$key"
-    window=$("$x11window" wait "$title" 20) || fail "no window titled \"$title\" appeared"
+    window=$(open_by_key "$main" "$key" "$title") || fail "no window titled \"$title\" appeared"
     sleep 1
     # The number's edit has the focus: the number, the operand, Return draws.
     "$x11window" keys "$window" ctrl+a $(sed 's/./& /g' <<<"$number") Tab ctrl+a \
@@ -74,7 +84,7 @@ lesson() {
 
 "$program" &
 pid=$!
-main=$("$x11window" wait "$main_title" 20) || fail "no window titled \"$main_title\" appeared"
+main=$("$x11window" wait "$main_title" 60) || fail "no window titled \"$main_title\" appeared"
 lesson ctrl+m "Multiply a number" 8563 4 5
 lesson ctrl+m "Multiply a number" 52749 47 13
 lesson ctrl+d "Divide a number" 123456 7 7
@@ -84,11 +94,12 @@ close_and_wait_for_exit "$main"
 
 QT_SCALE_FACTOR=2 "$program" &
 pid=$!
-main=$("$x11window" wait "$main_title" 20) || fail "no window titled \"$main_title\" appeared at scale 2"
+main=$("$x11window" wait "$main_title" 60) ||
+    fail "no window titled \"$main_title\" appeared at scale 2"
 for window in "ctrl+m Multiply a number" "ctrl+d Divide a number" "ctrl+shift+m Make a set"; do
     read -r key title <<<"$window"
-    "$x11window" keys "$main" "$key"
-    opened=$("$x11window" wait "$title" 20) || fail "no window titled \"$title\" appeared at scale 2"
+    opened=$(open_by_key "$main" "$key" "$title") ||
+        fail "no window titled \"$title\" appeared at scale 2"
     sleep 0.5
     read -r outer_w outer_h _ <<<"$("$x11window" size "$opened")"
     (( outer_w <= 1920 && outer_h <= 1080 )) ||
