@@ -1,6 +1,7 @@
 #include "SheetSvg.h"
 
 #include "LaserCanvas.h"
+#include "SheetSvgNames.h"
 #include "sheets/Millimetres.h"
 #include "sheets/SheetPainter.h"
 
@@ -149,7 +150,8 @@ QByteArray SheetSvg(const TSheetLayout &layout, int sheetIndex) {
 
     TSvgWriter svg;
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        << SheetSvgMark << "\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" "
            "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" version=\"1.1\" width=\""
         << size.width() << "mm\" height=\"" << size.height() << "mm\" viewBox=\"0 0 "
         << size.width() << " " << size.height() << "\">\n";

@@ -90,7 +90,8 @@ TEarlierSheets FindEarlierSheets(const QString &fileName, int sheets) {
 }
 
 bool IsSheetSvg(const QByteArray &start) {
-    return start.startsWith("<?xml") && start.contains("<title>Dorvelle's Multiplying Rods - ");
+    return start.startsWith("<?xml") && (start.contains(SheetSvgMark) ||
+                                         start.contains("<title>Dorvelle's Multiplying Rods - "));
 }
 
 QString LeftAloneWarning(const QStringList &fileNames) {

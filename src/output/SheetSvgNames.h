@@ -17,8 +17,12 @@ struct TEarlierSheets {
 };
 TEarlierSheets FindEarlierSheets(const QString &fileName, int sheets);
 
+// The comment every sheet carries right after its XML declaration, in every language: the
+// title beside it is translated, so it cannot tell the program's sheets apart.
+inline constexpr char SheetSvgMark[] = "<!-- Sheet of Dorvelle's Multiplying Rods -->";
+
 // Whether a file that begins with these bytes (its first few kilobytes) is a sheet this program
-// wrote: it bears the program's title.
+// wrote: it bears the program's mark, or, written before the mark was, its English title.
 bool IsSheetSvg(const QByteArray &start);
 
 // The line that names the files of the sheets' names that were left alone.

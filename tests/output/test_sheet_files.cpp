@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <sys/stat.h>
@@ -734,6 +735,19 @@ void TestSheetFiles::sheetsBearTheProgramsMark() {
     const TSheetLayout layout(s);
     for (int i = 0; i < int(layout.Sheets().size()); ++i)
         QVERIFY2(IsSheetSvg(SheetSvg(layout, i).left(8192)), qPrintable(QString::number(i)));
+    // In any language: the title is translated, the mark is not.
+    class EveryTextTranslated : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *source, const char *, int) const override {
+            return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
+        }
+    } translator;
+    QCoreApplication::installTranslator(&translator);
+    const QByteArray translated = SheetSvg(layout, 0).left(8192);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(translated.contains("<title>[Dorvelle's"));
+    QVERIFY(IsSheetSvg(translated));
     QVERIFY(!IsSheetSvg("<?xml version=\"1.0\"?>\n<svg><title>A drawing</title></svg>\n"));
     QVERIFY(!IsSheetSvg("notes: <title>Dorvelle's Multiplying Rods - Multiplying set</title>"));
     // The rods' picture is not a sheet.
