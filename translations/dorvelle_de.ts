@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AnswerCheck</name>
+    <message>
+        <source>Type the %1 and press Enter.</source>
+        <translation>%1 fehlt: bitte eingeben und Enter drücken.</translation>
+    </message>
+    <message>
+        <source>The %1 may only have the digits 0 to 9; %2 is not a digit.</source>
+        <translation>%1: Nur die Ziffern 0 bis 9 sind erlaubt; %2 ist keine Ziffer.</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>Quotient</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>the %1 has %2 digits, not %3</source>
+        <translation>%1 hat %2 Ziffern, nicht %3</translation>
+    </message>
+    <message>
+        <source>one digit of the %1 is wrong</source>
+        <translation>%1: eine Ziffer ist falsch</translation>
+    </message>
+    <message>
+        <source>%1 digits of the %2 are wrong</source>
+        <translation>%2: %1 Ziffern sind falsch</translation>
+    </message>
+    <message>
+        <source>a remainder must be less than the divisor %1</source>
+        <translation>der Rest muss kleiner als der Divisor %1 sein</translation>
+    </message>
+    <message>
+        <source>the remainder is wrong</source>
+        <translation>der Rest ist falsch</translation>
+    </message>
+</context>
+<context>
     <name>Bitmap</name>
     <message>
         <source>Cannot create a picture of %1 pixels: a size cannot be negative</source>
@@ -550,6 +593,54 @@ Sprache des Systems)</translation>
         <source>the rods on the screen, or hidden for a set on the desk</source>
         <translation>die Stäbe auf dem Bildschirm oder verborgen für einen Satz auf dem Tisch</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>(default %1)</source>
+        <translation>(Vorgabe %1)</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2, not &apos;%3&apos;</source>
+        <translation>muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>must be %1, not &apos;%2&apos;</source>
+        <translation>muss %1 sein, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2, not %3</source>
+        <translation>muss eine ganze Zahl von %1 bis %2 sein, nicht %3</translation>
+    </message>
+    <message>
+        <source>must be 1 to %1 for a divisor, not %2</source>
+        <translation>muss bei einem Divisor 1 bis %1 sein, nicht %2</translation>
+    </message>
+    <message>
+        <source>must be at least the divisor&apos;s %1 digits, not %2, so that the quotient is not 0</source>
+        <translation>muss mindestens die %1 Ziffern des Divisors haben, nicht %2, damit der Quotient nicht 0 ist</translation>
+    </message>
+    <message>
+        <source>must be at most %1: there are no more different problems of these sizes, not %2</source>
+        <translation>darf höchstens %1 sein: mehr verschiedene Aufgaben dieser Größen gibt es nicht, nicht %2</translation>
+    </message>
+    <message>
+        <source>Multiplication of %1-digit numbers by %2-digit multipliers</source>
+        <translation>Multiplikation %1-stelliger Zahlen mit %2-stelligen Multiplikatoren</translation>
+    </message>
+    <message>
+        <source>Division of %1-digit numbers by %2-digit divisors</source>
+        <translation>Division %1-stelliger Zahlen durch %2-stellige Divisoren</translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
+        <translation>%1, Startwert %2</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>
@@ -830,6 +921,22 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     <message>
         <source>Dorvelle&apos;s Multiplying Rods - %1, %2</source>
         <translation>Dorvelles Rechenstäbe - %1, %2</translation>
+    </message>
+    <message>
+        <source>Made by Dorvelle&apos;s Multiplying Rods for a laser cutter: %1; rod width %2 mm; unit height %3 mm; kerf %4 mm; cut colour %5; engraving %6; sheet %7 of %8; paper %9 (%10 x %11 mm)</source>
+        <translation>Mit Dorvelles Rechenstäben für einen Laserschneider gemacht: %1; Stabbreite %2 mm; Zeilenhöhe %3 mm; Schnittbreite %4 mm; Schnittfarbe %5; Gravur %6; Bogen %7 von %8; Papier %9 (%10 x %11 mm)</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>gefüllt</translation>
+    </message>
+    <message>
+        <source>as lines only</source>
+        <translation>nur als Linien</translation>
+    </message>
+    <message>
+        <source>%1 landscape</source>
+        <translation>%1 quer</translation>
     </message>
 </context>
 <context>
@@ -1323,56 +1430,6 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     </message>
 </context>
 <context>
-    <name>TPracticeSetting</name>
-    <message>
-        <source>%1 to %2</source>
-        <translation>%1 bis %2</translation>
-    </message>
-    <message>
-        <source>(default %1)</source>
-        <translation>(Vorgabe %1)</translation>
-    </message>
-</context>
-<context>
-    <name>TPracticeSettings</name>
-    <message>
-        <source>must be a whole number from %1 to %2, not &apos;%3&apos;</source>
-        <translation>muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“</translation>
-    </message>
-    <message>
-        <source>must be %1, not &apos;%2&apos;</source>
-        <translation>muss %1 sein, nicht „%2“</translation>
-    </message>
-    <message>
-        <source>must be a whole number from %1 to %2, not %3</source>
-        <translation>muss eine ganze Zahl von %1 bis %2 sein, nicht %3</translation>
-    </message>
-    <message>
-        <source>must be 1 to %1 for a divisor, not %2</source>
-        <translation>muss bei einem Divisor 1 bis %1 sein, nicht %2</translation>
-    </message>
-    <message>
-        <source>must be at least the divisor&apos;s %1 digits, not %2, so that the quotient is not 0</source>
-        <translation>muss mindestens die %1 Ziffern des Divisors haben, nicht %2, damit der Quotient nicht 0 ist</translation>
-    </message>
-    <message>
-        <source>must be at most %1: there are no more different problems of these sizes, not %2</source>
-        <translation>darf höchstens %1 sein: mehr verschiedene Aufgaben dieser Größen gibt es nicht, nicht %2</translation>
-    </message>
-    <message>
-        <source>Multiplication of %1-digit numbers by %2-digit multipliers</source>
-        <translation>Multiplikation %1-stelliger Zahlen mit %2-stelligen Multiplikatoren</translation>
-    </message>
-    <message>
-        <source>Division of %1-digit numbers by %2-digit divisors</source>
-        <translation>Division %1-stelliger Zahlen durch %2-stellige Divisoren</translation>
-    </message>
-    <message>
-        <source>%1, seed %2</source>
-        <translation>%1, Startwert %2</translation>
-    </message>
-</context>
-<context>
     <name>TPracticeWindow</name>
     <message>
         <source>the %1, digit %2 from the right</source>
@@ -1733,6 +1790,38 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     <message>
         <source>No rod fits the %1 mm the sheet leaves: a rod of %2 rows needs %3 mm at the smallest unit height, %4 mm</source>
         <translation>Kein Stab passt in die %1 mm, die der Bogen lässt: ein Stab aus %2 Zeilen braucht bei der kleinsten Zeilenhöhe, %4 mm, schon %3 mm</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Satz %1</translation>
+    </message>
+    <message>
+        <source>Calibration piece</source>
+        <translation>Probestück</translation>
+    </message>
+    <message>
+        <source>Square %1 x %1 mm</source>
+        <translation>Quadrat %1 x %1 mm</translation>
+    </message>
+    <message>
+        <source>Rod width %1 mm</source>
+        <translation>Stabbreite %1 mm</translation>
+    </message>
+    <message>
+        <source>Unit height %1 mm</source>
+        <translation>Zeilenhöhe %1 mm</translation>
+    </message>
+    <message>
+        <source>Kerf %1 mm</source>
+        <translation>Schnittbreite %1 mm</translation>
+    </message>
+    <message>
+        <source>Gutter %1 mm</source>
+        <translation>Abstand %1 mm</translation>
+    </message>
+    <message>
+        <source>Cut colour %1</source>
+        <translation>Schnittfarbe %1</translation>
     </message>
 </context>
 <context>
@@ -2112,13 +2201,6 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     </message>
 </context>
 <context>
-    <name>TWorksheetLayout</name>
-    <message>
-        <source>is too small for a problem of these sizes: one needs %1 x %2 mm within margins of %3 mm</source>
-        <translation>ist zu klein für eine Aufgabe dieser Größen: eine braucht %1 x %2 mm innerhalb von Rändern von %3 mm</translation>
-    </message>
-</context>
-<context>
     <name>WorkedMeasures</name>
     <message>
         <source>The rod width must be from %1 to %2.</source>
@@ -2135,16 +2217,10 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
         <source>Dorvelle&apos;s Multiplying Rods - %1%2</source>
         <translation>Dorvelles Rechenstäbe - %1%2</translation>
     </message>
-</context>
-<context>
-    <name>WorksheetFiles</name>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
+        <source>is too small for a problem of these sizes: one needs %1 x %2 mm within margins of %3 mm</source>
+        <translation>ist zu klein für eine Aufgabe dieser Größen: eine braucht %1 x %2 mm innerhalb von Rändern von %3 mm</translation>
     </message>
-</context>
-<context>
-    <name>WorksheetTexts</name>
     <message>
         <source>Multiplication with the rods</source>
         <translation>Multiplizieren mit den Stäben</translation>
@@ -2176,6 +2252,41 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     <message>
         <source>remainder</source>
         <translation>Rest</translation>
+    </message>
+    <message>
+        <source>The worksheet has no such document</source>
+        <translation>Das Arbeitsblatt hat kein solches Dokument</translation>
+    </message>
+    <message>
+        <source>Answer key: </source>
+        <translation>Lösungen: </translation>
+    </message>
+    <message>
+        <source>Worksheet: </source>
+        <translation>Arbeitsblatt: </translation>
+    </message>
+    <message>
+        <source>A PDF page cannot have this paper</source>
+        <translation>Eine PDF-Seite kann dieses Papier nicht haben</translation>
+    </message>
+    <message>
+        <source>The PDF cannot begin</source>
+        <translation>Das PDF kann nicht beginnen</translation>
+    </message>
+    <message>
+        <source>The PDF cannot take another page</source>
+        <translation>Das PDF kann keine weitere Seite aufnehmen</translation>
+    </message>
+    <message>
+        <source>The PDF of the worksheet could not be completed</source>
+        <translation>Das PDF des Arbeitsblatts konnte nicht fertiggestellt werden</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetFiles</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 </TS>

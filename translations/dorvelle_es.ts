@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AnswerCheck</name>
+    <message>
+        <source>Type the %1 and press Enter.</source>
+        <translation>Escribe el %1 y pulsa Intro.</translation>
+    </message>
+    <message>
+        <source>The %1 may only have the digits 0 to 9; %2 is not a digit.</source>
+        <translation>%1: solo se permiten las cifras del 0 al 9; %2 no es una cifra.</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>cociente</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>producto</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>resto</translation>
+    </message>
+    <message>
+        <source>the %1 has %2 digits, not %3</source>
+        <translation>el %1 tiene %2 cifras, no %3</translation>
+    </message>
+    <message>
+        <source>one digit of the %1 is wrong</source>
+        <translation>una cifra del %1 está mal</translation>
+    </message>
+    <message>
+        <source>%1 digits of the %2 are wrong</source>
+        <translation>%1 cifras del %2 están mal</translation>
+    </message>
+    <message>
+        <source>a remainder must be less than the divisor %1</source>
+        <translation>un resto tiene que ser menor que el divisor %1</translation>
+    </message>
+    <message>
+        <source>the remainder is wrong</source>
+        <translation>el resto está mal</translation>
+    </message>
+</context>
+<context>
     <name>Bitmap</name>
     <message>
         <source>Cannot create a picture of %1 pixels: a size cannot be negative</source>
@@ -549,6 +592,54 @@ idioma del sistema)</translation>
         <source>the rods on the screen, or hidden for a set on the desk</source>
         <translation>las regletas en la pantalla, u ocultas para un juego sobre la mesa</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>(default %1)</source>
+        <translation>(por defecto %1)</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2, not &apos;%3&apos;</source>
+        <translation>tiene que ser un número entero de %1 a %2, no «%3»</translation>
+    </message>
+    <message>
+        <source>must be %1, not &apos;%2&apos;</source>
+        <translation>tiene que ser %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2, not %3</source>
+        <translation>tiene que ser un número entero de %1 a %2, no %3</translation>
+    </message>
+    <message>
+        <source>must be 1 to %1 for a divisor, not %2</source>
+        <translation>tiene que ser de 1 a %1 para un divisor, no %2</translation>
+    </message>
+    <message>
+        <source>must be at least the divisor&apos;s %1 digits, not %2, so that the quotient is not 0</source>
+        <translation>tiene que tener al menos las %1 cifras del divisor, no %2, para que el cociente no sea 0</translation>
+    </message>
+    <message>
+        <source>must be at most %1: there are no more different problems of these sizes, not %2</source>
+        <translation>tiene que ser como mucho %1: no hay más ejercicios distintos de estos tamaños, no %2</translation>
+    </message>
+    <message>
+        <source>Multiplication of %1-digit numbers by %2-digit multipliers</source>
+        <translation>Multiplicación de números de %1 cifras por multiplicadores de %2 cifras</translation>
+    </message>
+    <message>
+        <source>Division of %1-digit numbers by %2-digit divisors</source>
+        <translation>División de números de %1 cifras entre divisores de %2 cifras</translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
+        <translation>%1, semilla %2</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>
@@ -828,6 +919,22 @@ grabar (fill, por defecto) o como contornos para marcar (lines)</translation>
     <message>
         <source>Dorvelle&apos;s Multiplying Rods - %1, %2</source>
         <translation>Regletas de multiplicar de Dorvelle - %1, %2</translation>
+    </message>
+    <message>
+        <source>Made by Dorvelle&apos;s Multiplying Rods for a laser cutter: %1; rod width %2 mm; unit height %3 mm; kerf %4 mm; cut colour %5; engraving %6; sheet %7 of %8; paper %9 (%10 x %11 mm)</source>
+        <translation>Hecho con las regletas de multiplicar de Dorvelle para una cortadora láser: %1; ancho de regleta %2 mm; altura de fila %3 mm; ancho de corte %4 mm; color de corte %5; grabado %6; hoja %7 de %8; papel %9 (%10 x %11 mm)</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>relleno</translation>
+    </message>
+    <message>
+        <source>as lines only</source>
+        <translation>solo con líneas</translation>
+    </message>
+    <message>
+        <source>%1 landscape</source>
+        <translation>%1 horizontal</translation>
     </message>
 </context>
 <context>
@@ -1321,56 +1428,6 @@ grabar (fill, por defecto) o como contornos para marcar (lines)</translation>
     </message>
 </context>
 <context>
-    <name>TPracticeSetting</name>
-    <message>
-        <source>%1 to %2</source>
-        <translation>de %1 a %2</translation>
-    </message>
-    <message>
-        <source>(default %1)</source>
-        <translation>(por defecto %1)</translation>
-    </message>
-</context>
-<context>
-    <name>TPracticeSettings</name>
-    <message>
-        <source>must be a whole number from %1 to %2, not &apos;%3&apos;</source>
-        <translation>tiene que ser un número entero de %1 a %2, no «%3»</translation>
-    </message>
-    <message>
-        <source>must be %1, not &apos;%2&apos;</source>
-        <translation>tiene que ser %1, no «%2»</translation>
-    </message>
-    <message>
-        <source>must be a whole number from %1 to %2, not %3</source>
-        <translation>tiene que ser un número entero de %1 a %2, no %3</translation>
-    </message>
-    <message>
-        <source>must be 1 to %1 for a divisor, not %2</source>
-        <translation>tiene que ser de 1 a %1 para un divisor, no %2</translation>
-    </message>
-    <message>
-        <source>must be at least the divisor&apos;s %1 digits, not %2, so that the quotient is not 0</source>
-        <translation>tiene que tener al menos las %1 cifras del divisor, no %2, para que el cociente no sea 0</translation>
-    </message>
-    <message>
-        <source>must be at most %1: there are no more different problems of these sizes, not %2</source>
-        <translation>tiene que ser como mucho %1: no hay más ejercicios distintos de estos tamaños, no %2</translation>
-    </message>
-    <message>
-        <source>Multiplication of %1-digit numbers by %2-digit multipliers</source>
-        <translation>Multiplicación de números de %1 cifras por multiplicadores de %2 cifras</translation>
-    </message>
-    <message>
-        <source>Division of %1-digit numbers by %2-digit divisors</source>
-        <translation>División de números de %1 cifras entre divisores de %2 cifras</translation>
-    </message>
-    <message>
-        <source>%1, seed %2</source>
-        <translation>%1, semilla %2</translation>
-    </message>
-</context>
-<context>
     <name>TPracticeWindow</name>
     <message>
         <source>the %1, digit %2 from the right</source>
@@ -1731,6 +1788,38 @@ grabar (fill, por defecto) o como contornos para marcar (lines)</translation>
     <message>
         <source>The calibration piece, an index rod and a %1 mm square, does not fit the sheet</source>
         <translation>La pieza de calibración, una regleta índice y un cuadrado de %1 mm, no cabe en la hoja</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Juego %1</translation>
+    </message>
+    <message>
+        <source>Calibration piece</source>
+        <translation>Pieza de calibración</translation>
+    </message>
+    <message>
+        <source>Square %1 x %1 mm</source>
+        <translation>Cuadrado de %1 x %1 mm</translation>
+    </message>
+    <message>
+        <source>Rod width %1 mm</source>
+        <translation>Ancho de regleta %1 mm</translation>
+    </message>
+    <message>
+        <source>Unit height %1 mm</source>
+        <translation>Altura de fila %1 mm</translation>
+    </message>
+    <message>
+        <source>Kerf %1 mm</source>
+        <translation>Ancho de corte %1 mm</translation>
+    </message>
+    <message>
+        <source>Gutter %1 mm</source>
+        <translation>Separación %1 mm</translation>
+    </message>
+    <message>
+        <source>Cut colour %1</source>
+        <translation>Color de corte %1</translation>
     </message>
 </context>
 <context>
@@ -2110,13 +2199,6 @@ grabar (fill, por defecto) o como contornos para marcar (lines)</translation>
     </message>
 </context>
 <context>
-    <name>TWorksheetLayout</name>
-    <message>
-        <source>is too small for a problem of these sizes: one needs %1 x %2 mm within margins of %3 mm</source>
-        <translation>es demasiado pequeño para un ejercicio de estos tamaños: uno necesita %1 x %2 mm dentro de márgenes de %3 mm</translation>
-    </message>
-</context>
-<context>
     <name>WorkedMeasures</name>
     <message>
         <source>The rod width must be from %1 to %2.</source>
@@ -2133,16 +2215,10 @@ grabar (fill, por defecto) o como contornos para marcar (lines)</translation>
         <source>Dorvelle&apos;s Multiplying Rods - %1%2</source>
         <translation>Regletas de multiplicar de Dorvelle - %1%2</translation>
     </message>
-</context>
-<context>
-    <name>WorksheetFiles</name>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>No se puede escribir %1: %2</translation>
+        <source>is too small for a problem of these sizes: one needs %1 x %2 mm within margins of %3 mm</source>
+        <translation>es demasiado pequeño para un ejercicio de estos tamaños: uno necesita %1 x %2 mm dentro de márgenes de %3 mm</translation>
     </message>
-</context>
-<context>
-    <name>WorksheetTexts</name>
     <message>
         <source>Multiplication with the rods</source>
         <translation>Multiplicar con las regletas</translation>
@@ -2174,6 +2250,41 @@ grabar (fill, por defecto) o como contornos para marcar (lines)</translation>
     <message>
         <source>remainder</source>
         <translation>resto</translation>
+    </message>
+    <message>
+        <source>The worksheet has no such document</source>
+        <translation>La ficha no tiene ese documento</translation>
+    </message>
+    <message>
+        <source>Answer key: </source>
+        <translation>Soluciones: </translation>
+    </message>
+    <message>
+        <source>Worksheet: </source>
+        <translation>Ficha: </translation>
+    </message>
+    <message>
+        <source>A PDF page cannot have this paper</source>
+        <translation>Una página PDF no puede tener este papel</translation>
+    </message>
+    <message>
+        <source>The PDF cannot begin</source>
+        <translation>El PDF no puede empezar</translation>
+    </message>
+    <message>
+        <source>The PDF cannot take another page</source>
+        <translation>El PDF no admite otra página</translation>
+    </message>
+    <message>
+        <source>The PDF of the worksheet could not be completed</source>
+        <translation>No se ha podido terminar el PDF de la ficha</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetFiles</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 </TS>

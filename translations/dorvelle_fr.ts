@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AnswerCheck</name>
+    <message>
+        <source>Type the %1 and press Enter.</source>
+        <translation>Tape le %1 puis appuie sur Entrée.</translation>
+    </message>
+    <message>
+        <source>The %1 may only have the digits 0 to 9; %2 is not a digit.</source>
+        <translation>%1 : seuls les chiffres de 0 à 9 sont permis ; %2 n&apos;est pas un chiffre.</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>quotient</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>produit</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>reste</translation>
+    </message>
+    <message>
+        <source>the %1 has %2 digits, not %3</source>
+        <translation>le %1 a %2 chiffres, pas %3</translation>
+    </message>
+    <message>
+        <source>one digit of the %1 is wrong</source>
+        <translation>un chiffre du %1 est faux</translation>
+    </message>
+    <message>
+        <source>%1 digits of the %2 are wrong</source>
+        <translation>%1 chiffres du %2 sont faux</translation>
+    </message>
+    <message>
+        <source>a remainder must be less than the divisor %1</source>
+        <translation>un reste doit être plus petit que le diviseur %1</translation>
+    </message>
+    <message>
+        <source>the remainder is wrong</source>
+        <translation>le reste est faux</translation>
+    </message>
+</context>
+<context>
     <name>Bitmap</name>
     <message>
         <source>Cannot create a picture of %1 pixels: a size cannot be negative</source>
@@ -551,6 +594,54 @@ langue du système)</translation>
         <source>the rods on the screen, or hidden for a set on the desk</source>
         <translation>les réglettes à l&apos;écran, ou cachées pour un jeu posé sur la table</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>(default %1)</source>
+        <translation>(par défaut %1)</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2, not &apos;%3&apos;</source>
+        <translation>doit être un nombre entier de %1 à %2, pas « %3 »</translation>
+    </message>
+    <message>
+        <source>must be %1, not &apos;%2&apos;</source>
+        <translation>doit être %1, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2, not %3</source>
+        <translation>doit être un nombre entier de %1 à %2, pas %3</translation>
+    </message>
+    <message>
+        <source>must be 1 to %1 for a divisor, not %2</source>
+        <translation>doit aller de 1 à %1 pour un diviseur, pas %2</translation>
+    </message>
+    <message>
+        <source>must be at least the divisor&apos;s %1 digits, not %2, so that the quotient is not 0</source>
+        <translation>doit valoir au moins les %1 chiffres du diviseur, pas %2, pour que le quotient ne soit pas 0</translation>
+    </message>
+    <message>
+        <source>must be at most %1: there are no more different problems of these sizes, not %2</source>
+        <translation>doit valoir au plus %1 : il n&apos;y a pas plus d&apos;exercices différents de ces tailles, pas %2</translation>
+    </message>
+    <message>
+        <source>Multiplication of %1-digit numbers by %2-digit multipliers</source>
+        <translation>Multiplication de nombres à %1 chiffres par des multiplicateurs à %2 chiffres</translation>
+    </message>
+    <message>
+        <source>Division of %1-digit numbers by %2-digit divisors</source>
+        <translation>Division de nombres à %1 chiffres par des diviseurs à %2 chiffres</translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
+        <translation>%1, graine %2</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>
@@ -831,6 +922,22 @@ graver (fill, par défaut) ou en contours à marquer (lines)</translation>
     <message>
         <source>Dorvelle&apos;s Multiplying Rods - %1, %2</source>
         <translation>Réglettes de multiplication de Dorvelle - %1, %2</translation>
+    </message>
+    <message>
+        <source>Made by Dorvelle&apos;s Multiplying Rods for a laser cutter: %1; rod width %2 mm; unit height %3 mm; kerf %4 mm; cut colour %5; engraving %6; sheet %7 of %8; paper %9 (%10 x %11 mm)</source>
+        <translation>Fait avec les réglettes de multiplication de Dorvelle pour une découpeuse laser : %1 ; largeur de réglette %2 mm ; hauteur de ligne %3 mm ; largeur de coupe %4 mm ; couleur de coupe %5 ; gravure %6 ; feuille %7 sur %8 ; papier %9 (%10 x %11 mm)</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>pleine</translation>
+    </message>
+    <message>
+        <source>as lines only</source>
+        <translation>en traits seulement</translation>
+    </message>
+    <message>
+        <source>%1 landscape</source>
+        <translation>%1 paysage</translation>
     </message>
 </context>
 <context>
@@ -1324,56 +1431,6 @@ graver (fill, par défaut) ou en contours à marquer (lines)</translation>
     </message>
 </context>
 <context>
-    <name>TPracticeSetting</name>
-    <message>
-        <source>%1 to %2</source>
-        <translation>%1 à %2</translation>
-    </message>
-    <message>
-        <source>(default %1)</source>
-        <translation>(par défaut %1)</translation>
-    </message>
-</context>
-<context>
-    <name>TPracticeSettings</name>
-    <message>
-        <source>must be a whole number from %1 to %2, not &apos;%3&apos;</source>
-        <translation>doit être un nombre entier de %1 à %2, pas « %3 »</translation>
-    </message>
-    <message>
-        <source>must be %1, not &apos;%2&apos;</source>
-        <translation>doit être %1, pas « %2 »</translation>
-    </message>
-    <message>
-        <source>must be a whole number from %1 to %2, not %3</source>
-        <translation>doit être un nombre entier de %1 à %2, pas %3</translation>
-    </message>
-    <message>
-        <source>must be 1 to %1 for a divisor, not %2</source>
-        <translation>doit aller de 1 à %1 pour un diviseur, pas %2</translation>
-    </message>
-    <message>
-        <source>must be at least the divisor&apos;s %1 digits, not %2, so that the quotient is not 0</source>
-        <translation>doit valoir au moins les %1 chiffres du diviseur, pas %2, pour que le quotient ne soit pas 0</translation>
-    </message>
-    <message>
-        <source>must be at most %1: there are no more different problems of these sizes, not %2</source>
-        <translation>doit valoir au plus %1 : il n&apos;y a pas plus d&apos;exercices différents de ces tailles, pas %2</translation>
-    </message>
-    <message>
-        <source>Multiplication of %1-digit numbers by %2-digit multipliers</source>
-        <translation>Multiplication de nombres à %1 chiffres par des multiplicateurs à %2 chiffres</translation>
-    </message>
-    <message>
-        <source>Division of %1-digit numbers by %2-digit divisors</source>
-        <translation>Division de nombres à %1 chiffres par des diviseurs à %2 chiffres</translation>
-    </message>
-    <message>
-        <source>%1, seed %2</source>
-        <translation>%1, graine %2</translation>
-    </message>
-</context>
-<context>
     <name>TPracticeWindow</name>
     <message>
         <source>the %1, digit %2 from the right</source>
@@ -1734,6 +1791,38 @@ graver (fill, par défaut) ou en contours à marquer (lines)</translation>
     <message>
         <source>The calibration piece, an index rod and a %1 mm square, does not fit the sheet</source>
         <translation>La pièce de calibrage, une réglette index et un carré de %1 mm, ne tient pas sur la feuille</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Jeu %1</translation>
+    </message>
+    <message>
+        <source>Calibration piece</source>
+        <translation>Pièce de calibrage</translation>
+    </message>
+    <message>
+        <source>Square %1 x %1 mm</source>
+        <translation>Carré de %1 x %1 mm</translation>
+    </message>
+    <message>
+        <source>Rod width %1 mm</source>
+        <translation>Largeur de réglette %1 mm</translation>
+    </message>
+    <message>
+        <source>Unit height %1 mm</source>
+        <translation>Hauteur de ligne %1 mm</translation>
+    </message>
+    <message>
+        <source>Kerf %1 mm</source>
+        <translation>Largeur de coupe %1 mm</translation>
+    </message>
+    <message>
+        <source>Gutter %1 mm</source>
+        <translation>Espacement %1 mm</translation>
+    </message>
+    <message>
+        <source>Cut colour %1</source>
+        <translation>Couleur de coupe %1</translation>
     </message>
 </context>
 <context>
@@ -2113,13 +2202,6 @@ graver (fill, par défaut) ou en contours à marquer (lines)</translation>
     </message>
 </context>
 <context>
-    <name>TWorksheetLayout</name>
-    <message>
-        <source>is too small for a problem of these sizes: one needs %1 x %2 mm within margins of %3 mm</source>
-        <translation>est trop petit pour un exercice de ces tailles : il faut %1 x %2 mm à l&apos;intérieur de marges de %3 mm</translation>
-    </message>
-</context>
-<context>
     <name>WorkedMeasures</name>
     <message>
         <source>The rod width must be from %1 to %2.</source>
@@ -2136,16 +2218,10 @@ graver (fill, par défaut) ou en contours à marquer (lines)</translation>
         <source>Dorvelle&apos;s Multiplying Rods - %1%2</source>
         <translation>Réglettes de multiplication de Dorvelle - %1%2</translation>
     </message>
-</context>
-<context>
-    <name>WorksheetFiles</name>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <source>is too small for a problem of these sizes: one needs %1 x %2 mm within margins of %3 mm</source>
+        <translation>est trop petit pour un exercice de ces tailles : il faut %1 x %2 mm à l&apos;intérieur de marges de %3 mm</translation>
     </message>
-</context>
-<context>
-    <name>WorksheetTexts</name>
     <message>
         <source>Multiplication with the rods</source>
         <translation>La multiplication avec les réglettes</translation>
@@ -2177,6 +2253,41 @@ graver (fill, par défaut) ou en contours à marquer (lines)</translation>
     <message>
         <source>remainder</source>
         <translation>reste</translation>
+    </message>
+    <message>
+        <source>The worksheet has no such document</source>
+        <translation>La fiche n&apos;a pas ce document</translation>
+    </message>
+    <message>
+        <source>Answer key: </source>
+        <translation>Corrigé : </translation>
+    </message>
+    <message>
+        <source>Worksheet: </source>
+        <translation>Fiche d&apos;exercices : </translation>
+    </message>
+    <message>
+        <source>A PDF page cannot have this paper</source>
+        <translation>Une page PDF ne peut pas avoir ce papier</translation>
+    </message>
+    <message>
+        <source>The PDF cannot begin</source>
+        <translation>Le PDF ne peut pas commencer</translation>
+    </message>
+    <message>
+        <source>The PDF cannot take another page</source>
+        <translation>Le PDF ne peut pas prendre une page de plus</translation>
+    </message>
+    <message>
+        <source>The PDF of the worksheet could not be completed</source>
+        <translation>Le PDF de la fiche n&apos;a pas pu être terminé</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetFiles</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AnswerCheck</name>
+    <message>
+        <source>Type the %1 and press Enter.</source>
+        <translation>Scrivi il %1 e premi Invio.</translation>
+    </message>
+    <message>
+        <source>The %1 may only have the digits 0 to 9; %2 is not a digit.</source>
+        <translation>%1: sono ammesse solo le cifre da 0 a 9; %2 non è una cifra.</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>quoziente</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>prodotto</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>resto</translation>
+    </message>
+    <message>
+        <source>the %1 has %2 digits, not %3</source>
+        <translation>il %1 ha %2 cifre, non %3</translation>
+    </message>
+    <message>
+        <source>one digit of the %1 is wrong</source>
+        <translation>una cifra del %1 è sbagliata</translation>
+    </message>
+    <message>
+        <source>%1 digits of the %2 are wrong</source>
+        <translation>%1 cifre del %2 sono sbagliate</translation>
+    </message>
+    <message>
+        <source>a remainder must be less than the divisor %1</source>
+        <translation>un resto deve essere minore del divisore %1</translation>
+    </message>
+    <message>
+        <source>the remainder is wrong</source>
+        <translation>il resto è sbagliato</translation>
+    </message>
+</context>
+<context>
     <name>Bitmap</name>
     <message>
         <source>Cannot create a picture of %1 pixels: a size cannot be negative</source>
@@ -550,6 +593,54 @@ lingua del sistema)</translation>
         <source>the rods on the screen, or hidden for a set on the desk</source>
         <translation>i bastoncini sullo schermo, o nascosti per una serie sul banco</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>(default %1)</source>
+        <translation>(predefinito %1)</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2, not &apos;%3&apos;</source>
+        <translation>deve essere un numero intero da %1 a %2, non «%3»</translation>
+    </message>
+    <message>
+        <source>must be %1, not &apos;%2&apos;</source>
+        <translation>deve essere %1, non «%2»</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2, not %3</source>
+        <translation>deve essere un numero intero da %1 a %2, non %3</translation>
+    </message>
+    <message>
+        <source>must be 1 to %1 for a divisor, not %2</source>
+        <translation>deve essere da 1 a %1 per un divisore, non %2</translation>
+    </message>
+    <message>
+        <source>must be at least the divisor&apos;s %1 digits, not %2, so that the quotient is not 0</source>
+        <translation>deve avere almeno le %1 cifre del divisore, non %2, perché il quoziente non sia 0</translation>
+    </message>
+    <message>
+        <source>must be at most %1: there are no more different problems of these sizes, not %2</source>
+        <translation>deve essere al massimo %1: non ci sono altri esercizi diversi di queste dimensioni, non %2</translation>
+    </message>
+    <message>
+        <source>Multiplication of %1-digit numbers by %2-digit multipliers</source>
+        <translation>Moltiplicazione di numeri di %1 cifre per moltiplicatori di %2 cifre</translation>
+    </message>
+    <message>
+        <source>Division of %1-digit numbers by %2-digit divisors</source>
+        <translation>Divisione di numeri di %1 cifre per divisori di %2 cifre</translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
+        <translation>%1, seme %2</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>
@@ -830,6 +921,22 @@ engrave (fill, the default) or as outlines to score (lines)</source>
     <message>
         <source>Dorvelle&apos;s Multiplying Rods - %1, %2</source>
         <translation>Bastoncini per moltiplicare di Dorvelle - %1, %2</translation>
+    </message>
+    <message>
+        <source>Made by Dorvelle&apos;s Multiplying Rods for a laser cutter: %1; rod width %2 mm; unit height %3 mm; kerf %4 mm; cut colour %5; engraving %6; sheet %7 of %8; paper %9 (%10 x %11 mm)</source>
+        <translation>Fatto con i bastoncini per moltiplicare di Dorvelle per una taglierina laser: %1; larghezza del bastoncino %2 mm; altezza della riga %3 mm; larghezza di taglio %4 mm; colore di taglio %5; incisione %6; foglio %7 di %8; carta %9 (%10 x %11 mm)</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>piena</translation>
+    </message>
+    <message>
+        <source>as lines only</source>
+        <translation>solo a linee</translation>
+    </message>
+    <message>
+        <source>%1 landscape</source>
+        <translation>%1 orizzontale</translation>
     </message>
 </context>
 <context>
@@ -1323,56 +1430,6 @@ engrave (fill, the default) or as outlines to score (lines)</source>
     </message>
 </context>
 <context>
-    <name>TPracticeSetting</name>
-    <message>
-        <source>%1 to %2</source>
-        <translation>da %1 a %2</translation>
-    </message>
-    <message>
-        <source>(default %1)</source>
-        <translation>(predefinito %1)</translation>
-    </message>
-</context>
-<context>
-    <name>TPracticeSettings</name>
-    <message>
-        <source>must be a whole number from %1 to %2, not &apos;%3&apos;</source>
-        <translation>deve essere un numero intero da %1 a %2, non «%3»</translation>
-    </message>
-    <message>
-        <source>must be %1, not &apos;%2&apos;</source>
-        <translation>deve essere %1, non «%2»</translation>
-    </message>
-    <message>
-        <source>must be a whole number from %1 to %2, not %3</source>
-        <translation>deve essere un numero intero da %1 a %2, non %3</translation>
-    </message>
-    <message>
-        <source>must be 1 to %1 for a divisor, not %2</source>
-        <translation>deve essere da 1 a %1 per un divisore, non %2</translation>
-    </message>
-    <message>
-        <source>must be at least the divisor&apos;s %1 digits, not %2, so that the quotient is not 0</source>
-        <translation>deve avere almeno le %1 cifre del divisore, non %2, perché il quoziente non sia 0</translation>
-    </message>
-    <message>
-        <source>must be at most %1: there are no more different problems of these sizes, not %2</source>
-        <translation>deve essere al massimo %1: non ci sono altri esercizi diversi di queste dimensioni, non %2</translation>
-    </message>
-    <message>
-        <source>Multiplication of %1-digit numbers by %2-digit multipliers</source>
-        <translation>Moltiplicazione di numeri di %1 cifre per moltiplicatori di %2 cifre</translation>
-    </message>
-    <message>
-        <source>Division of %1-digit numbers by %2-digit divisors</source>
-        <translation>Divisione di numeri di %1 cifre per divisori di %2 cifre</translation>
-    </message>
-    <message>
-        <source>%1, seed %2</source>
-        <translation>%1, seme %2</translation>
-    </message>
-</context>
-<context>
     <name>TPracticeWindow</name>
     <message>
         <source>the %1, digit %2 from the right</source>
@@ -1733,6 +1790,38 @@ engrave (fill, the default) or as outlines to score (lines)</source>
     <message>
         <source>The calibration piece, an index rod and a %1 mm square, does not fit the sheet</source>
         <translation>Il pezzo di calibrazione, un bastoncino indice e un quadrato di %1 mm, non sta sul foglio</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Serie %1</translation>
+    </message>
+    <message>
+        <source>Calibration piece</source>
+        <translation>Pezzo di calibrazione</translation>
+    </message>
+    <message>
+        <source>Square %1 x %1 mm</source>
+        <translation>Quadrato di %1 x %1 mm</translation>
+    </message>
+    <message>
+        <source>Rod width %1 mm</source>
+        <translation>Larghezza del bastoncino %1 mm</translation>
+    </message>
+    <message>
+        <source>Unit height %1 mm</source>
+        <translation>Altezza della riga %1 mm</translation>
+    </message>
+    <message>
+        <source>Kerf %1 mm</source>
+        <translation>Larghezza di taglio %1 mm</translation>
+    </message>
+    <message>
+        <source>Gutter %1 mm</source>
+        <translation>Spaziatura %1 mm</translation>
+    </message>
+    <message>
+        <source>Cut colour %1</source>
+        <translation>Colore di taglio %1</translation>
     </message>
 </context>
 <context>
@@ -2112,13 +2201,6 @@ engrave (fill, the default) or as outlines to score (lines)</source>
     </message>
 </context>
 <context>
-    <name>TWorksheetLayout</name>
-    <message>
-        <source>is too small for a problem of these sizes: one needs %1 x %2 mm within margins of %3 mm</source>
-        <translation>è troppo piccolo per un esercizio di queste dimensioni: uno richiede %1 x %2 mm entro margini di %3 mm</translation>
-    </message>
-</context>
-<context>
     <name>WorkedMeasures</name>
     <message>
         <source>The rod width must be from %1 to %2.</source>
@@ -2135,16 +2217,10 @@ engrave (fill, the default) or as outlines to score (lines)</source>
         <source>Dorvelle&apos;s Multiplying Rods - %1%2</source>
         <translation>Bastoncini per moltiplicare di Dorvelle - %1%2</translation>
     </message>
-</context>
-<context>
-    <name>WorksheetFiles</name>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Impossibile scrivere %1: %2</translation>
+        <source>is too small for a problem of these sizes: one needs %1 x %2 mm within margins of %3 mm</source>
+        <translation>è troppo piccolo per un esercizio di queste dimensioni: uno richiede %1 x %2 mm entro margini di %3 mm</translation>
     </message>
-</context>
-<context>
-    <name>WorksheetTexts</name>
     <message>
         <source>Multiplication with the rods</source>
         <translation>La moltiplicazione con i bastoncini</translation>
@@ -2176,6 +2252,41 @@ engrave (fill, the default) or as outlines to score (lines)</source>
     <message>
         <source>remainder</source>
         <translation>resto</translation>
+    </message>
+    <message>
+        <source>The worksheet has no such document</source>
+        <translation>La scheda non ha questo documento</translation>
+    </message>
+    <message>
+        <source>Answer key: </source>
+        <translation>Soluzioni: </translation>
+    </message>
+    <message>
+        <source>Worksheet: </source>
+        <translation>Scheda: </translation>
+    </message>
+    <message>
+        <source>A PDF page cannot have this paper</source>
+        <translation>Una pagina PDF non può avere questa carta</translation>
+    </message>
+    <message>
+        <source>The PDF cannot begin</source>
+        <translation>Il PDF non può cominciare</translation>
+    </message>
+    <message>
+        <source>The PDF cannot take another page</source>
+        <translation>Il PDF non può prendere un&apos;altra pagina</translation>
+    </message>
+    <message>
+        <source>The PDF of the worksheet could not be completed</source>
+        <translation>Non è stato possibile completare il PDF della scheda</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetFiles</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
 </context>
 </TS>

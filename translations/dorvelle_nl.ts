@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>AnswerCheck</name>
+    <message>
+        <source>Type the %1 and press Enter.</source>
+        <translation>Typ %1 en druk op Enter.</translation>
+    </message>
+    <message>
+        <source>The %1 may only have the digits 0 to 9; %2 is not a digit.</source>
+        <translation>%1: alleen de cijfers 0 tot en met 9 mogen; %2 is geen cijfer.</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>het quotiënt</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>het product</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>de rest</translation>
+    </message>
+    <message>
+        <source>the %1 has %2 digits, not %3</source>
+        <translation>%1 heeft %2 cijfers, niet %3</translation>
+    </message>
+    <message>
+        <source>one digit of the %1 is wrong</source>
+        <translation>één cijfer van %1 is fout</translation>
+    </message>
+    <message>
+        <source>%1 digits of the %2 are wrong</source>
+        <translation>%1 cijfers van %2 zijn fout</translation>
+    </message>
+    <message>
+        <source>a remainder must be less than the divisor %1</source>
+        <translation>een rest moet kleiner zijn dan de deler %1</translation>
+    </message>
+    <message>
+        <source>the remainder is wrong</source>
+        <translation>de rest is fout</translation>
+    </message>
+</context>
+<context>
     <name>Bitmap</name>
     <message>
         <source>Cannot create a picture of %1 pixels: a size cannot be negative</source>
@@ -549,6 +592,54 @@ taal van het systeem)</translation>
         <source>the rods on the screen, or hidden for a set on the desk</source>
         <translation>de staafjes op het scherm, of verborgen voor een set op tafel</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>(default %1)</source>
+        <translation>(standaard %1)</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2, not &apos;%3&apos;</source>
+        <translation>moet een geheel getal van %1 tot %2 zijn, niet &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>must be %1, not &apos;%2&apos;</source>
+        <translation>moet %1 zijn, niet &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2, not %3</source>
+        <translation>moet een geheel getal van %1 tot %2 zijn, niet %3</translation>
+    </message>
+    <message>
+        <source>must be 1 to %1 for a divisor, not %2</source>
+        <translation>moet bij een deler 1 tot %1 zijn, niet %2</translation>
+    </message>
+    <message>
+        <source>must be at least the divisor&apos;s %1 digits, not %2, so that the quotient is not 0</source>
+        <translation>moet minstens de %1 cijfers van de deler zijn, niet %2, zodat het quotiënt niet 0 is</translation>
+    </message>
+    <message>
+        <source>must be at most %1: there are no more different problems of these sizes, not %2</source>
+        <translation>mag hoogstens %1 zijn: meer verschillende opgaven van deze groottes zijn er niet, niet %2</translation>
+    </message>
+    <message>
+        <source>Multiplication of %1-digit numbers by %2-digit multipliers</source>
+        <translation>Vermenigvuldigen van getallen van %1 cijfers met vermenigvuldigers van %2 cijfers</translation>
+    </message>
+    <message>
+        <source>Division of %1-digit numbers by %2-digit divisors</source>
+        <translation>Delen van getallen van %1 cijfers door delers van %2 cijfers</translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
+        <translation>%1, startgetal %2</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>
@@ -829,6 +920,22 @@ graveren (fill, standaard) of als omtrekken om te ritsen (lines)</translation>
     <message>
         <source>Dorvelle&apos;s Multiplying Rods - %1, %2</source>
         <translation>Rekenstaafjes van Dorvelle - %1, %2</translation>
+    </message>
+    <message>
+        <source>Made by Dorvelle&apos;s Multiplying Rods for a laser cutter: %1; rod width %2 mm; unit height %3 mm; kerf %4 mm; cut colour %5; engraving %6; sheet %7 of %8; paper %9 (%10 x %11 mm)</source>
+        <translation>Gemaakt met de rekenstaafjes van Dorvelle voor een lasersnijder: %1; staafbreedte %2 mm; rijhoogte %3 mm; snijbreedte %4 mm; snijkleur %5; gravure %6; vel %7 van %8; papier %9 (%10 x %11 mm)</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>gevuld</translation>
+    </message>
+    <message>
+        <source>as lines only</source>
+        <translation>alleen als lijnen</translation>
+    </message>
+    <message>
+        <source>%1 landscape</source>
+        <translation>%1 liggend</translation>
     </message>
 </context>
 <context>
@@ -1322,56 +1429,6 @@ graveren (fill, standaard) of als omtrekken om te ritsen (lines)</translation>
     </message>
 </context>
 <context>
-    <name>TPracticeSetting</name>
-    <message>
-        <source>%1 to %2</source>
-        <translation>%1 tot %2</translation>
-    </message>
-    <message>
-        <source>(default %1)</source>
-        <translation>(standaard %1)</translation>
-    </message>
-</context>
-<context>
-    <name>TPracticeSettings</name>
-    <message>
-        <source>must be a whole number from %1 to %2, not &apos;%3&apos;</source>
-        <translation>moet een geheel getal van %1 tot %2 zijn, niet &apos;%3&apos;</translation>
-    </message>
-    <message>
-        <source>must be %1, not &apos;%2&apos;</source>
-        <translation>moet %1 zijn, niet &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>must be a whole number from %1 to %2, not %3</source>
-        <translation>moet een geheel getal van %1 tot %2 zijn, niet %3</translation>
-    </message>
-    <message>
-        <source>must be 1 to %1 for a divisor, not %2</source>
-        <translation>moet bij een deler 1 tot %1 zijn, niet %2</translation>
-    </message>
-    <message>
-        <source>must be at least the divisor&apos;s %1 digits, not %2, so that the quotient is not 0</source>
-        <translation>moet minstens de %1 cijfers van de deler zijn, niet %2, zodat het quotiënt niet 0 is</translation>
-    </message>
-    <message>
-        <source>must be at most %1: there are no more different problems of these sizes, not %2</source>
-        <translation>mag hoogstens %1 zijn: meer verschillende opgaven van deze groottes zijn er niet, niet %2</translation>
-    </message>
-    <message>
-        <source>Multiplication of %1-digit numbers by %2-digit multipliers</source>
-        <translation>Vermenigvuldigen van getallen van %1 cijfers met vermenigvuldigers van %2 cijfers</translation>
-    </message>
-    <message>
-        <source>Division of %1-digit numbers by %2-digit divisors</source>
-        <translation>Delen van getallen van %1 cijfers door delers van %2 cijfers</translation>
-    </message>
-    <message>
-        <source>%1, seed %2</source>
-        <translation>%1, startgetal %2</translation>
-    </message>
-</context>
-<context>
     <name>TPracticeWindow</name>
     <message>
         <source>the %1, digit %2 from the right</source>
@@ -1732,6 +1789,38 @@ graveren (fill, standaard) of als omtrekken om te ritsen (lines)</translation>
     <message>
         <source>The calibration piece, an index rod and a %1 mm square, does not fit the sheet</source>
         <translation>Het proefstuk, een indexstaafje en een vierkant van %1 mm, past niet op het vel</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Set %1</translation>
+    </message>
+    <message>
+        <source>Calibration piece</source>
+        <translation>Proefstuk</translation>
+    </message>
+    <message>
+        <source>Square %1 x %1 mm</source>
+        <translation>Vierkant %1 x %1 mm</translation>
+    </message>
+    <message>
+        <source>Rod width %1 mm</source>
+        <translation>Staafbreedte %1 mm</translation>
+    </message>
+    <message>
+        <source>Unit height %1 mm</source>
+        <translation>Rijhoogte %1 mm</translation>
+    </message>
+    <message>
+        <source>Kerf %1 mm</source>
+        <translation>Snijbreedte %1 mm</translation>
+    </message>
+    <message>
+        <source>Gutter %1 mm</source>
+        <translation>Tussenruimte %1 mm</translation>
+    </message>
+    <message>
+        <source>Cut colour %1</source>
+        <translation>Snijkleur %1</translation>
     </message>
 </context>
 <context>
@@ -2111,13 +2200,6 @@ graveren (fill, standaard) of als omtrekken om te ritsen (lines)</translation>
     </message>
 </context>
 <context>
-    <name>TWorksheetLayout</name>
-    <message>
-        <source>is too small for a problem of these sizes: one needs %1 x %2 mm within margins of %3 mm</source>
-        <translation>is te klein voor een opgave van deze groottes: één heeft %1 x %2 mm nodig binnen marges van %3 mm</translation>
-    </message>
-</context>
-<context>
     <name>WorkedMeasures</name>
     <message>
         <source>The rod width must be from %1 to %2.</source>
@@ -2134,16 +2216,10 @@ graveren (fill, standaard) of als omtrekken om te ritsen (lines)</translation>
         <source>Dorvelle&apos;s Multiplying Rods - %1%2</source>
         <translation>Rekenstaafjes van Dorvelle - %1%2</translation>
     </message>
-</context>
-<context>
-    <name>WorksheetFiles</name>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 kan niet geschreven worden: %2</translation>
+        <source>is too small for a problem of these sizes: one needs %1 x %2 mm within margins of %3 mm</source>
+        <translation>is te klein voor een opgave van deze groottes: één heeft %1 x %2 mm nodig binnen marges van %3 mm</translation>
     </message>
-</context>
-<context>
-    <name>WorksheetTexts</name>
     <message>
         <source>Multiplication with the rods</source>
         <translation>Vermenigvuldigen met de staafjes</translation>
@@ -2175,6 +2251,41 @@ graveren (fill, standaard) of als omtrekken om te ritsen (lines)</translation>
     <message>
         <source>remainder</source>
         <translation>rest</translation>
+    </message>
+    <message>
+        <source>The worksheet has no such document</source>
+        <translation>Het werkblad heeft zo&apos;n document niet</translation>
+    </message>
+    <message>
+        <source>Answer key: </source>
+        <translation>Antwoorden: </translation>
+    </message>
+    <message>
+        <source>Worksheet: </source>
+        <translation>Werkblad: </translation>
+    </message>
+    <message>
+        <source>A PDF page cannot have this paper</source>
+        <translation>Een PDF-pagina kan dit papier niet hebben</translation>
+    </message>
+    <message>
+        <source>The PDF cannot begin</source>
+        <translation>De PDF kan niet beginnen</translation>
+    </message>
+    <message>
+        <source>The PDF cannot take another page</source>
+        <translation>De PDF kan geen pagina meer opnemen</translation>
+    </message>
+    <message>
+        <source>The PDF of the worksheet could not be completed</source>
+        <translation>De PDF van het werkblad kon niet voltooid worden</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetFiles</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kan niet geschreven worden: %2</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AnswerCheck</name>
+    <message>
+        <source>Type the %1 and press Enter.</source>
+        <translation>Digite o %1 e aperte Enter.</translation>
+    </message>
+    <message>
+        <source>The %1 may only have the digits 0 to 9; %2 is not a digit.</source>
+        <translation>%1: só são permitidos os algarismos de 0 a 9; %2 não é um algarismo.</translation>
+    </message>
+    <message>
+        <source>quotient</source>
+        <translation>quociente</translation>
+    </message>
+    <message>
+        <source>product</source>
+        <translation>produto</translation>
+    </message>
+    <message>
+        <source>remainder</source>
+        <translation>resto</translation>
+    </message>
+    <message>
+        <source>the %1 has %2 digits, not %3</source>
+        <translation>o %1 tem %2 algarismos, não %3</translation>
+    </message>
+    <message>
+        <source>one digit of the %1 is wrong</source>
+        <translation>um algarismo do %1 está errado</translation>
+    </message>
+    <message>
+        <source>%1 digits of the %2 are wrong</source>
+        <translation>%1 algarismos do %2 estão errados</translation>
+    </message>
+    <message>
+        <source>a remainder must be less than the divisor %1</source>
+        <translation>um resto precisa ser menor que o divisor %1</translation>
+    </message>
+    <message>
+        <source>the remainder is wrong</source>
+        <translation>o resto está errado</translation>
+    </message>
+</context>
+<context>
     <name>Bitmap</name>
     <message>
         <source>Cannot create a picture of %1 pixels: a size cannot be negative</source>
@@ -551,6 +594,54 @@ idioma do sistema)</translation>
         <source>the rods on the screen, or hidden for a set on the desk</source>
         <translation>as barras na tela, ou escondidas para um jogo sobre a mesa</translation>
     </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>(default %1)</source>
+        <translation>(padrão %1)</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2, not &apos;%3&apos;</source>
+        <translation>precisa ser um número inteiro de %1 a %2, não &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>must be %1, not &apos;%2&apos;</source>
+        <translation>precisa ser %1, não &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2, not %3</source>
+        <translation>precisa ser um número inteiro de %1 a %2, não %3</translation>
+    </message>
+    <message>
+        <source>must be 1 to %1 for a divisor, not %2</source>
+        <translation>precisa ser de 1 a %1 para um divisor, não %2</translation>
+    </message>
+    <message>
+        <source>must be at least the divisor&apos;s %1 digits, not %2, so that the quotient is not 0</source>
+        <translation>precisa ter pelo menos os %1 algarismos do divisor, não %2, para que o quociente não seja 0</translation>
+    </message>
+    <message>
+        <source>must be at most %1: there are no more different problems of these sizes, not %2</source>
+        <translation>precisa ser no máximo %1: não há mais exercícios diferentes desses tamanhos, não %2</translation>
+    </message>
+    <message>
+        <source>Multiplication of %1-digit numbers by %2-digit multipliers</source>
+        <translation>Multiplicação de números de %1 algarismos por multiplicadores de %2 algarismos</translation>
+    </message>
+    <message>
+        <source>Division of %1-digit numbers by %2-digit divisors</source>
+        <translation>Divisão de números de %1 algarismos por divisores de %2 algarismos</translation>
+    </message>
+    <message>
+        <source>%1, seed %2</source>
+        <translation>%1, semente %2</translation>
+    </message>
 </context>
 <context>
     <name>PrintCommand</name>
@@ -830,6 +921,22 @@ gravar (fill, o padrão) ou como contornos para marcar (lines)</translation>
     <message>
         <source>Dorvelle&apos;s Multiplying Rods - %1, %2</source>
         <translation>Barras de multiplicar de Dorvelle - %1, %2</translation>
+    </message>
+    <message>
+        <source>Made by Dorvelle&apos;s Multiplying Rods for a laser cutter: %1; rod width %2 mm; unit height %3 mm; kerf %4 mm; cut colour %5; engraving %6; sheet %7 of %8; paper %9 (%10 x %11 mm)</source>
+        <translation>Feito com as barras de multiplicar de Dorvelle para uma cortadora a laser: %1; largura da barra %2 mm; altura da linha %3 mm; largura de corte %4 mm; cor de corte %5; gravação %6; folha %7 de %8; papel %9 (%10 x %11 mm)</translation>
+    </message>
+    <message>
+        <source>filled</source>
+        <translation>preenchida</translation>
+    </message>
+    <message>
+        <source>as lines only</source>
+        <translation>só com linhas</translation>
+    </message>
+    <message>
+        <source>%1 landscape</source>
+        <translation>%1 paisagem</translation>
     </message>
 </context>
 <context>
@@ -1323,56 +1430,6 @@ gravar (fill, o padrão) ou como contornos para marcar (lines)</translation>
     </message>
 </context>
 <context>
-    <name>TPracticeSetting</name>
-    <message>
-        <source>%1 to %2</source>
-        <translation>de %1 a %2</translation>
-    </message>
-    <message>
-        <source>(default %1)</source>
-        <translation>(padrão %1)</translation>
-    </message>
-</context>
-<context>
-    <name>TPracticeSettings</name>
-    <message>
-        <source>must be a whole number from %1 to %2, not &apos;%3&apos;</source>
-        <translation>precisa ser um número inteiro de %1 a %2, não &quot;%3&quot;</translation>
-    </message>
-    <message>
-        <source>must be %1, not &apos;%2&apos;</source>
-        <translation>precisa ser %1, não &quot;%2&quot;</translation>
-    </message>
-    <message>
-        <source>must be a whole number from %1 to %2, not %3</source>
-        <translation>precisa ser um número inteiro de %1 a %2, não %3</translation>
-    </message>
-    <message>
-        <source>must be 1 to %1 for a divisor, not %2</source>
-        <translation>precisa ser de 1 a %1 para um divisor, não %2</translation>
-    </message>
-    <message>
-        <source>must be at least the divisor&apos;s %1 digits, not %2, so that the quotient is not 0</source>
-        <translation>precisa ter pelo menos os %1 algarismos do divisor, não %2, para que o quociente não seja 0</translation>
-    </message>
-    <message>
-        <source>must be at most %1: there are no more different problems of these sizes, not %2</source>
-        <translation>precisa ser no máximo %1: não há mais exercícios diferentes desses tamanhos, não %2</translation>
-    </message>
-    <message>
-        <source>Multiplication of %1-digit numbers by %2-digit multipliers</source>
-        <translation>Multiplicação de números de %1 algarismos por multiplicadores de %2 algarismos</translation>
-    </message>
-    <message>
-        <source>Division of %1-digit numbers by %2-digit divisors</source>
-        <translation>Divisão de números de %1 algarismos por divisores de %2 algarismos</translation>
-    </message>
-    <message>
-        <source>%1, seed %2</source>
-        <translation>%1, semente %2</translation>
-    </message>
-</context>
-<context>
     <name>TPracticeWindow</name>
     <message>
         <source>the %1, digit %2 from the right</source>
@@ -1733,6 +1790,38 @@ gravar (fill, o padrão) ou como contornos para marcar (lines)</translation>
     <message>
         <source>The calibration piece, an index rod and a %1 mm square, does not fit the sheet</source>
         <translation>A peça de calibração, uma barra índice e um quadrado de %1 mm, não cabe na folha</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Jogo %1</translation>
+    </message>
+    <message>
+        <source>Calibration piece</source>
+        <translation>Peça de calibração</translation>
+    </message>
+    <message>
+        <source>Square %1 x %1 mm</source>
+        <translation>Quadrado de %1 x %1 mm</translation>
+    </message>
+    <message>
+        <source>Rod width %1 mm</source>
+        <translation>Largura da barra %1 mm</translation>
+    </message>
+    <message>
+        <source>Unit height %1 mm</source>
+        <translation>Altura da linha %1 mm</translation>
+    </message>
+    <message>
+        <source>Kerf %1 mm</source>
+        <translation>Largura de corte %1 mm</translation>
+    </message>
+    <message>
+        <source>Gutter %1 mm</source>
+        <translation>Espaçamento %1 mm</translation>
+    </message>
+    <message>
+        <source>Cut colour %1</source>
+        <translation>Cor de corte %1</translation>
     </message>
 </context>
 <context>
@@ -2112,13 +2201,6 @@ gravar (fill, o padrão) ou como contornos para marcar (lines)</translation>
     </message>
 </context>
 <context>
-    <name>TWorksheetLayout</name>
-    <message>
-        <source>is too small for a problem of these sizes: one needs %1 x %2 mm within margins of %3 mm</source>
-        <translation>é pequeno demais para um exercício desses tamanhos: um precisa de %1 x %2 mm dentro de margens de %3 mm</translation>
-    </message>
-</context>
-<context>
     <name>WorkedMeasures</name>
     <message>
         <source>The rod width must be from %1 to %2.</source>
@@ -2135,16 +2217,10 @@ gravar (fill, o padrão) ou como contornos para marcar (lines)</translation>
         <source>Dorvelle&apos;s Multiplying Rods - %1%2</source>
         <translation>Barras de multiplicar de Dorvelle - %1%2</translation>
     </message>
-</context>
-<context>
-    <name>WorksheetFiles</name>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Não é possível escrever %1: %2</translation>
+        <source>is too small for a problem of these sizes: one needs %1 x %2 mm within margins of %3 mm</source>
+        <translation>é pequeno demais para um exercício desses tamanhos: um precisa de %1 x %2 mm dentro de margens de %3 mm</translation>
     </message>
-</context>
-<context>
-    <name>WorksheetTexts</name>
     <message>
         <source>Multiplication with the rods</source>
         <translation>Multiplicação com as barras</translation>
@@ -2176,6 +2252,41 @@ gravar (fill, o padrão) ou como contornos para marcar (lines)</translation>
     <message>
         <source>remainder</source>
         <translation>resto</translation>
+    </message>
+    <message>
+        <source>The worksheet has no such document</source>
+        <translation>A folha de exercícios não tem esse documento</translation>
+    </message>
+    <message>
+        <source>Answer key: </source>
+        <translation>Gabarito: </translation>
+    </message>
+    <message>
+        <source>Worksheet: </source>
+        <translation>Folha de exercícios: </translation>
+    </message>
+    <message>
+        <source>A PDF page cannot have this paper</source>
+        <translation>Uma página PDF não pode ter este papel</translation>
+    </message>
+    <message>
+        <source>The PDF cannot begin</source>
+        <translation>O PDF não pode começar</translation>
+    </message>
+    <message>
+        <source>The PDF cannot take another page</source>
+        <translation>O PDF não aceita mais uma página</translation>
+    </message>
+    <message>
+        <source>The PDF of the worksheet could not be completed</source>
+        <translation>Não foi possível concluir o PDF da folha de exercícios</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetFiles</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não é possível escrever %1: %2</translation>
     </message>
 </context>
 </TS>

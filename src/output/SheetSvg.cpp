@@ -13,10 +13,6 @@
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("SheetSvg", text);
-}
-
 // The document as it is written: numbers in millimetres to the ten-thousandth, without trailing
 // zeros, straight into one buffer.
 class TSvgWriter {
@@ -129,15 +125,20 @@ QString SheetSvgDescription(const TSheetLayout &layout, int sheetIndex) {
     const TSheetSettings &s = layout.Settings();
     const TSheet &sheet = layout.Sheets().at(sheetIndex);
     const QSizeF size = layout.SheetMm();
-    return tr("Made by Dorvelle's Multiplying Rods for a laser cutter: %1; rod width %2 mm; unit "
-              "height %3 mm; kerf %4 mm; cut colour %5; engraving %6; sheet %7 of %8; paper %9 "
-              "(%10 x %11 mm)")
+    return QCoreApplication::translate(
+               "SheetSvg",
+               "Made by Dorvelle's Multiplying Rods for a laser cutter: %1; rod width %2 mm; unit "
+               "height %3 mm; kerf %4 mm; cut colour %5; engraving %6; sheet %7 of %8; paper %9 "
+               "(%10 x %11 mm)")
         .arg(sheet.Contents, MillimetreText(s.RodWidthMm), MillimetreText(s.UnitHeightMm),
              MillimetreText(s.KerfMm), TSheetSettings::ColourName(s.CutColour),
-             s.Engraving == TEngraving::Filled ? tr("filled") : tr("as lines only"))
+             s.Engraving == TEngraving::Filled
+                 ? QCoreApplication::translate("SheetSvg", "filled")
+                 : QCoreApplication::translate("SheetSvg", "as lines only"))
         .arg(sheetIndex + 1)
         .arg(layout.Sheets().size())
-        .arg(s.Landscape ? tr("%1 landscape").arg(s.PaperName) : s.PaperName,
+        .arg(s.Landscape ? QCoreApplication::translate("SheetSvg", "%1 landscape").arg(s.PaperName)
+                         : s.PaperName,
              MillimetreText(size.width()), MillimetreText(size.height()));
 }
 

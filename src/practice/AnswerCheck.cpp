@@ -7,10 +7,6 @@
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("AnswerCheck", text);
-}
-
 bool allDigits(const QString &text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
@@ -31,9 +27,10 @@ TTypedNumber compared(const QString &typed, const QString &right) {
 // A text that cannot be checked: why, or nothing.
 std::optional<QString> refusal(const QString &text, const QString &what) {
     if (text.isEmpty())
-        return tr("Type the %1 and press Enter.").arg(what);
+        return QCoreApplication::translate("AnswerCheck", "Type the %1 and press Enter.").arg(what);
     if (!allDigits(text))
-        return tr("The %1 may only have the digits 0 to 9; %2 is not a digit.")
+        return QCoreApplication::translate(
+                   "AnswerCheck", "The %1 may only have the digits 0 to 9; %2 is not a digit.")
             .arg(what, CharacterForMessage(*std::find_if(text.begin(), text.end(), [](QChar c) {
                      return c < u'0' || c > u'9';
                  })));
@@ -59,13 +56,15 @@ TAnswerCheck CheckAnswer(const TProblem &problem, const QString &answer, const Q
     TAnswerCheck check;
     const bool division = problem.Kind == TPracticeKind::Divide;
     const QString typed = answer.trimmed(), typedRemainder = remainder.trimmed();
-    const QString what = division ? tr("quotient") : tr("product");
+    const QString what = division ? QCoreApplication::translate("AnswerCheck", "quotient")
+                                  : QCoreApplication::translate("AnswerCheck", "product");
     if (const auto message = refusal(typed, what)) {
         check.Message = *message;
         return check;
     }
     if (division)
-        if (const auto message = refusal(typedRemainder, tr("remainder"))) {
+        if (const auto message =
+                refusal(typedRemainder, QCoreApplication::translate("AnswerCheck", "remainder"))) {
             check.Message = *message;
             return check;
         }
@@ -90,18 +89,23 @@ TAnswerCheck CheckAnswer(const TProblem &problem, const QString &answer, const Q
     check.Result = TAnswerCheck::TResult::Wrong;
     QStringList said;
     if (check.Answer.Missing > 0)
-        said << tr("the %1 has %2 digits, not %3")
+        said << QCoreApplication::translate("AnswerCheck", "the %1 has %2 digits, not %3")
                     .arg(what)
                     .arg(problem.Answer.size())
                     .arg(WithoutLeadingZeros(typed).size());
     else if (!wrong.empty())
         said << (wrong.size() == 1
-                     ? tr("one digit of the %1 is wrong").arg(what)
-                     : tr("%1 digits of the %2 are wrong").arg(wrong.size()).arg(what));
+                     ? QCoreApplication::translate("AnswerCheck", "one digit of the %1 is wrong")
+                           .arg(what)
+                     : QCoreApplication::translate("AnswerCheck", "%1 digits of the %2 are wrong")
+                           .arg(wrong.size())
+                           .arg(what));
     if (check.RemainderTooLarge)
-        said << tr("a remainder must be less than the divisor %1").arg(problem.Operand);
+        said << QCoreApplication::translate("AnswerCheck",
+                                            "a remainder must be less than the divisor %1")
+                    .arg(problem.Operand);
     else if (division && !check.Remainder.Right())
-        said << tr("the remainder is wrong");
+        said << QCoreApplication::translate("AnswerCheck", "the remainder is wrong");
     check.Message = said.join(QStringLiteral("; "));
     return check;
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-QString tr(const char *text) {
+QString translated(const char *text) {
     return QCoreApplication::translate("PracticeSettings", text);
 }
 
@@ -18,23 +18,25 @@ QString choices(const QString &words) {
     if (values.size() < 2)
         return words;
     const QString last = values.takeLast();
-    return tr("%1 or %2").arg(values.join(QStringLiteral(", ")), last);
+    return QCoreApplication::translate("PracticeSettings", "%1 or %2")
+        .arg(values.join(QStringLiteral(", ")), last);
 }
 
 } // namespace
 
 QString TPracticeSetting::HelpLine() const {
-    QString help = tr(Help);
+    QString help = translated(Help);
     QString values;
     if (Unit == TPracticeUnit::Count)
-        values = tr("%1 to %2").arg(Min).arg(Max);
+        values = QCoreApplication::translate("PracticeSettings", "%1 to %2").arg(Min).arg(Max);
     else if (*Words)
         values = choices(QLatin1String(Words));
     if (!values.isEmpty())
         help +=
             (Unit == TPracticeUnit::Count ? QStringLiteral(", ") : QStringLiteral(": ")) + values;
     if (Unit != TPracticeUnit::Switch)
-        help += u' ' + tr("(default %1)").arg(QLatin1String(Default));
+        help += u' ' + QCoreApplication::translate("PracticeSettings", "(default %1)")
+                           .arg(QLatin1String(Default));
     // Lines of at most HelpWidth characters.
     QString wrapped;
     qsizetype line = 0;
@@ -67,10 +69,12 @@ void TPracticeSettings::Set(const TPracticeSetting &setting, const QString &text
         bool ok = false;
         const qlonglong value = text.toLongLong(&ok, 10);
         if (!ok || value < setting.Min || value > setting.Max || text.trimmed() != text)
-            throw EPracticeError(setting, tr("must be a whole number from %1 to %2, not '%3'")
-                                              .arg(setting.Min)
-                                              .arg(setting.Max)
-                                              .arg(text));
+            throw EPracticeError(
+                setting, QCoreApplication::translate(
+                             "PracticeSettings", "must be a whole number from %1 to %2, not '%3'")
+                             .arg(setting.Min)
+                             .arg(setting.Max)
+                             .arg(text));
         if (&setting == &P::NumberDigits)
             NumberDigits = int(value);
         else if (&setting == &P::ByDigits)
@@ -97,8 +101,9 @@ void TPracticeSettings::Set(const TPracticeSetting &setting, const QString &text
     }
     const int choice = setting.WordIndex(text);
     if (choice < 0)
-        throw EPracticeError(
-            setting, tr("must be %1, not '%2'").arg(choices(QLatin1String(setting.Words)), text));
+        throw EPracticeError(setting,
+                             QCoreApplication::translate("PracticeSettings", "must be %1, not '%2'")
+                                 .arg(choices(QLatin1String(setting.Words)), text));
     if (&setting == &P::Kind)
         Kind = choice == 0 ? TPracticeKind::Multiply : TPracticeKind::Divide;
     else if (&setting == &P::AnswerKey)
@@ -113,26 +118,34 @@ void TPracticeSettings::Check() const {
                                          {&P::ByDigits, ByDigits},
                                          {&P::Problems, Problems}})
         if (value < setting->Min || value > setting->Max)
-            throw EPracticeError(*setting, tr("must be a whole number from %1 to %2, not %3")
-                                               .arg(setting->Min)
-                                               .arg(setting->Max)
-                                               .arg(value));
+            throw EPracticeError(
+                *setting, QCoreApplication::translate(
+                              "PracticeSettings", "must be a whole number from %1 to %2, not %3")
+                              .arg(setting->Min)
+                              .arg(setting->Max)
+                              .arg(value));
     if (Kind == TPracticeKind::Divide) {
         if (ByDigits > P::MaxDivisorDigits)
             throw EPracticeError(
-                P::ByDigits,
-                tr("must be 1 to %1 for a divisor, not %2").arg(P::MaxDivisorDigits).arg(ByDigits));
+                P::ByDigits, QCoreApplication::translate("PracticeSettings",
+                                                         "must be 1 to %1 for a divisor, not %2")
+                                 .arg(P::MaxDivisorDigits)
+                                 .arg(ByDigits));
         if (NumberDigits < ByDigits)
             throw EPracticeError(P::NumberDigits,
-                                 tr("must be at least the divisor's %1 digits, not %2, so that "
-                                    "the quotient is not 0")
+                                 QCoreApplication::translate(
+                                     "PracticeSettings",
+                                     "must be at least the divisor's %1 digits, not %2, so that "
+                                     "the quotient is not 0")
                                      .arg(ByDigits)
                                      .arg(NumberDigits));
     }
     const std::uint64_t different = DifferentProblems(Kind, NumberDigits, ByDigits);
     if (std::uint64_t(Problems) > different)
-        throw EPracticeError(P::Problems, tr("must be at most %1: there are no more different "
-                                             "problems of these sizes, not %2")
+        throw EPracticeError(P::Problems, QCoreApplication::translate(
+                                              "PracticeSettings",
+                                              "must be at most %1: there are no more different "
+                                              "problems of these sizes, not %2")
                                               .arg(different)
                                               .arg(Problems));
 }
@@ -143,14 +156,20 @@ QSizeF TPracticeSettings::PageMm() const {
 
 QString TPracticeSettings::SizesText() const {
     if (Kind == TPracticeKind::Multiply)
-        return tr("Multiplication of %1-digit numbers by %2-digit multipliers")
+        return QCoreApplication::translate(
+                   "PracticeSettings", "Multiplication of %1-digit numbers by %2-digit multipliers")
             .arg(NumberDigits)
             .arg(ByDigits);
-    return tr("Division of %1-digit numbers by %2-digit divisors").arg(NumberDigits).arg(ByDigits);
+    return QCoreApplication::translate("PracticeSettings",
+                                       "Division of %1-digit numbers by %2-digit divisors")
+        .arg(NumberDigits)
+        .arg(ByDigits);
 }
 
 QString TPracticeSettings::Description() const {
-    return tr("%1, seed %2").arg(SizesText()).arg(Seed);
+    return QCoreApplication::translate("PracticeSettings", "%1, seed %2")
+        .arg(SizesText())
+        .arg(Seed);
 }
 
 std::uint32_t TPracticeSettings::RandomSeed() {

@@ -6,10 +6,6 @@
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("Worksheet", text);
-}
-
 constexpr double MmPerPoint = 25.4 / 72;
 // No character of the key's lines is wider than this part of the font's size.
 constexpr double WidestCharacter = 0.62;
@@ -23,8 +19,10 @@ TWorksheetLayout::TWorksheetLayout(const TPracticeSettings &settings)
     if (grid.width() < cell.width() || grid.height() < cell.height() ||
         grid.width() < KeyItemMm().width())
         throw EPracticeError(PracticeSettings::Paper,
-                             tr("is too small for a problem of these sizes: one needs %1 x %2 mm "
-                                "within margins of %3 mm")
+                             QCoreApplication::translate(
+                                 "Worksheet",
+                                 "is too small for a problem of these sizes: one needs %1 x %2 mm "
+                                 "within margins of %3 mm")
                                  .arg(std::ceil(std::max(cell.width(), KeyItemMm().width())))
                                  .arg(std::ceil(cell.height() + HeaderMm + FooterMm))
                                  .arg(MarginMm));
@@ -118,30 +116,33 @@ std::vector<TWorksheetPage> TWorksheetLayout::Pages(int document) const {
 }
 
 QString WorksheetTexts::Title(const TPracticeSettings &settings) {
-    return settings.Kind == TPracticeKind::Multiply ? tr("Multiplication with the rods")
-                                                    : tr("Division with the rods");
+    return settings.Kind == TPracticeKind::Multiply
+               ? QCoreApplication::translate("Worksheet", "Multiplication with the rods")
+               : QCoreApplication::translate("Worksheet", "Division with the rods");
 }
 
 QString WorksheetTexts::KeyTitle(const TPracticeSettings &settings) {
-    return settings.Kind == TPracticeKind::Multiply ? tr("Answer key: multiplication with the rods")
-                                                    : tr("Answer key: division with the rods");
+    return settings.Kind == TPracticeKind::Multiply
+               ? QCoreApplication::translate("Worksheet",
+                                             "Answer key: multiplication with the rods")
+               : QCoreApplication::translate("Worksheet", "Answer key: division with the rods");
 }
 
 QString WorksheetTexts::Name() {
-    return tr("Name:");
+    return QCoreApplication::translate("Worksheet", "Name:");
 }
 
 QString WorksheetTexts::Date() {
-    return tr("Date:");
+    return QCoreApplication::translate("Worksheet", "Date:");
 }
 
 QString WorksheetTexts::Footer(const TWorksheetLayout &layout, const TWorksheetPage &page) {
-    return tr("%1 - page %2 of %3")
+    return QCoreApplication::translate("Worksheet", "%1 - page %2 of %3")
         .arg(layout.Settings().Description())
         .arg(page.Number)
         .arg(page.Of);
 }
 
 QString WorksheetTexts::Remainder() {
-    return tr("remainder");
+    return QCoreApplication::translate("Worksheet", "remainder");
 }

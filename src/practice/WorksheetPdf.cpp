@@ -10,25 +10,22 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-namespace {
-
-QString tr(const char *text) {
-    return QCoreApplication::translate("Worksheet", text);
-}
-
-} // namespace
+namespace {} // namespace
 
 QByteArray WorksheetPdf(const TWorksheetLayout &layout, int document) {
     const std::vector<TWorksheetPage> pages = layout.Pages(document);
     if (pages.empty())
-        throw Exception(tr("The worksheet has no such document"));
+        throw Exception(
+            QCoreApplication::translate("Worksheet", "The worksheet has no such document"));
     const TPracticeSettings &settings = layout.Settings();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
         pdf.setTitle(QCoreApplication::translate("Worksheet", "Dorvelle's Multiplying Rods - %1%2")
-                         .arg(document == 1 ? tr("Answer key: ") : tr("Worksheet: "),
+                         .arg(document == 1
+                                  ? QCoreApplication::translate("Worksheet", "Answer key: ")
+                                  : QCoreApplication::translate("Worksheet", "Worksheet: "),
                               settings.Description()));
         pdf.setCreator(QStringLiteral("Dorvelle's Multiplying Rods"));
         pdf.setResolution(WorksheetPdfDotsPerInch);
@@ -39,20 +36,23 @@ QByteArray WorksheetPdf(const TWorksheetLayout &layout, int document) {
                                settings.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                QMarginsF(), QPageLayout::Millimeter);
         if (!pdf.setPageLayout(page))
-            throw Exception(tr("A PDF page cannot have this paper"));
+            throw Exception(
+                QCoreApplication::translate("Worksheet", "A PDF page cannot have this paper"));
         QPainter painter;
         if (!painter.begin(&pdf))
-            throw Exception(tr("The PDF cannot begin"));
+            throw Exception(QCoreApplication::translate("Worksheet", "The PDF cannot begin"));
         const double dotsPerMm = WorksheetPdfDotsPerInch / 25.4;
         for (int i = 0; i < int(pages.size()); ++i) {
             if (i > 0 && !pdf.newPage())
-                throw Exception(tr("The PDF cannot take another page"));
+                throw Exception(
+                    QCoreApplication::translate("Worksheet", "The PDF cannot take another page"));
             PaintWorksheetPage(painter, layout, pages[i], dotsPerMm);
         }
         painter.end();
     }
     const QByteArray data = buffer.data();
     if (!data.startsWith("%PDF-") || !data.trimmed().endsWith("%%EOF"))
-        throw Exception(tr("The PDF of the worksheet could not be completed"));
+        throw Exception(QCoreApplication::translate(
+            "Worksheet", "The PDF of the worksheet could not be completed"));
     return data;
 }

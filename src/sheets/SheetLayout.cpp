@@ -26,10 +26,6 @@ int tallestRows(const std::vector<TStripCount> &strips) {
     return rows;
 }
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("TSheetLayout", text);
-}
-
 // The strips one by one: for each copy the strips that have it, in the settings' order. Each
 // copy of complete sets is a set of its own.
 std::vector<TStrip> expand(const TSheetSettings &settings, const std::vector<TStripCount> &counts) {
@@ -168,18 +164,22 @@ std::vector<QLineF> MergedSegments(const std::vector<QLineF> &segments) {
 }
 
 QString StripSetText(const TStrip &strip) {
-    return strip.Set > 0 ? tr("Set %1").arg(strip.Set) : QString();
+    return strip.Set > 0 ? QCoreApplication::translate("TSheetLayout", "Set %1").arg(strip.Set)
+                         : QString();
 }
 
 QStringList CalibrationText(const TSheetSettings &settings) {
     QStringList lines{
-        tr("Calibration piece"),
-        tr("Square %1 x %1 mm").arg(mm(TSheetLayout::ScaleBarMm)),
-        tr("Rod width %1 mm").arg(mm(settings.RodWidthMm)),
-        tr("Unit height %1 mm").arg(mm(settings.UnitHeightMm)),
-        tr("Kerf %1 mm").arg(mm(settings.KerfMm)),
-        tr("Gutter %1 mm").arg(mm(settings.GutterMm)),
-        tr("Cut colour %1").arg(TSheetSettings::ColourName(settings.CutColour)),
+        QCoreApplication::translate("TSheetLayout", "Calibration piece"),
+        QCoreApplication::translate("TSheetLayout", "Square %1 x %1 mm")
+            .arg(mm(TSheetLayout::ScaleBarMm)),
+        QCoreApplication::translate("TSheetLayout", "Rod width %1 mm").arg(mm(settings.RodWidthMm)),
+        QCoreApplication::translate("TSheetLayout", "Unit height %1 mm")
+            .arg(mm(settings.UnitHeightMm)),
+        QCoreApplication::translate("TSheetLayout", "Kerf %1 mm").arg(mm(settings.KerfMm)),
+        QCoreApplication::translate("TSheetLayout", "Gutter %1 mm").arg(mm(settings.GutterMm)),
+        QCoreApplication::translate("TSheetLayout", "Cut colour %1")
+            .arg(TSheetSettings::ColourName(settings.CutColour)),
     };
     return lines;
 }
@@ -216,17 +216,23 @@ TSheetLayout::TSheetLayout(const TSheetSettings &settings, TSheetPurpose purpose
     const double gutter = settings_.GutterMm;
     if (gutter > 0 && !settings_.CutLines && gutter < 2 * (MarkGapMm + 0.5) + MarkClearMm)
         throw ESheetError(F::Gutter,
-                          tr("Cut marks need a gutter of at least %1 mm; choose a wider gutter, "
-                             "cut lines or a gutter of 0 to share the cuts")
+                          QCoreApplication::translate(
+                              "TSheetLayout",
+                              "Cut marks need a gutter of at least %1 mm; choose a wider gutter, "
+                              "cut lines or a gutter of 0 to share the cuts")
                               .arg(mm(2 * (MarkGapMm + 0.5) + MarkClearMm)));
     if (gutter > 0 && settings_.CutLines && gutter < 2 * CutLineMm + MarkClearMm)
-        throw ESheetError(F::Gutter, tr("Cut lines need a gutter of at least %1 mm, or a gutter "
-                                        "of 0 to share the cuts")
+        throw ESheetError(F::Gutter, QCoreApplication::translate(
+                                         "TSheetLayout",
+                                         "Cut lines need a gutter of at least %1 mm, or a gutter "
+                                         "of 0 to share the cuts")
                                          .arg(mm(2 * CutLineMm + MarkClearMm)));
     if (gutter > 0 && settings_.KerfMm >= gutter - 1e-9)
-        throw ESheetError(F::Kerf, tr("A kerf of %1 mm makes the cut outlines of neighbouring "
-                                      "strips touch across a gutter of %2 mm; the largest kerf "
-                                      "that fits is %3 mm, or a gutter of 0 shares the cuts")
+        throw ESheetError(F::Kerf, QCoreApplication::translate(
+                                       "TSheetLayout",
+                                       "A kerf of %1 mm makes the cut outlines of neighbouring "
+                                       "strips touch across a gutter of %2 mm; the largest kerf "
+                                       "that fits is %3 mm, or a gutter of 0 shares the cuts")
                                        .arg(mm(settings_.KerfMm), mm(gutter),
                                             mm(std::floor(gutter * 100 - 1 + 1e-6) / 100)));
     checkFit();
@@ -249,8 +255,10 @@ void TSheetLayout::checkFit() const {
                     break;
                 without = wider;
             }
-            throw ESheetError(F::Kerf, tr("A kerf of %1 mm grows the cut outlines out of the "
-                                          "printable area; the largest kerf that fits is %2 mm")
+            throw ESheetError(F::Kerf, QCoreApplication::translate(
+                                           "TSheetLayout",
+                                           "A kerf of %1 mm grows the cut outlines out of the "
+                                           "printable area; the largest kerf that fits is %2 mm")
                                            .arg(mm(settings_.KerfMm), mm(without.KerfMm)));
         }
     }
@@ -406,7 +414,7 @@ void TSheetLayout::layOut() {
         s.Number = QCoreApplication::translate("TSheetLayout", "Sheet %1 of %2")
                        .arg(i + 1)
                        .arg(sheets_.size());
-        s.Advice = tr("Print at 100% (actual size)");
+        s.Advice = QCoreApplication::translate("TSheetLayout", "Print at 100% (actual size)");
         const double barBottom = s.Footer.bottom() - ScaleAboveBottomMm;
         s.ScaleBar = QRectF(printable.right() - ScaleBarMm, barBottom - ScaleBarWidthMm, ScaleBarMm,
                             ScaleBarWidthMm);
@@ -432,7 +440,9 @@ void TSheetLayout::placeSquare(TSheet &sheet) const {
             return;
         }
     }
-    throw ESheetError(F::Paper, tr("The calibration piece, an index rod and a %1 mm square, does "
-                                   "not fit the sheet")
+    throw ESheetError(F::Paper, QCoreApplication::translate(
+                                    "TSheetLayout",
+                                    "The calibration piece, an index rod and a %1 mm square, does "
+                                    "not fit the sheet")
                                     .arg(mm(ScaleBarMm)));
 }

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,18 +21,42 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 namespace {
 
 constexpr QChar Open = u'\u27e6', Close = u'\u27e7';
 
-// The pseudo-language: every text, in every context, between marks.
+// The pseudo-language: every text the program's catalog holds, and every text of Qt's own
+// classes, between marks. A text the program translates but lupdate does not find in the
+// sources is not in the catalog, and stays unmarked.
 class TMarkingTranslator : public QTranslator {
 public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *source, const char *, int) const override {
-        return Open + QString::fromUtf8(source) + Close;
+    TMarkingTranslator() {
+        QFile file(QStringLiteral(DORVELLE_CATALOG));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", DORVELLE_CATALOG);
+        QXmlStreamReader xml(&file);
+        QString context;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"name")
+                context = xml.readElementText();
+            else if (xml.name() == u"source")
+                catalog_.insert({context, xml.readElementText()});
+        }
     }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override {
+        const QString text = QString::fromUtf8(source);
+        const bool qts = context[0] == 'Q';
+        return qts || catalog_.contains({QString::fromUtf8(context), text}) ? Open + text + Close
+                                                                            : QString();
+    }
+
+private:
+    QSet<QPair<QString, QString>> catalog_;
 };
 
 // What is left of a text outside the marks, rich text read as the person sees it.
