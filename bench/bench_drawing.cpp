@@ -1,16 +1,18 @@
 // The cost of drawing, each beside an honest baseline in the same run:
 // - the whole Draw command of the main window (bitmap created, drawn, handed to the picture area
 //   and the picture area painted) at the initial measures (40, 24) and at the largest (100, 100),
-//   beside a plain QImage of the same size created, filled white and written with the same texts
-//   at the same places through QPainter: what the picture's pixels cost at the least;
+//   beside a plain QImage of the same size created, filled white and given the same shapes and
+//   texts through QPainter's plain calls: what the picture's pixels cost a plain Qt program;
 // - a full set printed on one 600-dpi PDF page (Letter, left and right margins of 0.25 in),
-//   beside the Draw command at 40/24, and the same page with one digit on it beside it too: what
-//   any page with text costs;
+//   beside a plain QPdfWriter page with the same shapes and texts, and beside the Draw command at
+//   40/24; the same page with one digit on it beside the Draw command too: what any page with
+//   text costs;
 // - each piece of the fast canvas beside the plain canvas it stands in for, in the same run: the
 //   full set on a new bitmap through the direct pixels with their kept texts and through plain
 //   QPainter, a full set on a PDF page through the page that holds its texts back and through the
 //   plain printed page, and a large bitmap's pixels in a mapping of their own and from the
 //   allocator.
+#include "PlainShapes.h"
 #include "RatioReport.h"
 
 #include "app/U_Dorvelle.h"
@@ -47,53 +49,23 @@ TRodSet rodsOf(const benchmark::State &state) {
 
 const TRodChoice FullSet{true, true, QStringLiteral("0"), QStringLiteral("1")};
 
-// Every text the rods write, where and in which font.
-struct WrittenText {
-    QPointF baseline;
-    QString text;
-    QFont font;
-};
-
-class TextRecorder : public TPainterCanvas {
-public:
-    using TPainterCanvas::TPainterCanvas;
-    void TextOut(int x, int y, const QString &text) override {
-        const QFontMetrics metrics(Font(), &image_);
-        texts.push_back({QPointF(x, y + metrics.ascent()), text, Font()});
-    }
-    std::vector<WrittenText> texts;
-
-private:
-    QImage image_{1, 1, QImage::Format_RGB32};
-};
-
-std::vector<WrittenText> textsOf(const TRodSet &rods, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    TextRecorder recorder(&painter, 96);
-    DrawRodChoice(rods, FullSet, recorder);
-    return recorder.texts;
-}
-
-void PlainImageWithTexts(benchmark::State &state) {
+// The Draw command's shapes and texts drawn with QPainter on a plain image of the same size.
+void PlainDrawing(benchmark::State &state) {
     const TRodSet rods = rodsOf(state);
     const TRodChoiceSize size = RodChoiceSize(rods, FullSet);
     const QSize pixels(int(size.Width), int(size.Height));
-    const std::vector<WrittenText> texts = textsOf(rods, pixels);
+    TShapeRecorder recorder;
+    DrawRodChoice(rods, FullSet, recorder);
     for (auto _ : state) {
         QImage image(pixels, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        painter.setPen(Qt::black);
-        for (const WrittenText &text : texts) {
-            painter.setFont(text.font);
-            painter.drawText(text.baseline, text.text);
-        }
+        PaintShapes(painter, recorder.Shapes);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
     state.SetLabel(std::to_string(pixels.width()) + " x " + std::to_string(pixels.height()) + ", " +
-                   std::to_string(texts.size()) + " texts");
+                   std::to_string(recorder.Shapes.size()) + " shapes and texts");
 }
 
 void DrawCommand(benchmark::State &state) {
@@ -204,8 +176,38 @@ BENCHMARK(LargeBitmap<allocatedImage>)
     ->UseRealTime();
 #endif
 
+// The same page from a plain QPdfWriter: the full set's shapes and texts, as the printed page
+// lays them out, drawn with QPainter.
+void PlainPdfPage(benchmark::State &state) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("plain.pdf"));
+    const auto setUp = [&file](QPdfWriter &writer) {
+        writer.setResolution(600);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                         QMarginsF(0.25, 0, 0.25, 0), QPageLayout::Inch));
+    };
+    QPdfWriter measure(file);
+    setUp(measure);
+    const QSize printable = measure.pageLayout().paintRectPixels(600).size();
+    TRodSet rods;
+    rods.UnitHeight = printable.height() / 47;
+    rods.RodWidth = printable.width() / 13 - 5;
+    rods.FontSize = 0;
+    rods.RodGap = 10;
+    TShapeRecorder recorder(600);
+    rods.DrawRodSet(recorder);
+    for (auto _ : state) {
+        QPdfWriter writer(file);
+        setUp(writer);
+        QPainter painter(&writer);
+        PaintShapes(painter, recorder.Shapes);
+        painter.end();
+    }
+    state.SetLabel(std::to_string(recorder.Shapes.size()) + " shapes and texts");
+}
+
 #define AT_BOTH_SIZES Args({40, 24})->Args({100, 100})->Unit(benchmark::kMillisecond)->UseRealTime()
-BENCHMARK(PlainImageWithTexts)->AT_BOTH_SIZES;
+BENCHMARK(PlainDrawing)->AT_BOTH_SIZES;
 BENCHMARK(DrawCommand)->AT_BOTH_SIZES;
 BENCHMARK(PrintFullSetToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PdfPageOfOneDigit)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -217,6 +219,7 @@ BENCHMARK_CAPTURE(FullSetOnPdfPage, fast, TSurfaces::Fastest)
 BENCHMARK_CAPTURE(FullSetOnPdfPage, plain, TSurfaces::PlainOnly)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(PlainPdfPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -229,8 +232,9 @@ int main(int argc, char **argv) {
 
     const int result = RunWithRatios(
         argc, argv,
-        {{"DrawCommand/40/24/real_time", "PlainImageWithTexts/40/24/real_time"},
-         {"DrawCommand/100/100/real_time", "PlainImageWithTexts/100/100/real_time"},
+        {{"DrawCommand/40/24/real_time", "PlainDrawing/40/24/real_time"},
+         {"DrawCommand/100/100/real_time", "PlainDrawing/100/100/real_time"},
+         {"PrintFullSetToPdf/real_time", "PlainPdfPage/real_time"},
          {"PrintFullSetToPdf/real_time", "DrawCommand/40/24/real_time"},
          {"PdfPageOfOneDigit/real_time", "DrawCommand/40/24/real_time"},
          {"RodsOnBitmap/fast/40/24/real_time", "RodsOnBitmap/plain/40/24/real_time"},

@@ -1,11 +1,17 @@
-// Exports as whole processes, each beside the least a Qt program does to write a white PNG of
-// the same size (white_png), in the same run:
-// - `dorvelle --export rods.png` at the initial settings (what "Draw it" draws, 540 x 1128);
-// - `dorvelle --multiply <40 digits>x9 --export product.png`, the largest worked multiplication;
+// Exports as whole processes, in the same run:
+// - `dorvelle --export rods.png` at the initial settings (what "Draw it" draws, 540 x 1128) and
+//   `dorvelle --multiply <40 digits>x9 --export product.png`, the largest worked multiplication,
+//   each beside plain_png, a plain Qt program drawing the same shapes and texts with QPainter
+//   and writing them with the same encoder settings (a palette image at quality 65), and beside
+//   libpng_palette, libpng writing the same palette pixels from memory at the same level: the
+//   floor of any such export;
 // - the peak memory of `--export` at 100/100 (1260 x 4700), as bitmaps of that size above the
-//   same program's peak for a tiny picture; white_png's figure beside it.
+//   same program's peak for a tiny picture; that of white_png, the least a Qt program does to
+//   write a white PNG of the size, beside it.
 #include "RatioReport.h"
 
+#include <QFile>
+#include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
 
@@ -78,6 +84,31 @@ std::vector<std::string> whitePng(QSize size, const std::string &file) {
     return {WHITE_PNG_PROGRAM, std::to_string(size.width()), std::to_string(size.height()), file};
 }
 
+std::vector<std::string> plainPng(const std::string &file, const char *rodWidth,
+                                  const char *unitHeight) {
+    return {PLAIN_PNG_PROGRAM, "rods", rodWidth, unitHeight, file};
+}
+
+// The palette pixels of a PNG the program wrote, as libpng_palette reads them.
+std::string palettePixels(const std::string &png) {
+    const QImage image(QString::fromStdString(png));
+    if (image.format() != QImage::Format_Indexed8)
+        qFatal("%s is not a palette image", png.c_str());
+    const std::string file = png + ".pixels";
+    QFile out(QString::fromStdString(file));
+    if (!out.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", file.c_str());
+    out.write(QByteArray::number(image.width()) + ' ' + QByteArray::number(image.height()) + ' ' +
+              QByteArray::number(image.colorCount()) + '\n');
+    for (const QRgb colour : image.colorTable()) {
+        const char rgb[] = {char(qRed(colour)), char(qGreen(colour)), char(qBlue(colour))};
+        out.write(rgb, 3);
+    }
+    for (int y = 0; y < image.height(); ++y)
+        out.write(reinterpret_cast<const char *>(image.constScanLine(y)), image.width());
+    return file;
+}
+
 void Repeat(benchmark::State &state, const std::vector<std::string> &arguments) {
     for (auto _ : state)
         if (run(arguments) < 0) {
@@ -90,20 +121,29 @@ void RodsPng(benchmark::State &state) {
     Repeat(state, rodsExport(outputFile("rods.png"), "40", "24"));
 }
 
-void WhitePngOfRods(benchmark::State &state) {
-    const std::string rods = outputFile("rods-size.png");
+void PlainPngOfRods(benchmark::State &state) {
+    Repeat(state, plainPng(outputFile("plain-rods.png"), "40", "24"));
+}
+
+void LibpngOfRods(benchmark::State &state) {
+    const std::string rods = outputFile("rods-pixels.png");
     run(rodsExport(rods, "40", "24"));
-    Repeat(state, whitePng(sizeOf(rods), outputFile("white-rods.png")));
+    Repeat(state, {LIBPNG_PROGRAM, palettePixels(rods), outputFile("libpng-rods.png")});
 }
 
 void MultiplyPng(benchmark::State &state) {
     Repeat(state, multiplyExport(outputFile("product.png")));
 }
 
-void WhitePngOfProduct(benchmark::State &state) {
-    const std::string product = outputFile("product-size.png");
+void PlainPngOfProduct(benchmark::State &state) {
+    Repeat(state,
+           {PLAIN_PNG_PROGRAM, "multiply", Number40 + "x9", outputFile("plain-product.png")});
+}
+
+void LibpngOfProduct(benchmark::State &state) {
+    const std::string product = outputFile("product-pixels.png");
     run(multiplyExport(product));
-    Repeat(state, whitePng(sizeOf(product), outputFile("white-product.png")));
+    Repeat(state, {LIBPNG_PROGRAM, palettePixels(product), outputFile("libpng-product.png")});
 }
 
 // Peak memory above a tiny picture's, in bitmaps of the large picture's size (4 bytes a pixel).
@@ -128,10 +168,13 @@ void PeakMemory(benchmark::State &state, bool program) {
     state.SetLabel(std::to_string(size.width()) + " x " + std::to_string(size.height()));
 }
 
-BENCHMARK(RodsPng)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(WhitePngOfRods)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(MultiplyPng)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(WhitePngOfProduct)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+#define PROCESSES Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)
+BENCHMARK(RodsPng)->PROCESSES;
+BENCHMARK(PlainPngOfRods)->PROCESSES;
+BENCHMARK(LibpngOfRods)->PROCESSES;
+BENCHMARK(MultiplyPng)->PROCESSES;
+BENCHMARK(PlainPngOfProduct)->PROCESSES;
+BENCHMARK(LibpngOfProduct)->PROCESSES;
 BENCHMARK_CAPTURE(PeakMemory, dorvelle, true)->Iterations(1);
 BENCHMARK_CAPTURE(PeakMemory, white_png, false)->Iterations(1);
 
@@ -140,6 +183,8 @@ BENCHMARK_CAPTURE(PeakMemory, white_png, false)->Iterations(1);
 int main(int argc, char **argv) {
     return RunWithRatios(
         argc, argv,
-        {{"RodsPng/iterations:20/real_time", "WhitePngOfRods/iterations:20/real_time"},
-         {"MultiplyPng/iterations:20/real_time", "WhitePngOfProduct/iterations:20/real_time"}});
+        {{"RodsPng/iterations:10/real_time", "PlainPngOfRods/iterations:10/real_time"},
+         {"RodsPng/iterations:10/real_time", "LibpngOfRods/iterations:10/real_time"},
+         {"MultiplyPng/iterations:10/real_time", "PlainPngOfProduct/iterations:10/real_time"},
+         {"MultiplyPng/iterations:10/real_time", "LibpngOfProduct/iterations:10/real_time"}});
 }

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh --bench
 build_dir=${BUILD_DIR:-build-bench}
 cmake --preset bench -B "$build_dir" >/dev/null
-cmake --build "$build_dir" -j"${JOBS:-2}" --target bench_drawing bench_export bench_start
+cmake --build "$build_dir" -j"${JOBS:-2}" --target bench_drawing bench_waits bench_export bench_start
 "$build_dir/bench/bench_drawing" "$@"
+"$build_dir/bench/bench_waits" "$@"
 "$build_dir/bench/bench_export" "$@"
 xvfb-run -a "$build_dir/bench/bench_start" "$@"

@@ -4,7 +4,7 @@
 #   scripts/deps.sh --tests        also what the tests need (scripts/test.sh, scripts/sanitize.sh,
 #                                  .ci/run)
 #   scripts/deps.sh --fuzz         also clang with its fuzzing run-time (scripts/fuzz.sh)
-#   scripts/deps.sh --bench        also the benchmark library (scripts/bench.sh)
+#   scripts/deps.sh --bench        also the benchmark library and libpng (scripts/bench.sh)
 #   scripts/deps.sh --screenshots  also a virtual X server (scripts/screenshots.sh)
 # The options may be combined.
 set -euo pipefail
@@ -28,7 +28,7 @@ for option in "$@"; do
                    appstream desktop-file-utils man-db dpkg-dev openbox clang-format gawk)
         ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    --bench) packages+=(libbenchmark-dev "${x_server[@]}") ;;
+    --bench) packages+=(libbenchmark-dev libpng-dev "${x_server[@]}") ;;
     --screenshots) packages+=("${x_server[@]}" libx11-dev) ;;
     *)
         echo "usage: scripts/deps.sh [--tests] [--fuzz] [--bench] [--screenshots]" >&2
