@@ -1,6 +1,8 @@
 #include "LaserCanvas.h"
 
 #include <QFontMetrics>
+#include <QHash>
+#include <QMutex>
 
 namespace {
 
@@ -13,6 +15,22 @@ QPointF centre(TPoint p) {
 }
 
 } // namespace
+
+QPainterPath GlyphOutline(const QFont &font, const QString &text) {
+    static QMutex mutex;
+    static QHash<QPair<QString, QString>, QPainterPath> outlines;
+    const QMutexLocker lock(&mutex);
+    const auto key = qMakePair(font.key(), text);
+    auto it = outlines.constFind(key);
+    if (it == outlines.constEnd()) {
+        if (outlines.size() >= 4096)
+            outlines.clear();
+        QPainterPath path;
+        path.addText(QPointF(0, 0), font, text);
+        it = outlines.insert(key, path);
+    }
+    return it.value();
+}
 
 TLaserCanvas::TLaserCanvas(int pixelsPerInch, TEngraving engraving, TLaserWork &work)
     : TCanvas(pixelsPerInch), engraving_(engraving), work_(work), image_(1, 1, QImage::Format_Mono),
@@ -93,7 +111,6 @@ void TLaserCanvas::Polygon(std::span<const TPoint> points) {
 
 void TLaserCanvas::FontChanged() {
     measure_.SetFontSize(FontSize());
-    glyphs_.clear();
 }
 
 int TLaserCanvas::TextWidth(const QString &text) {
@@ -104,19 +121,9 @@ int TLaserCanvas::TextHeight(const QString &text) {
     return measure_.TextHeight(text);
 }
 
-const QPainterPath &TLaserCanvas::glyphs(const QString &text) {
-    auto it = glyphs_.constFind(text);
-    if (it == glyphs_.constEnd()) {
-        QPainterPath path;
-        path.addText(QPointF(0, 0), measure_.Font(), text);
-        it = glyphs_.insert(text, path);
-    }
-    return it.value();
-}
-
 void TLaserCanvas::TextOut(int x, int y, const QString &text) {
     const int ascent = QFontMetrics(measure_.Font(), &image_).ascent();
-    const QPainterPath outline = glyphs(text).translated(x, y + ascent);
+    const QPainterPath outline = GlyphOutline(measure_.Font(), text).translated(x, y + ascent);
     if (engraving_ == TEngraving::Filled)
         engrave(outline);
     else

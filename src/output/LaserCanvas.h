@@ -4,7 +4,6 @@
 #include "canvas/PainterCanvas.h"
 #include "sheets/SheetSettings.h"
 
-#include <QHash>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
@@ -18,6 +17,11 @@ struct TLaserWork {
     std::vector<QPainterPath> ScoreOutlines; // the outlines of digits engraved as lines
     std::vector<QPainterPath> EngraveFills;  // filled areas
 };
+
+// A text's glyphs as outlines from the origin of its baseline, in the font's pixels. Each is
+// taken from the font once and kept (up to a few thousand texts): the sheets write the same
+// digits and labels many times over.
+QPainterPath GlyphOutline(const QFont &font, const QString &text);
 
 // A canvas that takes the rods down for a laser cutter, each operation as its meaning: a frame
 // becomes lines to score along its edges, a line and the edges of a figure lines to score
@@ -46,7 +50,6 @@ protected:
 private:
     void score(QPointF from, QPointF to);
     void engrave(const QPainterPath &units);
-    const QPainterPath &glyphs(const QString &text);
 
     TEngraving engraving_;
     TLaserWork &work_;
@@ -56,5 +59,4 @@ private:
     QImage image_;
     QPainter painter_;
     TPainterCanvas measure_;
-    QHash<QString, QPainterPath> glyphs_; // each text's outline at the origin, in this font
 };

@@ -2,13 +2,13 @@
 
 #include "LaserCanvas.h"
 #include "SheetSvgNames.h"
+#include "SvgNumber.h"
 #include "sheets/Millimetres.h"
 #include "sheets/SheetPainter.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainterPath>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -17,6 +17,7 @@ namespace {
 // zeros, straight into one buffer.
 class TSvgWriter {
 public:
+    TSvgWriter() { data_.reserve(1 << 19); } // about a sheet's bytes
     TSvgWriter &operator<<(const char *text) {
         data_.append(text);
         return *this;
@@ -26,18 +27,7 @@ public:
         return *this;
     }
     TSvgWriter &operator<<(double value) {
-        char buffer[32];
-        const auto result =
-            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
-        char *end = result.ptr;
-        while (end > buffer && end[-1] == '0')
-            --end;
-        if (end > buffer && end[-1] == '.')
-            --end;
-        const char *begin = buffer;
-        if (end - begin == 2 && begin[0] == '-' && begin[1] == '0')
-            ++begin;
-        data_.append(begin, end - begin);
+        AppendSvgNumber(data_, value);
         return *this;
     }
     TSvgWriter &operator<<(const QPointF &p) { return *this << p.x() << " " << p.y(); }
@@ -75,8 +65,7 @@ private:
 
 // The glyphs of a sheet's text, in millimetres on the sheet.
 QPainterPath textOutline(const TSheetText &text) {
-    QPainterPath path;
-    path.addText(QPointF(0, 0), SheetTextFont(text), text.Text);
+    const QPainterPath path = GlyphOutline(SheetTextFont(text), text.Text);
     QTransform place;
     place.translate(text.Baseline.x(), text.Baseline.y());
     place.rotate(text.Angle);
