@@ -19,6 +19,7 @@
 #include "output/SheetFiles.h"
 #include "sheets/SheetPainter.h"
 #include "sheets/SheetSettingTable.h"
+#include "sheets/SheetsPreview.h"
 #include "support/ProgramWindows.h"
 #include "widgets/Application.h"
 #include "widgets/MillimetreBox.h"
@@ -80,10 +81,7 @@ void SheetsPreviewChange(benchmark::State &state) {
     state.SetLabel(std::to_string(window->Layout()->Sheets().size()) + " sheets");
 }
 
-// The preview's geometry as the window shows it: the sheets' size in pixels, the gap between
-// them, and the part of the preview in view.
-constexpr double PreviewDotsPerMm = 1.6;
-constexpr int PreviewGap = 12;
+constexpr double PreviewDotsPerMm = TSheetsPreview::DotsPerMm;
 
 // One sheet's shapes and texts in the preview's pixels: each strip's rod drawn at the
 // preview's resolution and placed in its rectangle, the cut lines, the texts and the scale.
@@ -124,27 +122,23 @@ void PlainVisibleSheets(benchmark::State &state) {
     const TSheetLayout &layout = *window->Layout();
     const QWidget *view = window->findChild<QScrollArea *>()->viewport();
     const QSize shown = view->size();
-    const QSizeF sheetMm = layout.SheetMm();
-    const int w = int(sheetMm.width() * PreviewDotsPerMm),
-              h = int(sheetMm.height() * PreviewDotsPerMm);
+    const TSheetsPreview places(layout);
     struct VisibleSheet {
-        QPoint at;
+        QRect place;
         std::vector<TPlainShape> shapes;
     };
     std::vector<VisibleSheet> visible;
-    for (int i = 0; i < int(layout.Sheets().size()); ++i) {
-        const QPoint at(PreviewGap + i * (w + PreviewGap), PreviewGap);
-        if (QRect(at, QSize(w, h)).intersects(QRect(QPoint(0, 0), shown)))
-            visible.push_back({at, sheetShapes(layout, i)});
-    }
+    for (int i = 0; i < int(layout.Sheets().size()); ++i)
+        if (places.SheetRect(i).intersects(QRect(QPoint(0, 0), shown)))
+            visible.push_back({places.SheetRect(i), sheetShapes(layout, i)});
     for (auto _ : state) {
         QImage image(shown, QImage::Format_RGB32);
         image.fill(QColor(0xa0, 0xa0, 0xa0));
         QPainter painter(&image);
         for (const VisibleSheet &sheet : visible) {
             painter.resetTransform();
-            painter.fillRect(QRect(sheet.at, QSize(w, h)), Qt::white);
-            painter.translate(sheet.at);
+            painter.fillRect(sheet.place, Qt::white);
+            painter.translate(sheet.place.topLeft());
             PaintShapes(painter, sheet.shapes);
         }
         painter.end();

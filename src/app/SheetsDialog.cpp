@@ -1,8 +1,8 @@
 #include "SheetsDialog.h"
 
 #include "app/PrintCommand.h"
+#include "app/SheetsPreviewView.h"
 #include "canvas/Paper.h"
-#include "canvas/Units.h"
 #include "output/SheetFiles.h"
 #include "sheets/SheetDigits.h"
 #include "sheets/SheetPainter.h"
@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -27,10 +26,6 @@
 namespace {
 
 using F = ESheetError::TField;
-
-// The preview's pixels a millimetre.
-constexpr double PreviewDotsPerMm = 1.6;
-constexpr int PreviewGap = 12;
 
 // The widest a value's box grows.
 constexpr int ValueWidth = 100;
@@ -193,9 +188,16 @@ void TSheetsDialog::build() {
 
     previewLabel_ = new QLabel;
     previewLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    previewLabel_->setAccessibleName(tr("Preview of the sheets"));
+    preview_ = new TSheetsPreviewView;
+    preview_->setAccessibleName(tr("Preview of the sheets"));
+    auto *previewPane = new QWidget;
+    auto *previewLayout = new QVBoxLayout(previewPane);
+    previewLayout->setContentsMargins(0, 0, 0, 0);
+    previewLayout->addWidget(previewLabel_);
+    previewLayout->addWidget(preview_, 0, Qt::AlignLeft | Qt::AlignTop);
+    previewLayout->addStretch(1);
     auto *scroll = new QScrollArea;
-    scroll->setWidget(previewLabel_);
+    scroll->setWidget(previewPane);
     scroll->setWidgetResizable(true);
     scroll->setMinimumSize(520, 320);
     summary_ = new QLabel;
@@ -259,6 +261,10 @@ void TSheetsDialog::build() {
             [this] { TApplication::Run([this] { saveSvg(); }); });
     connect(calibrationButton_, &QPushButton::clicked, this,
             [this] { TApplication::Run([this] { saveCalibration(); }); });
+}
+
+QImage TSheetsDialog::Preview() const {
+    return preview_->Image();
 }
 
 void TSheetsDialog::refuse(F field, const QString &message) {
@@ -352,35 +358,15 @@ void TSheetsDialog::refresh() {
     for (QPushButton *button : {printButton_, savePdfButton_, saveSvgButton_, calibrationButton_})
         button->setEnabled(layout_.has_value());
 
+    preview_->Show(layout_);
     if (!layout_) {
-        preview_ = QImage();
-        previewLabel_->setPixmap(QPixmap());
         previewLabel_->setText(tr("No sheets: a value is refused above."));
+        previewLabel_->show();
         summary_->clear();
         return;
     }
-    const QSizeF sheetMm = layout_->SheetMm();
-    const int w = int(sheetMm.width() * PreviewDotsPerMm),
-              h = int(sheetMm.height() * PreviewDotsPerMm);
+    previewLabel_->hide();
     const int sheets = int(layout_->Sheets().size());
-    preview_ =
-        QImage(sheets * (w + PreviewGap) + PreviewGap, h + 2 * PreviewGap, QImage::Format_RGB888);
-    preview_.fill(QColor(0xa0, 0xa0, 0xa0));
-    {
-        QPainter painter(&preview_);
-        for (int i = 0; i < sheets; ++i) {
-            // Each sheet on its own image, whose painter follows the strips' fitting.
-            QImage sheet(w, h, QImage::Format_RGB888);
-            sheet.fill(Qt::white);
-            {
-                QPainter sheetPainter(&sheet);
-                PaintSheet(sheetPainter, *layout_, i, PreviewDotsPerMm,
-                           int(PreviewDotsPerMm * Units::MmPerInch * 2));
-            }
-            painter.drawImage(PreviewGap + i * (w + PreviewGap), PreviewGap, sheet);
-        }
-    }
-    previewLabel_->setPixmap(QPixmap::fromImage(preview_));
     summary_->setText(sheets == 1 ? tr("1 sheet") : tr("%1 sheets").arg(sheets));
 }
 

@@ -20,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class TMillimetreBox;
+class TSheetsPreviewView;
 
 // The "Make a set..." window: what the sheets hold, the rods' size in millimetres and the
 // layout on the paper, each control made from its row of the sheets' settings and opening at its
@@ -35,8 +36,8 @@ public:
 
     // The sheets of the current settings, or nothing while a value is refused.
     const std::optional<TSheetLayout> &Layout() const { return layout_; }
-    // The preview as shown: the sheets side by side.
-    const QImage &Preview() const { return preview_; }
+    // The preview as shown: the sheets side by side; a null image while a value is refused.
+    QImage Preview() const;
 
     // Asks for the name to save under; the save dialog, or a stand-in of the tests.
     std::function<QString(QWidget *, const QString &, const QString &, const QList<TFileType> &)>
@@ -76,7 +77,8 @@ private:
     QLineEdit *cutColour_ = nullptr;
     TMillimetreBox *kerf_ = nullptr;
     QMap<ESheetError::TField, QLabel *> messages_;
-    QLabel *previewLabel_ = nullptr;
+    QLabel *previewLabel_ = nullptr; // what stands in for the sheets while there are none
+    TSheetsPreviewView *preview_ = nullptr;
     QLabel *summary_ = nullptr;
     QPushButton *printButton_ = nullptr;
     QPushButton *savePdfButton_ = nullptr;
@@ -84,6 +86,5 @@ private:
     QPushButton *calibrationButton_ = nullptr;
 
     std::optional<TSheetLayout> layout_;
-    QImage preview_;
     double largestUnitHeight_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "support/UserActions.h"
 
 #include "app/SheetsDialog.h"
+#include "app/SheetsPreviewView.h"
 #include "sheets/SheetSettingTable.h"
 #include "widgets/MillimetreBox.h"
 
@@ -162,6 +163,14 @@ void TestSheetsDialog::previewFollowsEveryChange() {
     QVERIFY(dialog.Preview() != smaller);
     QVERIFY(dialog.Preview().width() > smaller.width()); // more sheets side by side
     QCOMPARE(dialog.Layout()->Settings().Sets, 3);
+    // What the window paints, a part or the whole, is the preview's pixels there.
+    QWidget *view = dialog.findChild<TSheetsPreviewView *>();
+    const QImage preview = dialog.Preview().convertToFormat(QImage::Format_RGB32);
+    for (const QRect &part : {QRect(300, 20, 420, 100), view->rect()}) {
+        QCOMPARE(view->size(), preview.size());
+        QCOMPARE(view->grab(part).toImage().convertToFormat(QImage::Format_RGB32),
+                 preview.copy(part));
+    }
 }
 
 void TestSheetsDialog::choicesReachTheSheets_data() {
