@@ -1,6 +1,7 @@
 #include "DivisionSet.h"
 
 #include "canvas/Conversion.h"
+#include "rods/FittedFont.h"
 #include "rods/RodParts.h"
 
 #include <algorithm>
@@ -129,7 +130,13 @@ std::vector<TTextArea> TDivisionSet::Texts() const {
 }
 
 void TDivisionSet::DrawSet(TCanvas &canvas) const {
-    canvas.SetFontSize(geometry_.SetFontSize(canvas.PixelsPerInch()));
+    const int size = geometry_.SetFontSize(canvas.PixelsPerInch());
+    // The automatic size follows the unit height alone, which at a large unit height for the
+    // width would spill the digits out of their columns; a size the user chose stays as it is.
+    if (geometry_.FontSize() > 0)
+        canvas.SetFontSize(size);
+    else
+        FitFontSize(canvas, size, Texts());
     const I divisorLeft = geometry_.IndexRodLeft(), top = geometry_.HeaderTop();
     DrawDivisorRuler(divisorLeft, top, canvas);
     for (int digit = 0; digit <= 9; ++digit)

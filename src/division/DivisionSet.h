@@ -77,7 +77,8 @@ public:
 
     // The full set from the surface's origin, as a multiplying set is placed: the divisor ruler
     // half a ruler width from the left, the headers half a row from the top. Sets the font size
-    // as a multiplying set does and leaves it so.
+    // as a multiplying set does, the automatic one no larger than every text's area holds
+    // (Texts), and leaves it so.
     void DrawSet(TCanvas &canvas) const;
 
     // The surface "Draw division set" draws on: (RodWidth + RodGap) * 13 wide and

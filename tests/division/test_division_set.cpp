@@ -73,6 +73,8 @@ private slots:
     void picturesHoldWhatTheyDraw();
     void digitsStayInTheirColumns_data();
     void digitsStayInTheirColumns();
+    void fullSetDigitsStayInTheirColumns_data() { digitsStayInTheirColumns_data(); }
+    void fullSetDigitsStayInTheirColumns();
 };
 
 // Ruler 7, box 4: rows 7, 17, 27, 37 show 1, 4, 6, 9 and lead to rows 3, 1, 3, 1; the marks go
@@ -383,6 +385,31 @@ void TestDivisionSet::digitsStayInTheirColumns() {
     QList<int> lines{g.CarryLineX(picture.DivisorRulerLeft()).get()};
     for (int position = 0; position < 4; ++position)
         lines << set.ColumnRight(picture.RulerLeft(position)).get();
+    for (const int x : lines)
+        for (int y = top; y < bottom; ++y)
+            QVERIFY2(
+                image.pixel(x, y) == qRgb(0, 0, 0),
+                qPrintable(QStringLiteral("the line at x %1 is broken at y %2").arg(x).arg(y)));
+}
+
+// The same for the whole set "Draw division set" draws: every ruler's quotient column line and the
+// divisor ruler's carry line stay whole through the boxes.
+void TestDivisionSet::fullSetDigitsStayInTheirColumns() {
+    QFETCH(int, rodWidth);
+    QFETCH(int, unitHeight);
+    const TRodGeometry g =
+        GeometryWith({.RodWidth = rodWidth, .UnitHeight = unitHeight, .FontSize = 0, .RodGap = 5});
+    const TDivisionSet set(g);
+    TBitmap bitmap;
+    bitmap.SetSize(int(set.PictureWidth()), int(set.PictureHeight()));
+    set.DrawPicture(bitmap.Canvas());
+    const QImage image = bitmap.Image().convertToFormat(QImage::Format_RGB32);
+    const int divisorLeft = g.IndexRodLeft().get();
+    const int top = (g.HeaderTop() + unitHeight).get();
+    const int bottom = (g.HeaderTop() + TDivisionSet::RulerRows() * unitHeight).get();
+    QList<int> lines{g.CarryLineX(divisorLeft).get()};
+    for (int digit = 0; digit <= 9; ++digit)
+        lines << set.ColumnRight(set.RulerLeft(divisorLeft, digit)).get();
     for (const int x : lines)
         for (int y = top; y < bottom; ++y)
             QVERIFY2(
