@@ -1,19 +1,22 @@
 #include "PrintPreview.h"
 
+#include "Printer.h"
 #include "ScreenBound.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
-#include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 TPrintPreview::TPrintPreview(QPrinter &printer, QWidget *parent)
-    : QDialog(parent), printer_(printer), view_(new QPrintPreviewWidget(&printer, this)) {
+    : QDialog(parent), printer_(printer), view_(new QPrintPreviewWidget(&page_, this)) {
+    // A page that only the view records: never printed, so no printer's own limits apply.
+    page_.setOutputFormat(QPrinter::PdfFormat);
+    // The view draws the page once it is first shown, when PaintRequested is answered.
+    takePrintedPage();
     setObjectName(QStringLiteral("PrintPreview"));
     setWindowTitle(tr("Print preview"));
     view_->setObjectName(QStringLiteral("PreviewVw"));
@@ -48,9 +51,9 @@ TPrintPreview::TPrintPreview(QPrinter &printer, QWidget *parent)
     tools->addSeparator();
     auto *turn = new QActionGroup(this);
     QAction *upright =
-        add(tr("Portrait"), QKeySequence(), [this] { view_->setPortraitOrientation(); });
+        add(tr("Portrait"), QKeySequence(), [this] { turnTo(QPageLayout::Portrait); });
     QAction *turned =
-        add(tr("Landscape"), QKeySequence(), [this] { view_->setLandscapeOrientation(); });
+        add(tr("Landscape"), QKeySequence(), [this] { turnTo(QPageLayout::Landscape); });
     for (QAction *action : {upright, turned}) {
         action->setCheckable(true);
         turn->addAction(action);
@@ -81,8 +84,28 @@ TPrintPreview::TPrintPreview(QPrinter &printer, QWidget *parent)
     TScreenBound::Keep(this);
 }
 
+TPrintPreview::~TPrintPreview() {
+    delete view_;
+}
+
 void TPrintPreview::pageSetUp() {
     QPageSetupDialog dialog(&printer_, this);
     if (dialog.exec() == QDialog::Accepted)
-        view_->updatePreview();
+        showPrintedPage();
+}
+
+void TPrintPreview::turnTo(QPageLayout::Orientation orientation) {
+    printer_.setPageOrientation(orientation);
+    showPrintedPage();
+}
+
+void TPrintPreview::takePrintedPage() {
+    const TPdfPage page = PrintedPage(printer_);
+    page_.setResolution(page.DotsPerInch);
+    page_.setPageLayout(page.Layout);
+}
+
+void TPrintPreview::showPrintedPage() {
+    takePrintedPage();
+    view_->updatePreview();
 }

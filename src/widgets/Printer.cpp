@@ -1,5 +1,7 @@
 #include "Printer.h"
 
+#include "canvas/Errors.h"
+
 #include <QCoreApplication>
 #include <QMarginsF>
 #include <QPrintEngine>
@@ -65,6 +67,15 @@ TPrintJob PrintJobFor(const QPrinter &printer, const QString &title) {
     if (const int dotsPerInch = JobDotsPerInch(job.Printer, job.Options); dotsPerInch > 0)
         job.Page.DotsPerInch = dotsPerInch;
     return job;
+}
+
+TPdfPage PrintedPage(const QPrinter &printer) {
+    try {
+        return PrintJobFor(printer, QString()).Page;
+    } catch (const EPrinter &) {
+        // Only the printer's own resolution needs the print service.
+        return {PrintableLayout(printer), printer.resolution(), QString()};
+    }
 }
 
 QPageLayout PrintableLayout(const QPrinter &printer) {

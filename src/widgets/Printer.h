@@ -19,6 +19,12 @@ QPrinter &Printer();
 // Raises EPrinter as PrintOnePage does when the print service cannot be asked.
 TPrintJob PrintJobFor(const QPrinter &printer, const QString &title);
 
+// The page a print job on the printer is laid out on, as PrintJobFor sets it up: the printable
+// area for the orientation in force in the printer's own resolution, or in Qt's where the
+// printer tells none or the print service cannot be asked. For showing the page before it is
+// printed; untitled.
+TPdfPage PrintedPage(const QPrinter &printer);
+
 // The printer's page layout with the printable area of the paper for the orientation in force.
 // Qt reads a paper's printable margins as they are for the paper upright and keeps them when
 // the page is turned; on a landscape page they are turned with it here, as a landscape page is

@@ -18,8 +18,13 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -47,6 +52,8 @@ private slots:
     void copiesWhatTheSampleShows_data();
     void copiesWhatTheSampleShows();
     void previewsThePrintedPage();
+    void previewLaysOutThePageAsThePrintJob_data();
+    void previewLaysOutThePageAsThePrintJob();
     void printsFromThePreviewByThePrintCommand();
     void savedPdfFollowsThePageSetUp();
     void opensOneWorkedExampleWindow_data();
@@ -61,6 +68,10 @@ private slots:
     void pictureMenuClosesWithItsWindow();
 
 private:
+    // Opens the print preview by the menu, hands it to `look` once it shows and closes it. What
+    // shows instead is closed after ten seconds, and the test fails naming it.
+    void inPreview(const std::function<void(TPrintPreview *)> &look);
+    // What the preview shows; a null image when it did not show.
     QImage previewedPage();
     QAction *action(const QString &text) const;
     // Chooses `fileName` in the dialog as the user does: its folder, and its name typed.
@@ -325,25 +336,50 @@ void TestPictureMenu::savedPdfFollowsThePageSetUp() {
         qPrintable(shown));
 }
 
-// What the preview shows, the preview closed again.
-QImage TestPictureMenu::previewedPage() {
-    QImage page;
+void TestPictureMenu::inPreview(const std::function<void(TPrintPreview *)> &look) {
+    bool shown = false;
+    QStringList instead;
     QTimer timer;
     timer.setInterval(50);
+    QElapsedTimer waited;
+    waited.start();
     connect(&timer, &QTimer::timeout, [&] {
-        if (auto *preview = qobject_cast<TPrintPreview *>(QApplication::activeModalWidget())) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *preview = qobject_cast<TPrintPreview *>(modal)) {
             timer.stop();
-            auto *view = preview->findChild<QPrintPreviewWidget *>();
-            if (view) {
-                view->setZoomMode(QPrintPreviewWidget::FitInView);
-                view->resize(400, 500);
-                page = view->grab().toImage();
-            }
+            shown = true;
+            look(preview);
             preview->reject();
+        } else if (modal && waited.hasExpired(10000)) {
+            const auto *box = qobject_cast<QMessageBox *>(modal);
+            instead << QStringLiteral("%1 \"%2\"%3")
+                           .arg(QLatin1String(modal->metaObject()->className()),
+                                modal->windowTitle(),
+                                box ? QStringLiteral(": ") + box->text() : QString());
+            modal->close();
         }
     });
     timer.start();
     action("Print preview...")->trigger();
+    timer.stop();
+    if (!shown)
+        QTest::qFail(
+            qPrintable(QStringLiteral("No print preview showed; %1")
+                           .arg(instead.isEmpty() ? QStringLiteral("nothing else either")
+                                                  : QStringLiteral("shown instead: ") +
+                                                        instead.join(QStringLiteral(", ")))),
+            __FILE__, __LINE__);
+}
+
+QImage TestPictureMenu::previewedPage() {
+    QImage page;
+    inPreview([&](TPrintPreview *preview) {
+        auto *view = preview->findChild<QPrintPreviewWidget *>();
+        QVERIFY(view);
+        view->setZoomMode(QPrintPreviewWidget::FitInView);
+        view->resize(400, 500);
+        page = view->grab().toImage();
+    });
     return page;
 }
 
@@ -364,6 +400,107 @@ void TestPictureMenu::previewsThePrintedPage() {
     QVERIFY(dividing != multiplying);
     Form1->DrawItBtn->click();
     QCOMPARE(previewedPage(), multiplying);
+}
+
+void TestPictureMenu::previewLaysOutThePageAsThePrintJob_data() {
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    // The orientation the preview's own button turns the page to, if any.
+    QTest::addColumn<QString>("turnedTo");
+    // The test printer cannot print a quarter inch at the left and right of its upright paper,
+    // so at the top and bottom of a landscape page; it prints at 600 dots per inch.
+    QTest::newRow("A4 landscape") << QPageSize::A4 << QPageLayout::Landscape << QString();
+    QTest::newRow("Letter landscape") << QPageSize::Letter << QPageLayout::Landscape << QString();
+    QTest::newRow("A4 portrait") << QPageSize::A4 << QPageLayout::Portrait << QString();
+    QTest::newRow("A4 turned in the preview")
+        << QPageSize::A4 << QPageLayout::Portrait << QStringLiteral("Landscape");
+    QTest::newRow("Letter turned back in the preview")
+        << QPageSize::Letter << QPageLayout::Landscape << QStringLiteral("Portrait");
+}
+
+// The page the preview shows is the page the print job lays out for the same printer and
+// paper: the printable area for the orientation, in the printer's own resolution, and the set
+// drawn on it where the job draws it, with the job's unit height and rod width.
+void TestPictureMenu::previewLaysOutThePageAsThePrintJob() {
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(QString, turnedTo);
+    // As the print dialog's properties set them; the window fixture puts them back.
+    Printer().setPageSize(QPageSize(paper));
+    Printer().setPageOrientation(orientation);
+    Form1->DrawItBtn->click();
+
+    // The page the preview drew on, the page of the job on the printer as the preview left it,
+    // and the paper the preview shows, at two of the job's dots a pixel.
+    QRect previewPrintable;
+    int previewDotsPerInch = 0;
+    TPdfPage job;
+    QImage shown;
+    inPreview([&](TPrintPreview *preview) {
+        auto *view = preview->findChild<QPrintPreviewWidget *>();
+        QVERIFY(view);
+        QSizeF previewPaper;
+        const QMetaObject::Connection drawn =
+            connect(preview, &TPrintPreview::PaintRequested, [&](QPrinter *printer) {
+                previewDotsPerInch = printer->logicalDpiY();
+                previewPaper = printer->pageLayout().fullRectPixels(printer->resolution()).size();
+                previewPrintable = printer->pageLayout().paintRectPixels(printer->resolution());
+                QCOMPARE(QSize(printer->width(), printer->height()), previewPrintable.size());
+            });
+        if (turnedTo.isEmpty()) {
+            view->updatePreview();
+        } else {
+            const QList<QAction *> actions = preview->findChildren<QAction *>();
+            const auto turn = std::find_if(actions.begin(), actions.end(),
+                                           [&](QAction *a) { return a->text() == turnedTo; });
+            QVERIFY(turn != actions.end());
+            (*turn)->trigger();
+        }
+        disconnect(drawn);
+        QVERIFY(!previewPaper.isEmpty());
+        job = PrintJobFor(Printer(), FullSetTitle).Page;
+        // The scene holds the paper in the preview's printer dots, from each page's position.
+        auto *graphics = view->findChild<QGraphicsView *>();
+        QVERIFY(graphics && graphics->scene());
+        QList<QGraphicsItem *> pages;
+        for (QGraphicsItem *item : graphics->scene()->items())
+            if (!item->parentItem())
+                pages << item;
+        QCOMPARE(pages.size(), 1);
+        shown = QImage(job.Layout.fullRectPixels(job.DotsPerInch).size() / 2, QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        QPainter painter(&shown);
+        graphics->scene()->render(&painter, shown.rect(),
+                                  QRectF(pages.first()->scenePos(), previewPaper),
+                                  Qt::IgnoreAspectRatio);
+    });
+    QVERIFY(!shown.isNull());
+    if (!turnedTo.isEmpty())
+        QCOMPARE(job.Layout.orientation() == QPageLayout::Landscape, turnedTo == u"Landscape");
+    QRect ink;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (qGray(shown.pixel(x, y)) < 128)
+                ink |= QRect(2 * x, 2 * y, 2, 2);
+
+    // Where the job draws the set: from half a rod and half a row into the printable area,
+    // eleven rods and eleven gaps of ten dots across, the header row and 45 rows of boxes down.
+    const QRect printable = job.Layout.paintRectPixels(job.DotsPerInch);
+    const int unitHeight = printable.height() / 47, rodWidth = printable.width() / 13 - 5;
+    const QRect set(printable.left() + rodWidth / 2, printable.top() + unitHeight / 2,
+                    11 * rodWidth + 11 * 10, 46 * unitHeight);
+    auto near = [](const QRect &a, const QRect &b) {
+        return std::abs(a.left() - b.left()) <= 4 && std::abs(a.top() - b.top()) <= 4 &&
+               std::abs(a.right() - b.right()) <= 4 && std::abs(a.bottom() - b.bottom()) <= 4;
+    };
+    auto text = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(near(ink, set) && printable.contains(ink),
+             qPrintable(QStringLiteral("ink at %1, the set expected at %2 in %3")
+                            .arg(text(ink), text(set), text(printable))));
+    QCOMPARE(previewDotsPerInch, job.DotsPerInch);
+    QCOMPARE(previewPrintable, printable);
 }
 
 // Printing from the preview is the print command, over the main window with its own dialog,

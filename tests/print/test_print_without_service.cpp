@@ -1,9 +1,13 @@
 // The print command once the print service has stopped: the printers it knew are gone, and the
-// message names the service rather than a default printer.
+// message names the service rather than a default printer. The print preview still shows the
+// page, in Qt's resolution.
 #include "PrintDialogDriver.h"
 
+#include "canvas/Errors.h"
+#include "widgets/PrintPreview.h"
 #include "widgets/Printer.h"
 
+#include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -32,6 +36,7 @@ class TestPrintWithoutService : public QObject {
     Q_OBJECT
 private slots:
     void serviceStoppedBeforePrinting();
+    void previewShowsThePageWithoutTheService();
 };
 
 void TestPrintWithoutService::serviceStoppedBeforePrinting() {
@@ -45,6 +50,25 @@ void TestPrintWithoutService::serviceStoppedBeforePrinting() {
     VerifyRefusedBeforeAnyDialog(&window,
                                  QStringLiteral("The print service at %1 cannot be reached.")
                                      .arg(folder.filePath(QStringLiteral("cups.sock"))));
+}
+
+// After the test before, with the service stopped: the printer's resolution cannot be asked, so
+// the preview lays the page out in Qt's, on the printable area for the orientation.
+void TestPrintWithoutService::previewShowsThePageWithoutTheService() {
+    QVERIFY2(QPrinterInfo::availablePrinterNames().isEmpty(), "the print service was reached");
+    Printer().setPageOrientation(QPageLayout::Landscape);
+    QVERIFY_THROWS_EXCEPTION(EPrinter, PrintJobFor(Printer(), QString()));
+    const TPdfPage page = PrintedPage(Printer());
+    QCOMPARE(page.DotsPerInch, Printer().resolution());
+    QCOMPARE(page.Layout, PrintableLayout(Printer()));
+
+    TPrintPreview preview(Printer(), nullptr);
+    QSize drawnOn;
+    connect(&preview, &TPrintPreview::PaintRequested,
+            [&](QPrinter *printer) { drawnOn = QSize(printer->width(), printer->height()); });
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QCOMPARE(drawnOn, page.Layout.paintRectPixels(page.DotsPerInch).size());
 }
 
 int main(int argc, char **argv) {
