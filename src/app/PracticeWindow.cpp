@@ -323,7 +323,7 @@ void TPracticeWindow::CheckBtnClick() {
     const TAnswerCheck check = CheckAnswer(*problem_, AnswerEdt->text(), RemainderEdt->text());
     if (check.Result == TAnswerCheck::TResult::NotAnAnswer) {
         say(FeedbackLbl, check.Message);
-        (check.Message.contains(tr("remainder")) ? RemainderEdt : AnswerEdt)->setFocus();
+        (check.RemainderNotAnAnswer ? RemainderEdt : AnswerEdt)->setFocus();
         return;
     }
     ++tried_;

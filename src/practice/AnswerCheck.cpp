@@ -66,6 +66,7 @@ TAnswerCheck CheckAnswer(const TProblem &problem, const QString &answer, const Q
         if (const auto message =
                 refusal(typedRemainder, QCoreApplication::translate("AnswerCheck", "remainder"))) {
             check.Message = *message;
+            check.RemainderNotAnAnswer = true;
             return check;
         }
 

@@ -27,7 +27,8 @@ struct TAnswerCheck {
     QString Message;     // for NotAnAnswer: what to type; for Wrong: what is wrong, in words
     TTypedNumber Answer; // the product or the quotient
     TTypedNumber Remainder;
-    bool RemainderTooLarge = false; // a remainder not below the divisor
+    bool RemainderTooLarge = false;    // a remainder not below the divisor
+    bool RemainderNotAnAnswer = false; // for NotAnAnswer: the remainder is what cannot be checked
 
     // Where the pupil's reading first went wrong, in the order the rods are read: a place of
     // the answer (0 the units) or the remainder. A multiplication is read from the units up, a

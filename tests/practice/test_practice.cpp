@@ -401,6 +401,10 @@ void TestPractice::answersChecked() {
                       : check.FirstWrong->InRemainder ? -1
                                                       : check.FirstWrong->Place;
     QCOMPARE(first, firstWrong);
+    // The window puts the cursor where the refused text is: in the remainder's field for its
+    // refusals alone.
+    QCOMPARE(check.RemainderNotAnAnswer,
+             check.Result == TAnswerCheck::TResult::NotAnAnswer && message.contains("remainder"));
 }
 
 void TestPractice::readingStartsAtTheFirstWrongDigit_data() {
