@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -261,6 +262,11 @@ void TSheetsDialog::build() {
             [this] { TApplication::Run([this] { saveSvg(); }); });
     connect(calibrationButton_, &QPushButton::clicked, this,
             [this] { TApplication::Run([this] { saveCalibration(); }); });
+}
+
+void TSheetsDialog::hideEvent(QHideEvent *event) {
+    QDialog::hideEvent(event);
+    preview_->Release();
 }
 
 QImage TSheetsDialog::Preview() const {

@@ -43,6 +43,10 @@ public:
     std::function<QString(QWidget *, const QString &, const QString &, const QList<TFileType> &)>
         AskFileName = AskSaveFileName;
 
+protected:
+    // A closed window gives back the sheets its preview drew.
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void build();
     bool customPaper() const;

@@ -19,6 +19,15 @@ QImage TSheetsPreviewView::Image() {
     return preview_ ? preview_->Image() : QImage();
 }
 
+void TSheetsPreviewView::Release() {
+    if (preview_)
+        preview_->Release();
+}
+
+int TSheetsPreviewView::DrawnSheets() const {
+    return preview_ ? preview_->DrawnSheets() : 0;
+}
+
 void TSheetsPreviewView::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     if (preview_)

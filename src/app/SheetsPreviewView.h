@@ -16,6 +16,9 @@ public:
     void Show(std::optional<TSheetLayout> layout);
     // The whole preview as shown; a null image when there are no sheets.
     QImage Image();
+    // Gives back the sheets drawn so far, as a closed window does; a paint draws them again.
+    void Release();
+    int DrawnSheets() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -4,6 +4,7 @@
 #include "canvas/Units.h"
 
 #include <QPainter>
+#include <algorithm>
 
 TSheetsPreview::TSheetsPreview(TSheetLayout layout)
     : layout_(std::move(layout)), sheetSize_(int(layout_.SheetMm().width() * DotsPerMm),
@@ -17,6 +18,16 @@ QSize TSheetsPreview::Size() const {
 
 QRect TSheetsPreview::SheetRect(int sheet) const {
     return QRect(QPoint(Gap + sheet * (sheetSize_.width() + Gap), Gap), sheetSize_);
+}
+
+void TSheetsPreview::Release() {
+    for (QImage &image : sheets_)
+        image = QImage();
+}
+
+int TSheetsPreview::DrawnSheets() const {
+    return int(std::count_if(sheets_.begin(), sheets_.end(),
+                             [](const QImage &image) { return !image.isNull(); }));
 }
 
 const QImage &TSheetsPreview::Sheet(int sheet) {

@@ -31,6 +31,9 @@ public:
     void Paint(QPainter &painter, const QRect &area);
     // The whole preview on one bitmap.
     QImage Image();
+    // Forgets the sheets drawn so far; each is drawn again when next asked for.
+    void Release();
+    int DrawnSheets() const;
 
     static constexpr QRgb Background = 0xffa0a0a0;
 

@@ -80,6 +80,7 @@ private slots:
     void refusedValuesAreToldAtTheirField();
     void largestUnitHeightIsOffered();
     void aLongMessageIsShownWhole();
+    void closedWindowGivesBackItsSheets();
     void accessKeysReachTheirControls();
     void saveButtonsWriteTheSheets();
     void saveSvgTellsOfFilesLeftAlone();
@@ -322,6 +323,25 @@ void TestSheetsDialog::aLongMessageIsShownWhole() {
                             .arg(shown->height())
                             .arg(shown->heightForWidth(shown->width()))));
     QVERIFY(shown->width() >= shown->fontMetrics().horizontalAdvance("A number has at most"));
+}
+
+// The preview's sheets are drawn as they come into view and kept while the window shows; a
+// closed window gives them back and draws them again when it opens.
+void TestSheetsDialog::closedWindowGivesBackItsSheets() {
+    TSheetsDialog &dialog = *MainWindowFixture::SheetsWindow();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *view = dialog.findChild<TSheetsPreviewView *>();
+    QVERIFY(view);
+    QTRY_VERIFY(view->DrawnSheets() > 0);
+    const QImage before = dialog.Preview();
+    dialog.close();
+    QCOMPARE(view->DrawnSheets(), 0);
+    QCOMPARE(MainWindowFixture::SheetsWindow(), &dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY(view->DrawnSheets() > 0);
+    QCOMPARE(dialog.Preview(), before);
 }
 
 void TestSheetsDialog::accessKeysReachTheirControls() {
