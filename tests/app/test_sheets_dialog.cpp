@@ -175,26 +175,16 @@ void TestSheetsDialog::previewFollowsEveryChange() {
 }
 
 void TestSheetsDialog::choicesReachTheSheets_data() {
+    // clang-format off
     QTest::addColumn<QString>("set");
     QTest::addColumn<QString>("paper");
     QTest::addColumn<QString>("laidOutSet");
     QTest::addColumn<QString>("laidOutPaper");
-    QTest::newRow("dividing, Letter") << "Dividing"
-                                      << "Letter"
-                                      << "dividing"
-                                      << "Letter";
-    QTest::newRow("multiplying, Legal") << "Multiplying"
-                                        << "Legal"
-                                        << "multiplying"
-                                        << "Legal";
-    QTest::newRow("both, A3") << "Both"
-                              << "A3"
-                              << "both"
-                              << "A3";
-    QTest::newRow("custom paper") << "Multiplying"
-                                  << "Custom"
-                                  << "multiplying"
-                                  << "300x200mm";
+    QTest::newRow("dividing, Letter") << "Dividing" << "Letter" << "dividing" << "Letter";
+    QTest::newRow("multiplying, Legal") << "Multiplying" << "Legal" << "multiplying" << "Legal";
+    QTest::newRow("both, A3") << "Both" << "A3" << "both" << "A3";
+    QTest::newRow("custom paper") << "Multiplying" << "Custom" << "multiplying" << "300x200mm";
+    // clang-format on
 }
 
 void TestSheetsDialog::choicesReachTheSheets() {
@@ -254,24 +244,16 @@ void TestSheetsDialog::lengthsTakeTheLocalesDecimalPoint() {
 }
 
 void TestSheetsDialog::refusedValuesAreToldAtTheirField_data() {
+    // clang-format off
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("wider than the paper") << "rod-width-mm"
-                                          << "195"
-                                          << "widest that fits";
-    QTest::newRow("gutter") << "gutter-mm"
-                            << "1"
-                            << "gutter";
-    QTest::newRow("margins") << "margin-mm"
-                             << "99"
-                             << "margin";
-    QTest::newRow("colour") << "cut-colour"
-                            << "red"
-                            << "#RRGGBB";
-    QTest::newRow("numbers") << "for-numbers"
-                             << "12, x"
-                             << "\"x\"";
+    QTest::newRow("wider than the paper") << "rod-width-mm" << "195" << "widest that fits";
+    QTest::newRow("gutter") << "gutter-mm" << "1" << "gutter";
+    QTest::newRow("margins") << "margin-mm" << "99" << "margin";
+    QTest::newRow("colour") << "cut-colour" << "red" << "#RRGGBB";
+    QTest::newRow("numbers") << "for-numbers" << "12, x" << "\"x\"";
+    // clang-format on
 }
 
 void TestSheetsDialog::refusedValuesAreToldAtTheirField() {

@@ -52,20 +52,20 @@ void TestWindowIcon::startsWithoutTheSvgEngine() {
 }
 
 void TestWindowIcon::samePixelsAsTheDrawing_data() {
+    // clang-format off
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QIcon::Mode>("mode");
     QTest::addColumn<QIcon::State>("state");
     for (const int side : {16, 32, 64, 128, 256})
         for (const qreal ratio : {1.0, 2.0})
-            QTest::addRow("%d px at %g", side, ratio)
-                << QSize(side, side) << ratio << QIcon::Normal << QIcon::Off;
-    QTest::newRow("between the rendered sizes")
-        << QSize(48, 48) << 1.0 << QIcon::Normal << QIcon::Off;
+            QTest::addRow("%d px at %g", side, ratio) << QSize(side, side) << ratio << QIcon::Normal << QIcon::Off;
+    QTest::newRow("between the rendered sizes") << QSize(48, 48) << 1.0 << QIcon::Normal << QIcon::Off;
     QTest::newRow("not square") << QSize(64, 32) << 1.0 << QIcon::Normal << QIcon::Off;
     QTest::newRow("at 1.5") << QSize(32, 32) << 1.5 << QIcon::Normal << QIcon::Off;
     QTest::newRow("disabled") << QSize(32, 32) << 1.0 << QIcon::Disabled << QIcon::Off;
     QTest::newRow("selected, on") << QSize(16, 16) << 2.0 << QIcon::Selected << QIcon::On;
+    // clang-format on
 }
 
 void TestWindowIcon::samePixelsAsTheDrawing() {

@@ -100,19 +100,15 @@ void TestCommandLine::verifyExported(const Run &run, const QTemporaryDir &dir, c
 }
 
 void TestCommandLine::readsTheExport_data() {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QList<int>>("measures"); // rod width, unit height, font size, gap
     QTest::addColumn<TRodChoice>("choice");
 
-    QTest::newRow("defaults: the window's initial settings")
-        << QStringList{"--export", "rods.png"} << QList<int>{40, 24, 0, 5} << TRodChoice{};
-    QTest::newRow("every setting")
-        << QStringList{"--export",    "rods.svg", "--rod-width", "100", "--unit-height", "0",
-                       "--font-size", "24",       "--rod",       "7",   "--box",         "all"}
-        << QList<int>{100, 0, 24, 5} << TRodChoice{false, true, "7", "5"};
-    QTest::newRow("texts kept as typed, with = too")
-        << QStringList{"--export=rods.png", "--rod", " $A", "--box=-1", "--rod-width", "0"}
-        << QList<int>{0, 24, 0, 5} << TRodChoice{false, false, " $A", "-1"};
+    QTest::newRow("defaults: the window's initial settings") << QStringList{"--export", "rods.png"} << QList<int>{40, 24, 0, 5} << TRodChoice{};
+    QTest::newRow("every setting") << QStringList{"--export",    "rods.svg", "--rod-width", "100", "--unit-height", "0", "--font-size", "24",       "--rod",       "7",   "--box",         "all"} << QList<int>{100, 0, 24, 5} << TRodChoice{false, true, "7", "5"};
+    QTest::newRow("texts kept as typed, with = too") << QStringList{"--export=rods.png", "--rod", " $A", "--box=-1", "--rod-width", "0"} << QList<int>{0, 24, 0, 5} << TRodChoice{false, false, " $A", "-1"};
+    // clang-format on
 }
 
 void TestCommandLine::readsTheExport() {
@@ -135,34 +131,27 @@ void TestCommandLine::readsTheExport() {
 }
 
 void TestCommandLine::exportsWithoutADisplay_data() {
+    // clang-format off
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("name");
 
     QTest::newRow("png, initial settings") << QStringList{} << "rods.png";
-    QTest::newRow("png, rod 4 box 5, odd measures")
-        << QStringList{"--rod", "4", "--box", "5", "--rod-width", "41", "--unit-height", "25"}
-        << "rods.png";
+    QTest::newRow("png, rod 4 box 5, odd measures") << QStringList{"--rod", "4", "--box", "5", "--rod-width", "41", "--unit-height", "25"} << "rods.png";
     QTest::newRow("svg") << QStringList{"--box", "9"} << "rods.svg";
     QTest::newRow("pdf on A4") << QStringList{} << "rods.pdf";
-    QTest::newRow("pdf, exact page, landscape")
-        << QStringList{"--page", "4800x6600@600", "--landscape"} << "rods.pdf";
+    QTest::newRow("pdf, exact page, landscape") << QStringList{"--page", "4800x6600@600", "--landscape"} << "rods.pdf";
 
-    QTest::newRow("multiplication: png, 8563 x 4")
-        << QStringList{"--multiply", "8563x4"} << "m.png";
-    QTest::newRow("multiplication: png, wide rods, two multiplier digits")
-        << QStringList{"--multiply", "52749x47", "--rod-width", "60", "--unit-height", "30"}
-        << "m.png";
+    QTest::newRow("multiplication: png, 8563 x 4") << QStringList{"--multiply", "8563x4"} << "m.png";
+    QTest::newRow("multiplication: png, wide rods, two multiplier digits") << QStringList{"--multiply", "52749x47", "--rod-width", "60", "--unit-height", "30"} << "m.png";
     QTest::newRow("multiplication: svg") << QStringList{"--multiply", "999x9"} << "m.svg";
 
     QTest::newRow("the dividing set, png") << QStringList{"--set", "dividing"} << "d.png";
-    QTest::newRow("the dividing set, svg, own measures")
-        << QStringList{"--set=dividing", "--rod-width", "61", "--unit-height", "33"} << "d.svg";
+    QTest::newRow("the dividing set, svg, own measures") << QStringList{"--set=dividing", "--rod-width", "61", "--unit-height", "33"} << "d.svg";
     QTest::newRow("the multiplying set named") << QStringList{"--set", "multiplying"} << "m.png";
-    QTest::newRow("the dividing set's page")
-        << QStringList{"--set", "dividing", "--page", "Letter"} << "d.pdf";
+    QTest::newRow("the dividing set's page") << QStringList{"--set", "dividing", "--page", "Letter"} << "d.pdf";
     QTest::newRow("a division on the rulers") << QStringList{"--divide", "8563/4"} << "q.png";
-    QTest::newRow("a long division, svg")
-        << QStringList{"--divide", "123456/47", "--rod-width", "50"} << "q.svg";
+    QTest::newRow("a long division, svg") << QStringList{"--divide", "123456/47", "--rod-width", "50"} << "q.svg";
+    // clang-format on
 }
 
 void TestCommandLine::exportsWithoutADisplay() {
@@ -225,20 +214,16 @@ void TestCommandLine::refusesWithoutAFontForTheDigits() {
 }
 
 void TestCommandLine::leavesQtItsOwnArguments_data() {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("ours");
     QTest::newRow("a style") << QStringList{"-style", "fusion"} << QStringList{};
-    QTest::newRow("a session, then ours")
-        << QStringList{"-session", "ID", "--export", "a.png"} << QStringList{"--export", "a.png"};
-    QTest::newRow("two dashes, and =")
-        << QStringList{"--style", "fusion", "--stylesheet=a.qss", "-reverse"} << QStringList{};
-    QTest::newRow("the X11 platform's")
-        << QStringList{"-display", ":1", "-name", "n", "-geometry", "10x10+0+0", "--rod", "3"}
-        << QStringList{"--rod", "3"};
-    QTest::newRow("without its value it is not Qt's")
-        << QStringList{"-style"} << QStringList{"-style"};
-    QTest::newRow("an unknown one is not Qt's")
-        << QStringList{"-bogus", "-styles"} << QStringList{"-bogus", "-styles"};
+    QTest::newRow("a session, then ours") << QStringList{"-session", "ID", "--export", "a.png"} << QStringList{"--export", "a.png"};
+    QTest::newRow("two dashes, and =") << QStringList{"--style", "fusion", "--stylesheet=a.qss", "-reverse"} << QStringList{};
+    QTest::newRow("the X11 platform's") << QStringList{"-display", ":1", "-name", "n", "-geometry", "10x10+0+0", "--rod", "3"} << QStringList{"--rod", "3"};
+    QTest::newRow("without its value it is not Qt's") << QStringList{"-style"} << QStringList{"-style"};
+    QTest::newRow("an unknown one is not Qt's") << QStringList{"-bogus", "-styles"} << QStringList{"-bogus", "-styles"};
+    // clang-format on
 }
 
 void TestCommandLine::leavesQtItsOwnArguments() {
@@ -248,28 +233,20 @@ void TestCommandLine::leavesQtItsOwnArguments() {
 }
 
 void TestCommandLine::printsAndWritesNothing_data() {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("output");
-    QTest::newRow("divide on the rulers")
-        << QStringList{"--divide", "8563/4"} << "8563 / 4 = 2140 remainder 3\n";
-    QTest::newRow("divide, leading zeros of the quotient dropped")
-        << QStringList{"--divide=0042/5"} << "0042 / 5 = 8 remainder 2\n";
-    QTest::newRow("divide by one")
-        << QStringList{"--divide", "00123/1"} << "00123 / 1 = 123 remainder 0\n";
-    QTest::newRow("long division")
-        << QStringList{"--divide", "123456/47"} << "123456 / 47 = 2626 remainder 34\n";
-    QTest::newRow("forty digits by twenty")
-        << QStringList{"--divide", "9999999999999999999999999999999999999999/12345678901234567890"}
-        << "9999999999999999999999999999999999999999 / 12345678901234567890 = "
-           "810000007290000066347 remainder 1242021690124202169\n";
+    QTest::newRow("divide on the rulers") << QStringList{"--divide", "8563/4"} << "8563 / 4 = 2140 remainder 3\n";
+    QTest::newRow("divide, leading zeros of the quotient dropped") << QStringList{"--divide=0042/5"} << "0042 / 5 = 8 remainder 2\n";
+    QTest::newRow("divide by one") << QStringList{"--divide", "00123/1"} << "00123 / 1 = 123 remainder 0\n";
+    QTest::newRow("long division") << QStringList{"--divide", "123456/47"} << "123456 / 47 = 2626 remainder 34\n";
+    QTest::newRow("forty digits by twenty") << QStringList{"--divide", "9999999999999999999999999999999999999999/12345678901234567890"} << "9999999999999999999999999999999999999999 / 12345678901234567890 = " "810000007290000066347 remainder 1242021690124202169\n";
     QTest::newRow("multiply") << QStringList{"--multiply", "8563x4"} << "8563 x 4 = 34252\n";
-    QTest::newRow("multiply by two digits")
-        << QStringList{"--multiply", "52749X47"} << "52749 x 47 = 2479203\n";
+    QTest::newRow("multiply by two digits") << QStringList{"--multiply", "52749X47"} << "52749 x 47 = 2479203\n";
     QTest::newRow("--help") << QStringList{"--help"} << TCommandLine::HelpText() + "\n";
-    QTest::newRow("-h among others")
-        << QStringList{"--export", "x.png", "-h"} << TCommandLine::HelpText() + "\n";
-    QTest::newRow("--version") << QStringList{"--version"}
-                               << QStringLiteral("dorvelle %1\n").arg(DORVELLE_VERSION);
+    QTest::newRow("-h among others") << QStringList{"--export", "x.png", "-h"} << TCommandLine::HelpText() + "\n";
+    QTest::newRow("--version") << QStringList{"--version"} << QStringLiteral("dorvelle %1\n").arg(DORVELLE_VERSION);
+    // clang-format on
 }
 
 // The worked line of a multiplication or division, the help and the version go to standard
@@ -290,6 +267,7 @@ void TestCommandLine::printsAndWritesNothing() {
 }
 
 void TestCommandLine::lostOutputIsAnError_data() {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("output"); // full, closed pipe or closed
     QTest::addColumn<QString>("reason");
@@ -298,13 +276,11 @@ void TestCommandLine::lostOutputIsAnError_data() {
                                                            {"help", {"--help"}},
                                                            {"version", {"--version"}}};
     for (const auto &[name, arguments] : commands) {
-        QTest::addRow("%s, full disk", name) << arguments << "full"
-                                             << "No space left on device";
-        QTest::addRow("%s, closed pipe", name) << arguments << "closed pipe"
-                                               << "Broken pipe";
-        QTest::addRow("%s, closed", name) << arguments << "closed"
-                                          << "Bad file descriptor";
+        QTest::addRow("%s, full disk", name) << arguments << "full" << "No space left on device";
+        QTest::addRow("%s, closed pipe", name) << arguments << "closed pipe" << "Broken pipe";
+        QTest::addRow("%s, closed", name) << arguments << "closed" << "Bad file descriptor";
     }
+    // clang-format on
 }
 
 // What goes to standard output and is lost there is an error, told in one line on standard
@@ -362,176 +338,74 @@ void TestCommandLine::noArgumentsLeaveItToTheWindow() {
 }
 
 void TestCommandLine::badArguments_data() {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments"); // FILE stands for a file in an empty folder
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("unknown option")
-        << QStringList{"--export", "FILE.png", "--colour", "red"} << "Unknown option 'colour'.";
-    QTest::newRow("stray argument")
-        << QStringList{"--export", "FILE.png", "red"} << "Unexpected argument 'red'";
-    QTest::newRow("options after the end of the options")
-        << QStringList{"--", "--export", "FILE.png"} << "Unexpected argument '--export'";
-    QTest::newRow("an unknown argument of one dash")
-        << QStringList{"-bogus"} << "Unknown option 'bogus'.";
-    QTest::newRow("Qt's own argument without its value")
-        << QStringList{"--export", "FILE.png", "-style"} << "Missing value after '-style'.";
-    QTest::newRow("a session without its value")
-        << QStringList{"-session"} << "Missing value after '-session'.";
-    QTest::newRow("an option given twice")
-        << QStringList{"--export", "FILE.png", "--rod", "3", "--rod", "all"}
-        << "--rod is given more than once";
-    QTest::newRow("--export given twice")
-        << QStringList{"--export", "FILE.png", "--export", "FILE.svg"}
-        << "--export is given more than once";
-    QTest::newRow("--multiply given twice") << QStringList{"--multiply", "3x4", "--multiply", "5x6"}
-                                            << "--multiply is given more than once";
-    QTest::newRow("a setting given twice, once with =")
-        << QStringList{"--export", "FILE.png", "--rod-width=40", "--rod-width", "50"}
-        << "--rod-width is given more than once";
-    QTest::newRow("--set given twice")
-        << QStringList{"--export", "FILE.pdf", "--set", "dividing", "--set", "dividing"}
-        << "--set is given more than once";
-    QTest::newRow("the help by both its names")
-        << QStringList{"-h", "--help"} << "--help is given more than once";
-    QTest::newRow("an option of the sheets") << QStringList{"--export", "FILE.png", "--paper", "A4"}
-                                             << "--paper does not apply to --export";
-    QTest::newRow("an option of the sheets without a command")
-        << QStringList{"--kerf-mm", "0.2"}
-        << "--kerf-mm needs --sheets FILE or --calibration FILE; see --help";
-    QTest::newRow("an option of both without a command")
-        << QStringList{"--landscape"}
-        << "--landscape needs --export FILE, --sheets FILE, --calibration FILE or --worksheet "
-           "FILE.pdf; see --help";
-    QTest::newRow("a command of its own files with --version")
-        << QStringList{"--calibration", "FILE.svg", "--version"}
-        << "--calibration and --version cannot be given together";
-    QTest::newRow("a command of its own files with --export")
-        << QStringList{"--export", "FILE.png", "--calibration", "FILE.svg"}
-        << "--export and --calibration cannot be given together";
-    QTest::newRow("both sets in one export")
-        << QStringList{"--export", "FILE.png", "--set", "both"}
-        << "--set both applies only to --sheets: an export holds one set";
-    QTest::newRow("a PNG higher than a PNG can be")
-        << QStringList{"--export",    "FILE.png", "--rod",         "3", "--box", "1000001",
-                       "--rod-width", "2",        "--unit-height", "1"}
-        << "The picture would be 2 x 1000001 pixels: a PNG file can be at most 1000000 pixels "
-           "wide and 1000000 high";
-    QTest::newRow("a resolution beyond a printer's")
-        << QStringList{"--export", "FILE.pdf", "--page", "999999999x999999999@999999999"}
-        << "--page 999999999x999999999@999999999: a printer prints at most 9600 dots per inch";
-    QTest::newRow("a digit too large for its boxes, with measures that are not")
-        << QStringList{"--export", "FILE.png", "--rod", "2147483647"}
-        << "The box of the digit 2147483647 for the multiplier 1 cannot be drawn: the row its "
-           "triangle points at, 214748364, leaves the range of 32-bit positions";
-    QTest::newRow("a digit whose product leaves 32 bits")
-        << QStringList{"--export", "FILE.svg", "--rod", "1073741824", "--unit-height", "0"}
-        << "The box of the digit 1073741824 for the multiplier 2 cannot be drawn: 1073741824 x 2 "
-           "leaves the range of 32-bit numbers";
-    QTest::newRow("a line break in an argument: still one line")
-        << QStringList{"--export", "FILE.png", "stray\nline"}
-        << QString::fromUtf8("Unexpected argument 'stray\xef\xbf\xbdline'");
+    QTest::newRow("unknown option") << QStringList{"--export", "FILE.png", "--colour", "red"} << "Unknown option 'colour'.";
+    QTest::newRow("stray argument") << QStringList{"--export", "FILE.png", "red"} << "Unexpected argument 'red'";
+    QTest::newRow("options after the end of the options") << QStringList{"--", "--export", "FILE.png"} << "Unexpected argument '--export'";
+    QTest::newRow("an unknown argument of one dash") << QStringList{"-bogus"} << "Unknown option 'bogus'.";
+    QTest::newRow("Qt's own argument without its value") << QStringList{"--export", "FILE.png", "-style"} << "Missing value after '-style'.";
+    QTest::newRow("a session without its value") << QStringList{"-session"} << "Missing value after '-session'.";
+    QTest::newRow("an option given twice") << QStringList{"--export", "FILE.png", "--rod", "3", "--rod", "all"} << "--rod is given more than once";
+    QTest::newRow("--export given twice") << QStringList{"--export", "FILE.png", "--export", "FILE.svg"} << "--export is given more than once";
+    QTest::newRow("--multiply given twice") << QStringList{"--multiply", "3x4", "--multiply", "5x6"} << "--multiply is given more than once";
+    QTest::newRow("a setting given twice, once with =") << QStringList{"--export", "FILE.png", "--rod-width=40", "--rod-width", "50"} << "--rod-width is given more than once";
+    QTest::newRow("--set given twice") << QStringList{"--export", "FILE.pdf", "--set", "dividing", "--set", "dividing"} << "--set is given more than once";
+    QTest::newRow("the help by both its names") << QStringList{"-h", "--help"} << "--help is given more than once";
+    QTest::newRow("an option of the sheets") << QStringList{"--export", "FILE.png", "--paper", "A4"} << "--paper does not apply to --export";
+    QTest::newRow("an option of the sheets without a command") << QStringList{"--kerf-mm", "0.2"} << "--kerf-mm needs --sheets FILE or --calibration FILE; see --help";
+    QTest::newRow("an option of both without a command") << QStringList{"--landscape"} << "--landscape needs --export FILE, --sheets FILE, --calibration FILE or --worksheet " "FILE.pdf; see --help";
+    QTest::newRow("a command of its own files with --version") << QStringList{"--calibration", "FILE.svg", "--version"} << "--calibration and --version cannot be given together";
+    QTest::newRow("a command of its own files with --export") << QStringList{"--export", "FILE.png", "--calibration", "FILE.svg"} << "--export and --calibration cannot be given together";
+    QTest::newRow("both sets in one export") << QStringList{"--export", "FILE.png", "--set", "both"} << "--set both applies only to --sheets: an export holds one set";
+    QTest::newRow("a PNG higher than a PNG can be") << QStringList{"--export",    "FILE.png", "--rod",         "3", "--box", "1000001", "--rod-width", "2",        "--unit-height", "1"} << "The picture would be 2 x 1000001 pixels: a PNG file can be at most 1000000 pixels " "wide and 1000000 high";
+    QTest::newRow("a resolution beyond a printer's") << QStringList{"--export", "FILE.pdf", "--page", "999999999x999999999@999999999"} << "--page 999999999x999999999@999999999: a printer prints at most 9600 dots per inch";
+    QTest::newRow("a digit too large for its boxes, with measures that are not") << QStringList{"--export", "FILE.png", "--rod", "2147483647"} << "The box of the digit 2147483647 for the multiplier 1 cannot be drawn: the row its " "triangle points at, 214748364, leaves the range of 32-bit positions";
+    QTest::newRow("a digit whose product leaves 32 bits") << QStringList{"--export", "FILE.svg", "--rod", "1073741824", "--unit-height", "0"} << "The box of the digit 1073741824 for the multiplier 2 cannot be drawn: 1073741824 x 2 " "leaves the range of 32-bit numbers";
+    QTest::newRow("a line break in an argument: still one line") << QStringList{"--export", "FILE.png", "stray\nline"} << QString::fromUtf8("Unexpected argument 'stray\xef\xbf\xbdline'");
     QTest::newRow("no value") << QStringList{"--export"} << "Missing value after '--export'.";
-    QTest::newRow("settings without --export")
-        << QStringList{"--rod-width", "40"} << "--rod-width needs --export FILE; see --help";
-    QTest::newRow("unknown file type")
-        << QStringList{"--export", "FILE.bmp"} << "the file name must end in .png, .svg or .pdf";
-    QTest::newRow("rod width above 100")
-        << QStringList{"--export", "FILE.png", "--rod-width", "101"}
-        << "--rod-width must be a whole number from 0 to 100, not '101'";
-    QTest::newRow("unit height below 0")
-        << QStringList{"--export", "FILE.svg", "--unit-height", "-1"}
-        << "--unit-height must be a whole number from 0 to 100, not '-1'";
-    QTest::newRow("font size above 24")
-        << QStringList{"--export", "FILE.png", "--font-size", "25"}
-        << "--font-size must be a whole number from 0 to 24, not '25'";
-    QTest::newRow("rod width not a number")
-        << QStringList{"--export", "FILE.png", "--rod-width", "4O"}
-        << "--rod-width must be a whole number from 0 to 100, not '4O'";
-    QTest::newRow("digit text that does not convert")
-        << QStringList{"--export", "FILE.png", "--rod", "4a"}
-        << "--rod: '4a' is not a valid integer value";
-    QTest::newRow("index text with a trailing space")
-        << QStringList{"--export", "FILE.svg", "--box", "5 "}
-        << "--box: '5 ' is not a valid integer value";
-    QTest::newRow("empty index text") << QStringList{"--export", "FILE.png", "--box", ""}
-                                      << "--box: '' is not a valid integer value";
-    QTest::newRow("empty picture: box 0 of one rod")
-        << QStringList{"--export", "FILE.png", "--rod", "4", "--box", "0"}
-        << "The picture would be 40 x 0 pixels: it is empty";
-    QTest::newRow("empty picture: rod width 0, svg")
-        << QStringList{"--export", "FILE.svg", "--rod", "4", "--rod-width", "0"}
-        << "The picture would be 0 x 1106 pixels: it is empty";
-    QTest::newRow("negative picture")
-        << QStringList{"--export", "FILE.png", "--box", "-2"}
-        << "The picture would be 485 x -26 pixels: a size cannot be negative";
-    QTest::newRow("missing folder")
-        << QStringList{"--export", "FILE/missing/rods.png"} << "Cannot write";
-    QTest::newRow("folder that is a file")
-        << QStringList{"--export", "FILE.png/rods.svg", "--rod", "4"} << "Cannot write";
-    QTest::newRow("pdf in a missing folder")
-        << QStringList{"--export", "FILE/missing/rods.pdf"} << "Cannot write";
-    QTest::newRow("rod setting for a pdf")
-        << QStringList{"--export", "FILE.pdf", "--rod", "4"}
-        << "--rod does not apply to a PDF: the printed page takes its measures from the page";
-    QTest::newRow("page for a png") << QStringList{"--export", "FILE.png", "--landscape"}
-                                    << "--landscape applies only to a PDF";
-    QTest::newRow("unknown page") << QStringList{"--export", "FILE.pdf", "--page", "B5"}
-                                  << "--page must be A4, Letter, Legal, A3 or WxH@DPI, not 'B5'";
-    QTest::newRow("multiply: not a digit")
-        << QStringList{"--multiply", "85a3x4", "--export", "FILE.png"} << "'a' is not a digit";
-    QTest::newRow("multiply: no multiplier")
-        << QStringList{"--multiply", "8563", "--export", "FILE.png"} << "--multiply 8563: ";
-    QTest::newRow("multiply: multiplier 0")
-        << QStringList{"--multiply", "8563x0", "--export", "FILE.png"} << "--multiply 8563x0: ";
-    QTest::newRow("multiply: a pdf") << QStringList{"--multiply", "8563x4", "--export", "FILE.pdf"}
-                                     << "--multiply writes a PNG or an SVG, not a PDF";
-    QTest::newRow("multiply: a font size")
-        << QStringList{"--multiply", "8563x4", "--export", "FILE.png", "--font-size", "3"}
-        << "--font-size does not apply to --multiply";
-    QTest::newRow("multiply: rods too narrow")
-        << QStringList{"--multiply", "8563x4", "--export", "FILE.png", "--rod-width", "5"}
-        << "--rod-width must be a whole number from 10 to 400, not '5'";
-    QTest::newRow("divide by 0") << QStringList{"--divide", "12/0"}
-                                 << "--divide 12/0: The divisor is 0; no number can be divided "
-                                    "by 0.";
-    QTest::newRow("divide without a divisor")
-        << QStringList{"--divide", "12"}
-        << "--divide 12: Write the division as NUMBER/DIVISOR, for example 8563/4.";
-    QTest::newRow("divide a signed number")
-        << QStringList{"--divide", "-12/5"} << "--divide -12/5: The number has a sign '-'";
-    QTest::newRow("divide 41 digits") << QStringList{"--divide", QString(41, '1') + "/3"}
-                                      << "The number has 41 digits; at most 40 are taken.";
-    QTest::newRow("divide with a setting but no file")
-        << QStringList{"--divide", "12/5", "--rod-width", "40"}
-        << "--rod-width needs --export FILE; see --help";
-    QTest::newRow("divide and multiply at once")
-        << QStringList{"--divide", "12/5", "--multiply", "3x4"}
-        << "--multiply and --divide cannot be given together";
-    QTest::newRow("multiply by 0 without a file")
-        << QStringList{"--multiply", "8563x0"}
-        << "--multiply 8563x0: The multiplier is 0; it must be 1 or more.";
-    QTest::newRow("unknown set") << QStringList{"--export", "FILE.png", "--set", "adding"}
-                                 << "--set must be multiplying, dividing or both, not 'adding'";
-    QTest::newRow("a rod of the dividing set")
-        << QStringList{"--export", "FILE.png", "--set", "dividing", "--rod", "4"}
-        << "--rod does not apply to the dividing set: it is always drawn whole";
-    QTest::newRow("a set for a division")
-        << QStringList{"--divide", "12/5", "--export", "FILE.png", "--set", "dividing"}
-        << "--set does not apply to --divide";
-    QTest::newRow("a division as a pdf") << QStringList{"--divide", "12/5", "--export", "FILE.pdf"}
-                                         << "--divide writes a PNG or an SVG, not a PDF";
-    QTest::newRow("export a division by 0")
-        << QStringList{"--divide", "12/0", "--export", "FILE.png"}
-        << "--divide 12/0: The divisor is 0; no number can be divided by 0.";
-    QTest::newRow("export a division with rods too narrow")
-        << QStringList{"--divide", "12/5", "--export", "FILE.svg", "--rod-width", "9"}
-        << "--rod-width must be a whole number from 10 to 400, not '9'";
-    QTest::newRow("export a division and a multiplication")
-        << QStringList{"--divide", "12/5", "--multiply", "3x4", "--export", "FILE.png"}
-        << "--multiply and --divide cannot be given together";
-    QTest::newRow("page too small for the rods")
-        << QStringList{"--export", "FILE.pdf", "--page", "50x50@600"}
-        << "--page 50x50@600: the rods need a printable area of at least 78 x 47 dots";
+    QTest::newRow("settings without --export") << QStringList{"--rod-width", "40"} << "--rod-width needs --export FILE; see --help";
+    QTest::newRow("unknown file type") << QStringList{"--export", "FILE.bmp"} << "the file name must end in .png, .svg or .pdf";
+    QTest::newRow("rod width above 100") << QStringList{"--export", "FILE.png", "--rod-width", "101"} << "--rod-width must be a whole number from 0 to 100, not '101'";
+    QTest::newRow("unit height below 0") << QStringList{"--export", "FILE.svg", "--unit-height", "-1"} << "--unit-height must be a whole number from 0 to 100, not '-1'";
+    QTest::newRow("font size above 24") << QStringList{"--export", "FILE.png", "--font-size", "25"} << "--font-size must be a whole number from 0 to 24, not '25'";
+    QTest::newRow("rod width not a number") << QStringList{"--export", "FILE.png", "--rod-width", "4O"} << "--rod-width must be a whole number from 0 to 100, not '4O'";
+    QTest::newRow("digit text that does not convert") << QStringList{"--export", "FILE.png", "--rod", "4a"} << "--rod: '4a' is not a valid integer value";
+    QTest::newRow("index text with a trailing space") << QStringList{"--export", "FILE.svg", "--box", "5 "} << "--box: '5 ' is not a valid integer value";
+    QTest::newRow("empty index text") << QStringList{"--export", "FILE.png", "--box", ""} << "--box: '' is not a valid integer value";
+    QTest::newRow("empty picture: box 0 of one rod") << QStringList{"--export", "FILE.png", "--rod", "4", "--box", "0"} << "The picture would be 40 x 0 pixels: it is empty";
+    QTest::newRow("empty picture: rod width 0, svg") << QStringList{"--export", "FILE.svg", "--rod", "4", "--rod-width", "0"} << "The picture would be 0 x 1106 pixels: it is empty";
+    QTest::newRow("negative picture") << QStringList{"--export", "FILE.png", "--box", "-2"} << "The picture would be 485 x -26 pixels: a size cannot be negative";
+    QTest::newRow("missing folder") << QStringList{"--export", "FILE/missing/rods.png"} << "Cannot write";
+    QTest::newRow("folder that is a file") << QStringList{"--export", "FILE.png/rods.svg", "--rod", "4"} << "Cannot write";
+    QTest::newRow("pdf in a missing folder") << QStringList{"--export", "FILE/missing/rods.pdf"} << "Cannot write";
+    QTest::newRow("rod setting for a pdf") << QStringList{"--export", "FILE.pdf", "--rod", "4"} << "--rod does not apply to a PDF: the printed page takes its measures from the page";
+    QTest::newRow("page for a png") << QStringList{"--export", "FILE.png", "--landscape"} << "--landscape applies only to a PDF";
+    QTest::newRow("unknown page") << QStringList{"--export", "FILE.pdf", "--page", "B5"} << "--page must be A4, Letter, Legal, A3 or WxH@DPI, not 'B5'";
+    QTest::newRow("multiply: not a digit") << QStringList{"--multiply", "85a3x4", "--export", "FILE.png"} << "'a' is not a digit";
+    QTest::newRow("multiply: no multiplier") << QStringList{"--multiply", "8563", "--export", "FILE.png"} << "--multiply 8563: ";
+    QTest::newRow("multiply: multiplier 0") << QStringList{"--multiply", "8563x0", "--export", "FILE.png"} << "--multiply 8563x0: ";
+    QTest::newRow("multiply: a pdf") << QStringList{"--multiply", "8563x4", "--export", "FILE.pdf"} << "--multiply writes a PNG or an SVG, not a PDF";
+    QTest::newRow("multiply: a font size") << QStringList{"--multiply", "8563x4", "--export", "FILE.png", "--font-size", "3"} << "--font-size does not apply to --multiply";
+    QTest::newRow("multiply: rods too narrow") << QStringList{"--multiply", "8563x4", "--export", "FILE.png", "--rod-width", "5"} << "--rod-width must be a whole number from 10 to 400, not '5'";
+    QTest::newRow("divide by 0") << QStringList{"--divide", "12/0"} << "--divide 12/0: The divisor is 0; no number can be divided " "by 0.";
+    QTest::newRow("divide without a divisor") << QStringList{"--divide", "12"} << "--divide 12: Write the division as NUMBER/DIVISOR, for example 8563/4.";
+    QTest::newRow("divide a signed number") << QStringList{"--divide", "-12/5"} << "--divide -12/5: The number has a sign '-'";
+    QTest::newRow("divide 41 digits") << QStringList{"--divide", QString(41, '1') + "/3"} << "The number has 41 digits; at most 40 are taken.";
+    QTest::newRow("divide with a setting but no file") << QStringList{"--divide", "12/5", "--rod-width", "40"} << "--rod-width needs --export FILE; see --help";
+    QTest::newRow("divide and multiply at once") << QStringList{"--divide", "12/5", "--multiply", "3x4"} << "--multiply and --divide cannot be given together";
+    QTest::newRow("multiply by 0 without a file") << QStringList{"--multiply", "8563x0"} << "--multiply 8563x0: The multiplier is 0; it must be 1 or more.";
+    QTest::newRow("unknown set") << QStringList{"--export", "FILE.png", "--set", "adding"} << "--set must be multiplying, dividing or both, not 'adding'";
+    QTest::newRow("a rod of the dividing set") << QStringList{"--export", "FILE.png", "--set", "dividing", "--rod", "4"} << "--rod does not apply to the dividing set: it is always drawn whole";
+    QTest::newRow("a set for a division") << QStringList{"--divide", "12/5", "--export", "FILE.png", "--set", "dividing"} << "--set does not apply to --divide";
+    QTest::newRow("a division as a pdf") << QStringList{"--divide", "12/5", "--export", "FILE.pdf"} << "--divide writes a PNG or an SVG, not a PDF";
+    QTest::newRow("export a division by 0") << QStringList{"--divide", "12/0", "--export", "FILE.png"} << "--divide 12/0: The divisor is 0; no number can be divided by 0.";
+    QTest::newRow("export a division with rods too narrow") << QStringList{"--divide", "12/5", "--export", "FILE.svg", "--rod-width", "9"} << "--rod-width must be a whole number from 10 to 400, not '9'";
+    QTest::newRow("export a division and a multiplication") << QStringList{"--divide", "12/5", "--multiply", "3x4", "--export", "FILE.png"} << "--multiply and --divide cannot be given together";
+    QTest::newRow("page too small for the rods") << QStringList{"--export", "FILE.pdf", "--page", "50x50@600"} << "--page 50x50@600: the rods need a printable area of at least 78 x 47 dots";
+    // clang-format on
 }
 
 void TestCommandLine::badArguments() {

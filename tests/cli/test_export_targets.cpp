@@ -47,22 +47,19 @@ private slots:
 };
 
 void TestExportTargets::leavesWhatIsNoRegularFile_data() {
+    // clang-format off
     QTest::addColumn<QString>("kind"); // what the target is
     QTest::addColumn<bool>("throughLink");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::newRow("a named pipe") << "fifo" << false << "rods.png"
-                                  << "it is a named pipe";
-    QTest::newRow("a link to a named pipe, pdf") << "fifo" << true << "rods.pdf"
-                                                 << "it leads to a named pipe";
-    QTest::newRow("a folder, svg") << "folder" << false << "rods.svg"
-                                   << "it is a folder";
+    QTest::newRow("a named pipe") << "fifo" << false << "rods.png" << "it is a named pipe";
+    QTest::newRow("a link to a named pipe, pdf") << "fifo" << true << "rods.pdf" << "it leads to a named pipe";
+    QTest::newRow("a folder, svg") << "folder" << false << "rods.svg" << "it is a folder";
     // A device node of the test's own, like the null device, in the test's folder: were it
     // replaced, nothing of the system's would be.
-    QTest::newRow("a character device") << "device" << false << "rods.png"
-                                        << "it is a character device";
-    QTest::newRow("a link to a character device") << "device" << true << "rods.svg"
-                                                  << "it leads to a character device";
+    QTest::newRow("a character device") << "device" << false << "rods.png" << "it is a character device";
+    QTest::newRow("a link to a character device") << "device" << true << "rods.svg" << "it leads to a character device";
+    // clang-format on
 }
 
 void TestExportTargets::leavesWhatIsNoRegularFile() {
@@ -139,24 +136,17 @@ void TestExportTargets::keepsTheBytesOfAName() {
 }
 
 void TestExportTargets::fileNamesKeepTheirBytes_data() {
+    // clang-format off
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("text") << QByteArray("r\xc3\xb6"
-                                        "de.png")
-                          << QString::fromUtf8("r\xc3\xb6"
-                                               "de.png");
-    QTest::newRow("latin-1") << QByteArray("caf\xe9.png")
-                             << QString::fromUtf8("caf\xef\xbf\xbd.png");
-    QTest::newRow("a cut sequence, then text")
-        << QByteArray("\xe2\x82x") << QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbdx");
-    QTest::newRow("an overlong slash")
-        << QByteArray("\xc0\xaf") << QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbd");
-    QTest::newRow("an encoded surrogate")
-        << QByteArray("\xed\xa0\x80") << QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd");
-    QTest::newRow("beyond Unicode")
-        << QByteArray("\xf4\x90\x80\x80") << QString(4, QChar::ReplacementCharacter);
-    QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x93\x90")
-                                << QString::fromUtf8("\xf0\x9f\x93\x90");
+    QTest::newRow("text") << QByteArray("r\xc3\xb6" "de.png") << QString::fromUtf8("r\xc3\xb6" "de.png");
+    QTest::newRow("latin-1") << QByteArray("caf\xe9.png") << QString::fromUtf8("caf\xef\xbf\xbd.png");
+    QTest::newRow("a cut sequence, then text") << QByteArray("\xe2\x82x") << QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbdx");
+    QTest::newRow("an overlong slash") << QByteArray("\xc0\xaf") << QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbd");
+    QTest::newRow("an encoded surrogate") << QByteArray("\xed\xa0\x80") << QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd");
+    QTest::newRow("beyond Unicode") << QByteArray("\xf4\x90\x80\x80") << QString(4, QChar::ReplacementCharacter);
+    QTest::newRow("four bytes") << QByteArray("\xf0\x9f\x93\x90") << QString::fromUtf8("\xf0\x9f\x93\x90");
+    // clang-format on
 }
 
 void TestExportTargets::fileNamesKeepTheirBytes() {

@@ -79,6 +79,7 @@ void TestSheetCommandLine::commaOrPointGiveTheSameSheets() {
 }
 
 void TestSheetCommandLine::refusedArguments_data() {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
     QTest::newRow("file type") << QStringList{"--sheets", "set.png"} << "--sheets set.png";
@@ -86,69 +87,36 @@ void TestSheetCommandLine::refusedArguments_data() {
     QTest::newRow("custom paper") << QStringList{"--paper", "10x10mm"} << "--paper";
     QTest::newRow("margin") << QStringList{"--margin-mm", "-3"} << "--margin-mm";
     QTest::newRow("rod width") << QStringList{"--rod-width-mm", "wide"} << "--rod-width-mm";
-    QTest::newRow("two decimal points")
-        << QStringList{"--rod-width-mm", "20,5.5"} << "--rod-width-mm";
-    QTest::newRow("rod too tall") << QStringList{"--unit-height-mm", "9"}
-                                  << "largest unit height that fits is 5.75 mm";
+    QTest::newRow("two decimal points") << QStringList{"--rod-width-mm", "20,5.5"} << "--rod-width-mm";
+    QTest::newRow("rod too tall") << QStringList{"--unit-height-mm", "9"} << "largest unit height that fits is 5.75 mm";
     QTest::newRow("sets") << QStringList{"--sets", "31"} << "--sets";
-    QTest::newRow("sets and numbers")
-        << QStringList{"--sets", "2", "--for-numbers", "12"} << "--for-numbers";
+    QTest::newRow("sets and numbers") << QStringList{"--sets", "2", "--for-numbers", "12"} << "--for-numbers";
     QTest::newRow("numbers") << QStringList{"--for-numbers", "12,x"} << "--for-numbers";
     QTest::newRow("set") << QStringList{"--set", "adding"} << "--set";
     QTest::newRow("gutter") << QStringList{"--gutter-mm", "1"} << "--gutter-mm";
-    QTest::newRow("colour") << QStringList{"--sheets", "DIR/set.svg", "--cut-colour", "blue"}
-                            << "--cut-colour";
-    QTest::newRow("kerf") << QStringList{"--sheets", "DIR/set.svg", "--kerf-mm", "12"}
-                          << "--kerf-mm";
-    QTest::newRow("a kerf for a PDF")
-        << QStringList{"--kerf-mm", "0.2"} << "--kerf-mm applies only to an SVG";
-    QTest::newRow("a cut colour for a PDF")
-        << QStringList{"--cut-colour", "#0000ff"} << "--cut-colour applies only to an SVG";
-    QTest::newRow("the default unit height on a square paper")
-        << QStringList{"--paper", "250x250mm"}
-        << "--unit-height-mm is not given and its default, 5.5, does not fit: A rod of 46 rows "
-           "5.5 mm high does not fit the 225 mm the sheet leaves; the largest unit height "
-           "that fits is 4.89 mm";
-    QTest::newRow("the default margins on a small paper")
-        << QStringList{"--paper", "60x40mm"} << "--margin-mm is not given and its default, 10,";
-    QTest::newRow("with --export") << QStringList{"--export", "DIR/rods.png"}
-                                   << "--export and --sheets cannot be given together";
-    QTest::newRow("with --help") << QStringList{"--help"}
-                                 << "--sheets and --help cannot be given together";
-    QTest::newRow("with --version")
-        << QStringList{"--version"} << "--sheets and --version cannot be given together";
-    QTest::newRow("with --multiply")
-        << QStringList{"--multiply", "3x4"} << "--multiply and --sheets cannot be given together";
-    QTest::newRow("a switch twice")
-        << QStringList{"--landscape", "--landscape"} << "--landscape is given more than once";
+    QTest::newRow("colour") << QStringList{"--sheets", "DIR/set.svg", "--cut-colour", "blue"} << "--cut-colour";
+    QTest::newRow("kerf") << QStringList{"--sheets", "DIR/set.svg", "--kerf-mm", "12"} << "--kerf-mm";
+    QTest::newRow("a kerf for a PDF") << QStringList{"--kerf-mm", "0.2"} << "--kerf-mm applies only to an SVG";
+    QTest::newRow("a cut colour for a PDF") << QStringList{"--cut-colour", "#0000ff"} << "--cut-colour applies only to an SVG";
+    QTest::newRow("the default unit height on a square paper") << QStringList{"--paper", "250x250mm"} << "--unit-height-mm is not given and its default, 5.5, does not fit: A rod of 46 rows " "5.5 mm high does not fit the 225 mm the sheet leaves; the largest unit height " "that fits is 4.89 mm";
+    QTest::newRow("the default margins on a small paper") << QStringList{"--paper", "60x40mm"} << "--margin-mm is not given and its default, 10,";
+    QTest::newRow("with --export") << QStringList{"--export", "DIR/rods.png"} << "--export and --sheets cannot be given together";
+    QTest::newRow("with --help") << QStringList{"--help"} << "--sheets and --help cannot be given together";
+    QTest::newRow("with --version") << QStringList{"--version"} << "--sheets and --version cannot be given together";
+    QTest::newRow("with --multiply") << QStringList{"--multiply", "3x4"} << "--multiply and --sheets cannot be given together";
+    QTest::newRow("a switch twice") << QStringList{"--landscape", "--landscape"} << "--landscape is given more than once";
     QTest::newRow("font size") << QStringList{"--font-size", "99"} << "--font-size";
     QTest::newRow("twice") << QStringList{"--sets", "2", "--sets", "3"} << "more than once";
-    QTest::newRow("an option of --export")
-        << QStringList{"--rod", "7"} << "--rod does not apply to --sheets";
+    QTest::newRow("an option of --export") << QStringList{"--rod", "7"} << "--rod does not apply to --sheets";
     QTest::newRow("unknown option") << QStringList{"--colour", "red"} << "Unknown option 'colour'.";
-    QTest::newRow("a kerf wider than the gutter")
-        << QStringList{"--sheets",    "DIR/set.svg", "--kerf-mm",  "5",
-                       "--gutter-mm", "0.7",         "--cut-lines"}
-        << "--kerf-mm: A kerf of 5 mm makes the cut outlines of neighbouring strips touch "
-           "across a gutter of 0.7 mm; the largest kerf that fits is 0.69 mm";
-    QTest::newRow("digits too small to read")
-        << QStringList{"--unit-height-mm", "2.2"}
-        << "--unit-height-mm: A unit height of 2.2 mm is too small for digits a person can read, "
-           "1.4 mm high; the smallest that works is 2.55 mm";
-    QTest::newRow("an engraving for a PDF")
-        << QStringList{"--engrave", "lines"} << "--engrave applies only to an SVG";
-    QTest::newRow("an engraving of another word")
-        << QStringList{"--sheets", "DIR/set.svg", "--engrave", "raster"}
-        << "--engrave: The engraving must be fill or lines, not 'raster'";
-    QTest::newRow("a sheet per set for numbers")
-        << QStringList{"--for-numbers", "12", "--sheet-per-set"}
-        << "--sheet-per-set and --for-numbers cannot be given together";
-    QTest::newRow("sets for the calibration piece")
-        << QStringList{"--calibration", "DIR/piece.svg", "--sets", "3"}
-        << "--sets does not apply to --calibration";
-    QTest::newRow("the calibration piece and sheets")
-        << QStringList{"--calibration", "DIR/piece.svg", "--sheets", "DIR/set.svg"}
-        << "cannot be given together";
+    QTest::newRow("a kerf wider than the gutter") << QStringList{"--sheets",    "DIR/set.svg", "--kerf-mm",  "5", "--gutter-mm", "0.7",         "--cut-lines"} << "--kerf-mm: A kerf of 5 mm makes the cut outlines of neighbouring strips touch " "across a gutter of 0.7 mm; the largest kerf that fits is 0.69 mm";
+    QTest::newRow("digits too small to read") << QStringList{"--unit-height-mm", "2.2"} << "--unit-height-mm: A unit height of 2.2 mm is too small for digits a person can read, " "1.4 mm high; the smallest that works is 2.55 mm";
+    QTest::newRow("an engraving for a PDF") << QStringList{"--engrave", "lines"} << "--engrave applies only to an SVG";
+    QTest::newRow("an engraving of another word") << QStringList{"--sheets", "DIR/set.svg", "--engrave", "raster"} << "--engrave: The engraving must be fill or lines, not 'raster'";
+    QTest::newRow("a sheet per set for numbers") << QStringList{"--for-numbers", "12", "--sheet-per-set"} << "--sheet-per-set and --for-numbers cannot be given together";
+    QTest::newRow("sets for the calibration piece") << QStringList{"--calibration", "DIR/piece.svg", "--sets", "3"} << "--sets does not apply to --calibration";
+    QTest::newRow("the calibration piece and sheets") << QStringList{"--calibration", "DIR/piece.svg", "--sheets", "DIR/set.svg"} << "cannot be given together";
+    // clang-format on
 }
 
 void TestSheetCommandLine::refusedArguments() {

@@ -125,12 +125,12 @@ private slots:
 };
 
 void TestSheetTargets::madeUpNamesFollowNoLink_data() {
+    // clang-format off
     QTest::addColumn<QString>("linkName");
     QTest::addColumn<QString>("linkTarget");
-    QTest::newRow("a link to a file") << "laser-2.svg"
-                                      << "precious.txt";
-    QTest::newRow("a link to nothing") << "laser-4.svg"
-                                       << "planted.svg";
+    QTest::newRow("a link to a file") << "laser-2.svg" << "precious.txt";
+    QTest::newRow("a link to nothing") << "laser-4.svg" << "planted.svg";
+    // clang-format on
 }
 
 void TestSheetTargets::madeUpNamesFollowNoLink() {
@@ -169,6 +169,7 @@ void TestSheetTargets::typedNameFollowsItsLink() {
 }
 
 void TestSheetTargets::earlierSheetsGoWithTheNewSet_data() {
+    // clang-format off
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");
     // Files put beside the first set: NAME holding its name, or NAME->TARGET a link.
@@ -177,31 +178,15 @@ void TestSheetTargets::earlierSheetsGoWithTheNewSet_data() {
     QTest::addColumn<QString>("warning");
     const QStringList one{"--for-numbers", "123"}, two{"--sets", "1"}, four{"--sets", "2"},
         eight{"--sets", "5"};
-    QTest::newRow("fewer sheets") << eight << two << QStringList{}
-                                  << QStringList{"s-1.svg", "s-2.svg"} << "";
-    QTest::newRow("one sheet after several")
-        << four << one << QStringList{} << QStringList{"s.svg"} << "";
-    QTest::newRow("several after one")
-        << one << two << QStringList{} << QStringList{"s-1.svg", "s-2.svg"} << "";
-    QTest::newRow("the same number")
-        << four << four << QStringList{} << QStringList{"s-1.svg", "s-2.svg", "s-3.svg", "s-4.svg"}
-        << "";
+    QTest::newRow("fewer sheets") << eight << two << QStringList{} << QStringList{"s-1.svg", "s-2.svg"} << "";
+    QTest::newRow("one sheet after several") << four << one << QStringList{} << QStringList{"s.svg"} << "";
+    QTest::newRow("several after one") << one << two << QStringList{} << QStringList{"s-1.svg", "s-2.svg"} << "";
+    QTest::newRow("the same number") << four << four << QStringList{} << QStringList{"s-1.svg", "s-2.svg", "s-3.svg", "s-4.svg"} << "";
     // Other names, even close ones, are no concern of the set's.
-    QTest::newRow("files of other names")
-        << four << two << QStringList{"s-03.svg", "s-x.svg", "s-5.png", "s-.svg", "s-3.svg.bak"}
-        << QStringList{"s-.svg",      "s-03.svg", "s-1.svg", "s-2.svg",
-                       "s-3.svg.bak", "s-5.png",  "s-x.svg"}
-        << "";
-    QTest::newRow("files of the sheets' names the program did not write")
-        << four << two << QStringList{"s-9.svg", "s-10.svg->s-1.svg"}
-        << QStringList{"s-1.svg", "s-10.svg", "s-2.svg", "s-9.svg"}
-        << "%1/s-9.svg, %1/s-10.svg have the names of sheets but were not written by this "
-           "program; they are left as they are";
-    QTest::newRow("one such file")
-        << one << four << QStringList{"s-7.svg"}
-        << QStringList{"s-1.svg", "s-2.svg", "s-3.svg", "s-4.svg", "s-7.svg"}
-        << "%1/s-7.svg has the name of a sheet but was not written by this program; it is left "
-           "as it is";
+    QTest::newRow("files of other names") << four << two << QStringList{"s-03.svg", "s-x.svg", "s-5.png", "s-.svg", "s-3.svg.bak"} << QStringList{"s-.svg",      "s-03.svg", "s-1.svg", "s-2.svg", "s-3.svg.bak", "s-5.png",  "s-x.svg"} << "";
+    QTest::newRow("files of the sheets' names the program did not write") << four << two << QStringList{"s-9.svg", "s-10.svg->s-1.svg"} << QStringList{"s-1.svg", "s-10.svg", "s-2.svg", "s-9.svg"} << "%1/s-9.svg, %1/s-10.svg have the names of sheets but were not written by this " "program; they are left as they are";
+    QTest::newRow("one such file") << one << four << QStringList{"s-7.svg"} << QStringList{"s-1.svg", "s-2.svg", "s-3.svg", "s-4.svg", "s-7.svg"} << "%1/s-7.svg has the name of a sheet but was not written by this program; it is left " "as it is";
+    // clang-format on
 }
 
 void TestSheetTargets::earlierSheetsGoWithTheNewSet() {
@@ -424,23 +409,19 @@ void TestSheetTargets::moreSheetsThanOpenFiles() {
 }
 
 void TestSheetTargets::longNames_data() {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("name"); // the typed name, %1 its long part
     QTest::addColumn<QStringList>("written");
     QTest::addColumn<QString>("message");
     const QString a(251, 'a'), b(236, 'b'), c(249, 'c'), d(250, 'd');
-    QTest::newRow("a picture, 255 bytes")
-        << QStringList{"--export"} << a + ".png" << QStringList{a + ".png"} << "";
-    QTest::newRow("a PDF, 240 bytes")
-        << QStringList{"--export"} << b + ".pdf" << QStringList{b + ".pdf"} << "";
-    QTest::newRow("one sheet, 255 bytes") << QStringList{"--for-numbers", "123", "--sheets"}
-                                          << a + ".svg" << QStringList{a + ".svg"} << "";
-    QTest::newRow("sheets of 255 bytes") << QStringList{"--sets", "1", "--sheets"} << c + ".svg"
-                                         << QStringList{c + "-1.svg", c + "-2.svg"} << "";
+    QTest::newRow("a picture, 255 bytes") << QStringList{"--export"} << a + ".png" << QStringList{a + ".png"} << "";
+    QTest::newRow("a PDF, 240 bytes") << QStringList{"--export"} << b + ".pdf" << QStringList{b + ".pdf"} << "";
+    QTest::newRow("one sheet, 255 bytes") << QStringList{"--for-numbers", "123", "--sheets"} << a + ".svg" << QStringList{a + ".svg"} << "";
+    QTest::newRow("sheets of 255 bytes") << QStringList{"--sets", "1", "--sheets"} << c + ".svg" << QStringList{c + "-1.svg", c + "-2.svg"} << "";
     // The names the program makes are one byte too long: refused before anything is written.
-    QTest::newRow("sheets of 256 bytes")
-        << QStringList{"--sets", "1", "--sheets"} << d + ".svg" << QStringList{}
-        << "dorvelle: Cannot write %1/" + d + "-1.svg: File name too long\n";
+    QTest::newRow("sheets of 256 bytes") << QStringList{"--sets", "1", "--sheets"} << d + ".svg" << QStringList{} << "dorvelle: Cannot write %1/" + d + "-1.svg: File name too long\n";
+    // clang-format on
 }
 
 void TestSheetTargets::longNames() {

@@ -81,36 +81,26 @@ void TestWorksheetCommandLine::defaultsAndRandomSeed() {
 }
 
 void TestWorksheetCommandLine::refusedArguments_data() {
+    // clang-format off
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    QTest::newRow("file type") << QStringList{"--worksheet", "sheet.svg"}
-                               << "--worksheet sheet.svg: the file name must end in .pdf";
-    QTest::newRow("kind") << QStringList{"--kind", "add"}
-                          << "--kind must be multiply or divide, not 'add'";
-    QTest::newRow("number digits") << QStringList{"--number-digits", "13"}
-                                   << "--number-digits must be a whole number from 1 to 12";
+    QTest::newRow("file type") << QStringList{"--worksheet", "sheet.svg"} << "--worksheet sheet.svg: the file name must end in .pdf";
+    QTest::newRow("kind") << QStringList{"--kind", "add"} << "--kind must be multiply or divide, not 'add'";
+    QTest::newRow("number digits") << QStringList{"--number-digits", "13"} << "--number-digits must be a whole number from 1 to 12";
     QTest::newRow("by digits") << QStringList{"--by-digits", "5"} << "--by-digits";
-    QTest::newRow("divisor digits") << QStringList{"--kind", "divide", "--by-digits", "4"}
-                                    << "--by-digits must be 1 to 3 for a divisor, not 4";
-    QTest::newRow("number shorter than divisor")
-        << QStringList{"--kind", "divide", "--by-digits", "3", "--number-digits", "2"}
-        << "--number-digits must be at least the divisor's 3 digits";
+    QTest::newRow("divisor digits") << QStringList{"--kind", "divide", "--by-digits", "4"} << "--by-digits must be 1 to 3 for a divisor, not 4";
+    QTest::newRow("number shorter than divisor") << QStringList{"--kind", "divide", "--by-digits", "3", "--number-digits", "2"} << "--number-digits must be at least the divisor's 3 digits";
     QTest::newRow("problems") << QStringList{"--problems", "0"} << "--problems";
-    QTest::newRow("more problems than there are")
-        << QStringList{"--number-digits", "1", "--problems", "80"}
-        << "--problems must be at most 72";
+    QTest::newRow("more problems than there are") << QStringList{"--number-digits", "1", "--problems", "80"} << "--problems must be at most 72";
     QTest::newRow("seed") << QStringList{"--seed", "x"} << "--seed";
     QTest::newRow("answer key") << QStringList{"--answer-key", "later"} << "--answer-key";
     QTest::newRow("paper") << QStringList{"--paper", "A5"} << "--paper";
-    QTest::newRow("paper too small")
-        << QStringList{"--paper", "60x60mm", "--number-digits", "12", "--by-digits", "4"}
-        << "--paper is too small";
-    QTest::newRow("twice") << QStringList{"--seed", "1", "--seed", "2"}
-                           << "--seed is given more than once";
-    QTest::newRow("switch twice") << QStringList{"--landscape", "--landscape"}
-                                  << "--landscape is given more than once";
+    QTest::newRow("paper too small") << QStringList{"--paper", "60x60mm", "--number-digits", "12", "--by-digits", "4"} << "--paper is too small";
+    QTest::newRow("twice") << QStringList{"--seed", "1", "--seed", "2"} << "--seed is given more than once";
+    QTest::newRow("switch twice") << QStringList{"--landscape", "--landscape"} << "--landscape is given more than once";
     QTest::newRow("unknown option") << QStringList{"--rod", "7"} << "rod";
     QTest::newRow("stray argument") << QStringList{"extra"} << "Unexpected argument 'extra'";
+    // clang-format on
 }
 
 void TestWorksheetCommandLine::refusedArguments() {

@@ -106,6 +106,7 @@ void TestFastBitmaps::thirtyTwoBitImagesTakeTheDirectSurface() {
 }
 
 void TestFastBitmaps::samePixelsAsThePlainCanvas_data() {
+    // clang-format off
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QImage::Format>("format");
     QTest::addColumn<Drawing>("drawing");
@@ -121,10 +122,9 @@ void TestFastBitmaps::samePixelsAsThePlainCanvas_data() {
     addRods("full set 33/17 on ARGB32",
             {.RodWidth = 33, .UnitHeight = 17, .FontSize = 0, .RodGap = 5},
             QImage::Format_ARGB32_Premultiplied);
-    QTest::newRow("texts of every size")
-        << QSize(600, 800) << QImage::Format_RGB32 << Drawing(textsOfEverySize);
-    QTest::newRow("white over drawing")
-        << QSize(600, 800) << QImage::Format_RGB32 << Drawing(whiteOverDrawing);
+    QTest::newRow("texts of every size") << QSize(600, 800) << QImage::Format_RGB32 << Drawing(textsOfEverySize);
+    QTest::newRow("white over drawing") << QSize(600, 800) << QImage::Format_RGB32 << Drawing(whiteOverDrawing);
+    // clang-format on
 }
 
 void TestFastBitmaps::samePixelsAsThePlainCanvas() {

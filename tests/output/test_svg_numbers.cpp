@@ -104,13 +104,14 @@ void TestSvgNumbers::manyNumbersAsThePlainWay() {
 }
 
 void TestSvgNumbers::outlinesAsTheFontGivesThem_data() {
+    // clang-format off
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<QString>("text");
     QTest::newRow("a digit") << 40 << QStringLiteral("7");
     QTest::newRow("a label") << 30 << QStringLiteral("50 mm: measure it to check the scale");
-    QTest::newRow("the same label, smaller")
-        << 12 << QStringLiteral("50 mm: measure it to check the scale");
+    QTest::newRow("the same label, smaller") << 12 << QStringLiteral("50 mm: measure it to check the scale");
     QTest::newRow("large") << 900 << QStringLiteral("Index");
+    // clang-format on
 }
 
 void TestSvgNumbers::outlinesAsTheFontGivesThem() {

@@ -135,6 +135,7 @@ void TestWorksheetFiles::initTestCase() {
 }
 
 void TestWorksheetFiles::pagesReadBack_data() {
+    // clang-format off
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("numberDigits");
     QTest::addColumn<int>("byDigits");
@@ -143,18 +144,12 @@ void TestWorksheetFiles::pagesReadBack_data() {
     QTest::addColumn<bool>("landscape");
     QTest::addColumn<QString>("sizes");
     const int m = int(TPracticeKind::Multiply), d = int(TPracticeKind::Divide);
-    QTest::newRow("4 x 1, A4") << m << 4 << 1 << 20 << "A4" << false
-                               << "Multiplication of 4-digit numbers by 1-digit multipliers";
-    QTest::newRow("12 x 4, Letter landscape")
-        << m << 12 << 4 << 7 << "Letter" << true
-        << "Multiplication of 12-digit numbers by 4-digit multipliers";
-    QTest::newRow("1 x 1, many pages")
-        << m << 1 << 1 << 72 << "A4" << false
-        << "Multiplication of 1-digit numbers by 1-digit multipliers";
-    QTest::newRow("6 / 1") << d << 6 << 1 << 25 << "A4" << false
-                           << "Division of 6-digit numbers by 1-digit divisors";
-    QTest::newRow("7 / 3, A3") << d << 7 << 3 << 5 << "A3" << false
-                               << "Division of 7-digit numbers by 3-digit divisors";
+    QTest::newRow("4 x 1, A4") << m << 4 << 1 << 20 << "A4" << false << "Multiplication of 4-digit numbers by 1-digit multipliers";
+    QTest::newRow("12 x 4, Letter landscape") << m << 12 << 4 << 7 << "Letter" << true << "Multiplication of 12-digit numbers by 4-digit multipliers";
+    QTest::newRow("1 x 1, many pages") << m << 1 << 1 << 72 << "A4" << false << "Multiplication of 1-digit numbers by 1-digit multipliers";
+    QTest::newRow("6 / 1") << d << 6 << 1 << 25 << "A4" << false << "Division of 6-digit numbers by 1-digit divisors";
+    QTest::newRow("7 / 3, A3") << d << 7 << 3 << 5 << "A3" << false << "Division of 7-digit numbers by 3-digit divisors";
+    // clang-format on
 }
 
 void TestWorksheetFiles::pagesReadBack() {

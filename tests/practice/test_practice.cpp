@@ -179,63 +179,25 @@ void TestPractice::differentProblems() {
 }
 
 void TestPractice::settingsRefuseBadValues_data() {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("refusedAs"); // the setting the message names
     QTest::addColumn<QString>("message");
-    QTest::newRow("too many digits") << "number-digits"
-                                     << "13"
-                                     << "number-digits"
-                                     << "must be a whole number from 1 to 12, not '13'";
-    QTest::newRow("no digits") << "number-digits"
-                               << "0"
-                               << "number-digits"
-                               << "must be a whole number from 1 to 12, not '0'";
-    QTest::newRow("not a number") << "problems"
-                                  << "ten"
-                                  << "problems"
-                                  << "must be a whole number from 1 to 100, not 'ten'";
-    QTest::newRow("spaces") << "problems"
-                            << " 5"
-                            << "problems"
-                            << "must be a whole number from 1 to 100, not ' 5'";
-    QTest::newRow("seed above 32 bits") << "seed"
-                                        << "4294967296"
-                                        << "seed"
-                                        << "must be a whole number from 0 to 4294967295, not "
-                                           "'4294967296'";
-    QTest::newRow("negative seed") << "seed"
-                                   << "-1"
-                                   << "seed"
-                                   << "must be a whole number from 0 to 4294967295, not '-1'";
-    QTest::newRow("kind") << "kind"
-                          << "add"
-                          << "kind"
-                          << "must be multiply or divide, not 'add'";
-    QTest::newRow("answer key") << "answer-key"
-                                << "later"
-                                << "answer-key"
-                                << "must be after, separate or none, not 'later'";
-    QTest::newRow("paper") << "paper"
-                           << "B5"
-                           << "paper"
-                           << "The paper must be A4, Letter, Legal, A3 or WIDTHxHEIGHTmm, not "
-                              "\"B5\"";
+    QTest::newRow("too many digits") << "number-digits" << "13" << "number-digits" << "must be a whole number from 1 to 12, not '13'";
+    QTest::newRow("no digits") << "number-digits" << "0" << "number-digits" << "must be a whole number from 1 to 12, not '0'";
+    QTest::newRow("not a number") << "problems" << "ten" << "problems" << "must be a whole number from 1 to 100, not 'ten'";
+    QTest::newRow("spaces") << "problems" << " 5" << "problems" << "must be a whole number from 1 to 100, not ' 5'";
+    QTest::newRow("seed above 32 bits") << "seed" << "4294967296" << "seed" << "must be a whole number from 0 to 4294967295, not " "'4294967296'";
+    QTest::newRow("negative seed") << "seed" << "-1" << "seed" << "must be a whole number from 0 to 4294967295, not '-1'";
+    QTest::newRow("kind") << "kind" << "add" << "kind" << "must be multiply or divide, not 'add'";
+    QTest::newRow("answer key") << "answer-key" << "later" << "answer-key" << "must be after, separate or none, not 'later'";
+    QTest::newRow("paper") << "paper" << "B5" << "paper" << "The paper must be A4, Letter, Legal, A3 or WIDTHxHEIGHTmm, not " "\"B5\"";
     // The settings together.
-    QTest::newRow("divisor of 4 digits") << "by-digits"
-                                         << "4"
-                                         << "by-digits"
-                                         << "must be 1 to 3 for a divisor, not 4";
-    QTest::newRow("number shorter than divisor")
-        << "number-digits"
-        << "1"
-        << "number-digits"
-        << "must be at least the divisor's 2 digits, not 1, so that the quotient is not 0";
-    QTest::newRow("more problems than there are")
-        << "problems"
-        << "40"
-        << "problems"
-        << "must be at most 36: there are no more different problems of these sizes, not 40";
+    QTest::newRow("divisor of 4 digits") << "by-digits" << "4" << "by-digits" << "must be 1 to 3 for a divisor, not 4";
+    QTest::newRow("number shorter than divisor") << "number-digits" << "1" << "number-digits" << "must be at least the divisor's 2 digits, not 1, so that the quotient is not 0";
+    QTest::newRow("more problems than there are") << "problems" << "40" << "problems" << "must be at most 36: there are no more different problems of these sizes, not 40";
+    // clang-format on
 }
 
 void TestPractice::settingsRefuseBadValues() {
@@ -296,6 +258,7 @@ void TestPractice::settingsTakeGoodValues() {
 }
 
 void TestPractice::answersChecked_data() {
+    // clang-format off
     QTest::addColumn<QString>("problem"); // "8563x4" or "8563/4"
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("remainder");
@@ -308,73 +271,24 @@ void TestPractice::answersChecked_data() {
     const int right = int(TAnswerCheck::TResult::Right), wrong = int(TAnswerCheck::TResult::Wrong),
               none = int(TAnswerCheck::TResult::NotAnAnswer);
     // 8563 x 4 = 34252; 8563 / 4 = 2140 remainder 3.
-    QTest::newRow("right") << "8563x4"
-                           << "34252"
-                           << "" << right << "....." << 0 << "" << -2 << "";
-    QTest::newRow("right, spaces round it") << "8563x4"
-                                            << " 34252 "
-                                            << "" << right << "....." << 0 << "" << -2 << "";
-    QTest::newRow("a leading zero is not wrong") << "8563x4"
-                                                 << "034252"
-                                                 << "" << right << "......" << 0 << "" << -2 << "";
-    QTest::newRow("one digit wrong")
-        << "8563x4"
-        << "34262"
-        << "" << wrong << "...^." << 0 << "" << 1 << "one digit of the product is wrong";
-    QTest::newRow("two digits wrong, the lowest read first")
-        << "8563x4"
-        << "44253"
-        << "" << wrong << "^...^" << 0 << "" << 0 << "2 digits of the product are wrong";
-    QTest::newRow("too short") << "8563x4"
-                               << "4252"
-                               << "" << wrong << "...." << 1 << "" << 4
-                               << "the product has 5 digits, not 4";
-    QTest::newRow("too short and shifted")
-        << "8563x4"
-        << "3425"
-        << "" << wrong << "^^^^" << 1 << "" << 0 << "the product has 5 digits, not 4";
-    QTest::newRow("too long") << "8563x4"
-                              << "134252"
-                              << "" << wrong << "^....." << 0 << "" << 5
-                              << "one digit of the product is wrong";
-    QTest::newRow("empty") << "8563x4"
-                           << ""
-                           << "" << none << "" << 0 << "" << -2
-                           << "Type the product and press Enter.";
-    QTest::newRow("not digits") << "8563x4"
-                                << "34 252"
-                                << "" << none << "" << 0 << "" << -2
-                                << "The product may only have the digits 0 to 9; a space is "
-                                   "not a digit.";
-    QTest::newRow("division right") << "8563/4"
-                                    << "2140"
-                                    << "3" << right << "...." << 0 << "." << -2 << "";
-    QTest::newRow("quotient wrong, the highest read first")
-        << "8563/4"
-        << "2150"
-        << "3" << wrong << "..^." << 0 << "." << 1 << "one digit of the quotient is wrong";
-    QTest::newRow("quotient and remainder wrong")
-        << "8563/4"
-        << "1140"
-        << "2" << wrong << "^..." << 0 << "^" << 3
-        << "one digit of the quotient is wrong; the remainder is wrong";
-    QTest::newRow("remainder wrong")
-        << "8563/4"
-        << "2140"
-        << "1" << wrong << "...." << 0 << "^" << -1 << "the remainder is wrong";
-    QTest::newRow("remainder too large")
-        << "8563/4"
-        << "2139"
-        << "7" << wrong << "..^^" << 0 << "^" << 1
-        << "2 digits of the quotient are wrong; a remainder must be less than the divisor 4";
-    QTest::newRow("remainder empty")
-        << "8563/4"
-        << "2140"
-        << "" << none << "" << 0 << "" << -2 << "Type the remainder and press Enter.";
-    QTest::newRow("remainder 0 with a leading zero")
-        << "8000/4"
-        << "2000"
-        << "00" << right << "...." << 0 << ".." << -2 << "";
+    QTest::newRow("right") << "8563x4" << "34252" << "" << right << "....." << 0 << "" << -2 << "";
+    QTest::newRow("right, spaces round it") << "8563x4" << " 34252 " << "" << right << "....." << 0 << "" << -2 << "";
+    QTest::newRow("a leading zero is not wrong") << "8563x4" << "034252" << "" << right << "......" << 0 << "" << -2 << "";
+    QTest::newRow("one digit wrong") << "8563x4" << "34262" << "" << wrong << "...^." << 0 << "" << 1 << "one digit of the product is wrong";
+    QTest::newRow("two digits wrong, the lowest read first") << "8563x4" << "44253" << "" << wrong << "^...^" << 0 << "" << 0 << "2 digits of the product are wrong";
+    QTest::newRow("too short") << "8563x4" << "4252" << "" << wrong << "...." << 1 << "" << 4 << "the product has 5 digits, not 4";
+    QTest::newRow("too short and shifted") << "8563x4" << "3425" << "" << wrong << "^^^^" << 1 << "" << 0 << "the product has 5 digits, not 4";
+    QTest::newRow("too long") << "8563x4" << "134252" << "" << wrong << "^....." << 0 << "" << 5 << "one digit of the product is wrong";
+    QTest::newRow("empty") << "8563x4" << "" << "" << none << "" << 0 << "" << -2 << "Type the product and press Enter.";
+    QTest::newRow("not digits") << "8563x4" << "34 252" << "" << none << "" << 0 << "" << -2 << "The product may only have the digits 0 to 9; a space is " "not a digit.";
+    QTest::newRow("division right") << "8563/4" << "2140" << "3" << right << "...." << 0 << "." << -2 << "";
+    QTest::newRow("quotient wrong, the highest read first") << "8563/4" << "2150" << "3" << wrong << "..^." << 0 << "." << 1 << "one digit of the quotient is wrong";
+    QTest::newRow("quotient and remainder wrong") << "8563/4" << "1140" << "2" << wrong << "^..." << 0 << "^" << 3 << "one digit of the quotient is wrong; the remainder is wrong";
+    QTest::newRow("remainder wrong") << "8563/4" << "2140" << "1" << wrong << "...." << 0 << "^" << -1 << "the remainder is wrong";
+    QTest::newRow("remainder too large") << "8563/4" << "2139" << "7" << wrong << "..^^" << 0 << "^" << 1 << "2 digits of the quotient are wrong; a remainder must be less than the divisor 4";
+    QTest::newRow("remainder empty") << "8563/4" << "2140" << "" << none << "" << 0 << "" << -2 << "Type the remainder and press Enter.";
+    QTest::newRow("remainder 0 with a leading zero") << "8000/4" << "2000" << "00" << right << "...." << 0 << ".." << -2 << "";
+    // clang-format on
 }
 
 void TestPractice::answersChecked() {
@@ -408,38 +322,26 @@ void TestPractice::answersChecked() {
 }
 
 void TestPractice::readingStartsAtTheFirstWrongDigit_data() {
+    // clang-format off
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("place"); // -1 the remainder
     QTest::addColumn<QString>("stepText");
     // 8563 x 4: rods 3, 6, 5, 8 from the right, then the index rod writes the 3 of 34252.
     QTest::newRow("units") << "8563x4" << 0 << "Rod 3, row 4: write 2, carry to row 1 of rod 6";
-    QTest::newRow("hundreds") << "8563x4" << 2
-                              << "Rod 5, row 4, carry row 2: write 2, carry to "
-                                 "row 2 of rod 8";
-    QTest::newRow("the carry on the index rod")
-        << "8563x4" << 4 << "Index rod, row 4: carry 3, write 3. 8563 x 4 = 34252";
+    QTest::newRow("hundreds") << "8563x4" << 2 << "Rod 5, row 4, carry row 2: write 2, carry to " "row 2 of rod 8";
+    QTest::newRow("the carry on the index rod") << "8563x4" << 4 << "Index rod, row 4: carry 3, write 3. 8563 x 4 = 34252";
     // 52749 x 47: the partial product x 7 is read first; its places come first.
-    QTest::newRow("long, units") << "52749x47" << 0
-                                 << "x 7: Rod 9, row 7: write 3, carry to row 6 of rod 4";
-    QTest::newRow("long, past the first partial product")
-        << "52749x47" << 6 << "x 40: Index rod, row 4: carry 2, write 2. 52749 x 40 = 2109960";
+    QTest::newRow("long, units") << "52749x47" << 0 << "x 7: Rod 9, row 7: write 3, carry to row 6 of rod 4";
+    QTest::newRow("long, past the first partial product") << "52749x47" << 6 << "x 40: Index rod, row 4: carry 2, write 2. 52749 x 40 = 2109960";
     // 8563 / 4 on the rulers, from the left: 2140 remainder 3.
-    QTest::newRow("rulers, first digit")
-        << "8563/4" << 3 << "Ruler 8, box 4, row 0: write 2, the mark leads to row 0 of ruler 5";
-    QTest::newRow("rulers, tens") << "8563/4" << 1
-                                  << "Ruler 6, box 4, row 1: write 4, the mark leads to row 0 of "
-                                     "ruler 3";
-    QTest::newRow("rulers, remainder")
-        << "8563/4" << -1
-        << "Remainder ruler, box 4, row 3: the remainder is 3. 8563 / 4 = 2140 "
-           "remainder 3";
+    QTest::newRow("rulers, first digit") << "8563/4" << 3 << "Ruler 8, box 4, row 0: write 2, the mark leads to row 0 of ruler 5";
+    QTest::newRow("rulers, tens") << "8563/4" << 1 << "Ruler 6, box 4, row 1: write 4, the mark leads to row 0 of " "ruler 3";
+    QTest::newRow("rulers, remainder") << "8563/4" << -1 << "Remainder ruler, box 4, row 3: the remainder is 3. 8563 / 4 = 2140 " "remainder 3";
     // 123456 / 47 = 2626 remainder 34, by long division.
-    QTest::newRow("long division, first digit")
-        << "123456/47" << 3 << "47 goes into 123 2 times: write 2; 123 - 94 = 29, bring down 4";
-    QTest::newRow("long division, units")
-        << "123456/47" << 0 << "47 goes into 316 6 times: write 6; 316 - 282 = 34";
-    QTest::newRow("long division, remainder")
-        << "123456/47" << -1 << "47 goes into 316 6 times: write 6; 316 - 282 = 34";
+    QTest::newRow("long division, first digit") << "123456/47" << 3 << "47 goes into 123 2 times: write 2; 123 - 94 = 29, bring down 4";
+    QTest::newRow("long division, units") << "123456/47" << 0 << "47 goes into 316 6 times: write 6; 316 - 282 = 34";
+    QTest::newRow("long division, remainder") << "123456/47" << -1 << "47 goes into 316 6 times: write 6; 316 - 282 = 34";
+    // clang-format on
 }
 
 void TestPractice::readingStartsAtTheFirstWrongDigit() {

@@ -363,6 +363,7 @@ void TestPrintDialog::jobsAreInThePrintersOwnResolution() {
 }
 
 void TestPrintDialog::printedPageLiesInThePrintableArea_data() {
+    // clang-format off
     QTest::addColumn<QString>("paper");
     QTest::addColumn<QPageSize::PageSizeId>("paperId");
     QTest::addColumn<bool>("landscape");
@@ -373,12 +374,10 @@ void TestPrintDialog::printedPageLiesInThePrintableArea_data() {
     QTest::addColumn<int>("unitHeight");
     QTest::addColumn<int>("rodWidth");
     const int band = 150;
-    QTest::newRow("Letter") << "US Letter" << QPageSize::Letter << false
-                            << QRect(band, 0, 4800, 6600) << 140 << 364;
-    QTest::newRow("Letter landscape")
-        << "US Letter" << QPageSize::Letter << true << QRect(0, band, 6600, 4800) << 102 << 502;
-    QTest::newRow("A4 landscape") << "A4" << QPageSize::A4 << true << QRect(0, band, 7017, 4658)
-                                  << 99 << 534;
+    QTest::newRow("Letter") << "US Letter" << QPageSize::Letter << false << QRect(band, 0, 4800, 6600) << 140 << 364;
+    QTest::newRow("Letter landscape") << "US Letter" << QPageSize::Letter << true << QRect(0, band, 6600, 4800) << 102 << 502;
+    QTest::newRow("A4 landscape") << "A4" << QPageSize::A4 << true << QRect(0, band, 7017, 4658) << 99 << 534;
+    // clang-format on
 }
 
 // Measured on the page as the printer received it, which may hold a landscape page turned a
@@ -447,14 +446,13 @@ void TestPrintDialog::printedPageLiesInThePrintableArea() {
 }
 
 void TestPrintDialog::printsOnePageThroughTheSpooler_data() {
+    // clang-format off
     QTest::addColumn<QString>("printed");
     QTest::addColumn<QString>("title");
-    QTest::newRow("the multiplying set") << "rods"
-                                         << "Dorvelle's Multiplying Rods - full set";
-    QTest::newRow("the dividing set") << "dividing set"
-                                      << "Dorvelle's Multiplying Rods - dividing set";
-    QTest::newRow("a worked division") << "division"
-                                       << "Dorvelle's Multiplying Rods - 8563 / 4";
+    QTest::newRow("the multiplying set") << "rods" << "Dorvelle's Multiplying Rods - full set";
+    QTest::newRow("the dividing set") << "dividing set" << "Dorvelle's Multiplying Rods - dividing set";
+    QTest::newRow("a worked division") << "division" << "Dorvelle's Multiplying Rods - 8563 / 4";
+    // clang-format on
 }
 
 void TestPrintDialog::printsOnePageThroughTheSpooler() {

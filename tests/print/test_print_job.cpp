@@ -183,19 +183,15 @@ void TestPrintJob::fullTemporaryFolderStillPrintsTheWholePage() {
 }
 
 void TestPrintJob::jobNotTaken_data() {
+    // clang-format off
     QTest::addColumn<QString>("printer");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("queue rejecting jobs") << "PDF2"
-                                          << "reject"
-                                          << "not accepting jobs";
-    QTest::newRow("no such queue") << "NoSuchPrinter"
-                                   << ""
-                                   << "does not exist";
+    QTest::newRow("queue rejecting jobs") << "PDF2" << "reject" << "not accepting jobs";
+    QTest::newRow("no such queue") << "NoSuchPrinter" << "" << "does not exist";
     // Last: the service is started anew afterwards.
-    QTest::newRow("service stopped") << "PDF"
-                                     << "stop"
-                                     << "cannot be reached";
+    QTest::newRow("service stopped") << "PDF" << "stop" << "cannot be reached";
+    // clang-format on
 }
 
 void TestPrintJob::jobNotTaken() {
@@ -260,12 +256,12 @@ void TestPrintJob::documentTheSpoolCannotHold() {
 }
 
 void TestPrintJob::serviceLibraryThatCannotServe_data() {
+    // clang-format off
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("not installed") << "libdorvelle-no-such-service.so.2"
-                                   << "cannot open shared object file";
-    QTest::newRow("another library") << "libz.so.1"
-                                     << "it has no function cupsAddOption";
+    QTest::newRow("not installed") << "libdorvelle-no-such-service.so.2" << "cannot open shared object file";
+    QTest::newRow("another library") << "libz.so.1" << "it has no function cupsAddOption";
+    // clang-format on
 }
 
 void TestPrintJob::serviceLibraryThatCannotServe() {

@@ -118,6 +118,7 @@ QImage TestPrintPage::renderPage(const QString &pdftoppm, const QString &pdf, in
 }
 
 void TestPrintPage::fullSetOnPage_data() {
+    // clang-format off
     QTest::addColumn<QPageSize::PageSizeId>("paper");
     QTest::addColumn<QPageLayout::Orientation>("orientation");
     QTest::addColumn<QMarginsF>("marginsInInches");
@@ -128,18 +129,10 @@ void TestPrintPage::fullSetOnPage_data() {
     QTest::addColumn<PageGeometry>("geometry");
 
     // Letter is 8.5 x 11 in.
-    QTest::newRow("portrait 4800 x 6600 at 600")
-        << QPageSize::Letter << QPageLayout::Portrait << QMarginsF(0.25, 0, 0.25, 0) << 600
-        << QSize(4800, 6600) << -15 << 125
-        << PageGeometry{182, 4295, 70, 6509, 182, 566, 3932, 364, 140};
-    QTest::newRow("landscape 6600 x 4800 at 600")
-        << QPageSize::Letter << QPageLayout::Landscape << QMarginsF(0, 0.25, 0, 0.25) << 600
-        << QSize(6600, 4800) << -11 << 92
-        << PageGeometry{251, 5882, 51, 4742, 251, 773, 5381, 502, 102};
-    QTest::newRow("2400 x 3150 at 300")
-        << QPageSize::Letter << QPageLayout::Portrait << QMarginsF(0.25, 0.25, 0.25, 0.25) << 300
-        << QSize(2400, 3150) << -14 << 58
-        << PageGeometry{89, 2167, 33, 3114, 89, 288, 1989, 179, 67};
+    QTest::newRow("portrait 4800 x 6600 at 600") << QPageSize::Letter << QPageLayout::Portrait << QMarginsF(0.25, 0, 0.25, 0) << 600 << QSize(4800, 6600) << -15 << 125 << PageGeometry{182, 4295, 70, 6509, 182, 566, 3932, 364, 140};
+    QTest::newRow("landscape 6600 x 4800 at 600") << QPageSize::Letter << QPageLayout::Landscape << QMarginsF(0, 0.25, 0, 0.25) << 600 << QSize(6600, 4800) << -11 << 92 << PageGeometry{251, 5882, 51, 4742, 251, 773, 5381, 502, 102};
+    QTest::newRow("2400 x 3150 at 300") << QPageSize::Letter << QPageLayout::Portrait << QMarginsF(0.25, 0.25, 0.25, 0.25) << 300 << QSize(2400, 3150) << -14 << 58 << PageGeometry{89, 2167, 33, 3114, 89, 288, 1989, 179, 67};
+    // clang-format on
 }
 
 void TestPrintPage::fullSetOnPage() {

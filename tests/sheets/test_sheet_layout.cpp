@@ -131,6 +131,7 @@ private slots:
 };
 
 void TestSheetLayout::holdsWhatWasAsked_data() {
+    // clang-format off
     QTest::addColumn<TSheetSet>("set");
     QTest::addColumn<int>("sets");
     QTest::addColumn<QString>("numbers");
@@ -140,13 +141,13 @@ void TestSheetLayout::holdsWhatWasAsked_data() {
     QTest::newRow("thirty sets") << TSheetSet::Multiplying << 30 << "" << false;
     QTest::newRow("two sets and a copy") << TSheetSet::Multiplying << 2 << "" << true;
     QTest::newRow("8888") << TSheetSet::Multiplying << 1 << "8888" << false;
-    QTest::newRow("numbers, most of one")
-        << TSheetSet::Multiplying << 1 << "8888, 52749 1001" << false;
+    QTest::newRow("numbers, most of one") << TSheetSet::Multiplying << 1 << "8888, 52749 1001" << false;
     QTest::newRow("numbers and a copy") << TSheetSet::Multiplying << 1 << "120,33" << true;
     QTest::newRow("dividing set") << TSheetSet::Dividing << 2 << "" << false;
     QTest::newRow("dividing for numbers") << TSheetSet::Dividing << 1 << "8563 77" << true;
     QTest::newRow("both") << TSheetSet::Both << 1 << "" << true;
     QTest::newRow("both for numbers") << TSheetSet::Both << 1 << "9090909" << false;
+    // clang-format on
 }
 
 void TestSheetLayout::holdsWhatWasAsked() {
@@ -166,6 +167,7 @@ void TestSheetLayout::holdsWhatWasAsked() {
 }
 
 void TestSheetLayout::stripsAtTrueSizeInsideThePrintableArea_data() {
+    // clang-format off
     QTest::addColumn<QString>("paper");
     QTest::addColumn<bool>("landscape");
     QTest::addColumn<double>("width");
@@ -174,24 +176,16 @@ void TestSheetLayout::stripsAtTrueSizeInsideThePrintableArea_data() {
     QTest::addColumn<bool>("cutLines");
     QTest::addColumn<int>("sets");
     QTest::addColumn<TSheetSet>("set");
-    QTest::newRow("A4, 20 x 5.5") << "A4" << false << 20.0 << 5.5 << 4.0 << false << 3
-                                  << TSheetSet::Multiplying;
-    QTest::newRow("A4 landscape, 15 x 3.5")
-        << "A4" << true << 15.0 << 3.5 << 4.0 << false << 5 << TSheetSet::Multiplying;
-    QTest::newRow("Letter, narrow gutter, lines")
-        << "Letter" << false << 17.5 << 2.75 << 0.75 << true << 7 << TSheetSet::Both;
-    QTest::newRow("Legal, wide gutter")
-        << "legal" << false << 25.0 << 6.0 << 12.0 << false << 2 << TSheetSet::Dividing;
-    QTest::newRow("A3, both") << "A3" << true << 20.0 << 3.0 << 2.5 << false << 10
-                              << TSheetSet::Both;
-    QTest::newRow("custom card") << "100x150mm" << false << 10.0 << 2.5 << 3.0 << false << 1
-                                 << TSheetSet::Multiplying;
-    QTest::newRow("shared cuts") << "A4" << false << 20.0 << 5.5 << 0.0 << false << 2
-                                 << TSheetSet::Both;
-    QTest::newRow("a 300 x 200 bed, turned")
-        << "300x200mm" << false << 20.0 << 5.5 << 4.0 << false << 2 << TSheetSet::Multiplying;
-    QTest::newRow("a bed, turned, shared cuts")
-        << "300x200mm" << false << 18.0 << 5.0 << 0.0 << true << 3 << TSheetSet::Both;
+    QTest::newRow("A4, 20 x 5.5") << "A4" << false << 20.0 << 5.5 << 4.0 << false << 3 << TSheetSet::Multiplying;
+    QTest::newRow("A4 landscape, 15 x 3.5") << "A4" << true << 15.0 << 3.5 << 4.0 << false << 5 << TSheetSet::Multiplying;
+    QTest::newRow("Letter, narrow gutter, lines") << "Letter" << false << 17.5 << 2.75 << 0.75 << true << 7 << TSheetSet::Both;
+    QTest::newRow("Legal, wide gutter") << "legal" << false << 25.0 << 6.0 << 12.0 << false << 2 << TSheetSet::Dividing;
+    QTest::newRow("A3, both") << "A3" << true << 20.0 << 3.0 << 2.5 << false << 10 << TSheetSet::Both;
+    QTest::newRow("custom card") << "100x150mm" << false << 10.0 << 2.5 << 3.0 << false << 1 << TSheetSet::Multiplying;
+    QTest::newRow("shared cuts") << "A4" << false << 20.0 << 5.5 << 0.0 << false << 2 << TSheetSet::Both;
+    QTest::newRow("a 300 x 200 bed, turned") << "300x200mm" << false << 20.0 << 5.5 << 4.0 << false << 2 << TSheetSet::Multiplying;
+    QTest::newRow("a bed, turned, shared cuts") << "300x200mm" << false << 18.0 << 5.0 << 0.0 << true << 3 << TSheetSet::Both;
+    // clang-format on
 }
 
 void TestSheetLayout::stripsAtTrueSizeInsideThePrintableArea() {
@@ -388,57 +382,36 @@ void TestSheetLayout::marginsLeaveRoomForTheScale() {
 }
 
 void TestSheetLayout::refusedSettings_data() {
+    // clang-format off
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("field");
     using F = ESheetError::TField;
-    QTest::newRow("no sets") << "sets"
-                             << "0" << int(F::Contents);
-    QTest::newRow("31 sets") << "sets"
-                             << "31" << int(F::Contents);
-    QTest::newRow("a sign") << "numbers"
-                            << "12,-3" << int(F::Numbers);
-    QTest::newRow("a letter") << "numbers"
-                              << "12a" << int(F::Numbers);
-    QTest::newRow("no number") << "numbers"
-                               << " , " << int(F::Numbers);
+    QTest::newRow("no sets") << "sets" << "0" << int(F::Contents);
+    QTest::newRow("31 sets") << "sets" << "31" << int(F::Contents);
+    QTest::newRow("a sign") << "numbers" << "12,-3" << int(F::Numbers);
+    QTest::newRow("a letter") << "numbers" << "12a" << int(F::Numbers);
+    QTest::newRow("no number") << "numbers" << " , " << int(F::Numbers);
     QTest::newRow("41 digits") << "numbers" << QString(41, '7') << int(F::Numbers);
     // Numbers set as they are, not read from a text: each must still be a number alone.
-    QTest::newRow("a number holding a comma") << "given numbers"
-                                              << "12,3" << int(F::Numbers);
-    QTest::newRow("a number ending in a line break") << "given numbers"
-                                                     << "12\n"
-                                                     << int(F::Numbers);
-    QTest::newRow("an empty number") << "given numbers"
-                                     << "" << int(F::Numbers);
-    QTest::newRow("rod wider than the paper") << "width"
-                                              << "195" << int(F::RodWidth);
-    QTest::newRow("rod too narrow") << "width"
-                                    << "2" << int(F::RodWidth);
-    QTest::newRow("unit height 0") << "unit"
-                                   << "0" << int(F::UnitHeight);
-    QTest::newRow("gutter too narrow for marks") << "gutter"
-                                                 << "2" << int(F::Gutter);
-    QTest::newRow("negative gutter") << "gutter"
-                                     << "-1" << int(F::Gutter);
-    QTest::newRow("negative margin") << "margin"
-                                     << "-1" << int(F::Margin);
-    QTest::newRow("margins fill the sheet") << "margin"
-                                            << "99" << int(F::Margin);
-    QTest::newRow("kerf") << "kerf"
-                          << "6" << int(F::Kerf);
-    QTest::newRow("font") << "font"
-                          << "73" << int(F::FontSize);
-    QTest::newRow("paper name") << "paper"
-                                << "A5" << int(F::Paper);
-    QTest::newRow("paper of no size") << "paper"
-                                      << "0x100mm" << int(F::Paper);
-    QTest::newRow("paper without unit") << "paper"
-                                        << "100x100" << int(F::Paper);
-    QTest::newRow("colour") << "colour"
-                            << "red" << int(F::CutColour);
-    QTest::newRow("colour too short") << "colour"
-                                      << "#ff00" << int(F::CutColour);
+    QTest::newRow("a number holding a comma") << "given numbers" << "12,3" << int(F::Numbers);
+    QTest::newRow("a number ending in a line break") << "given numbers" << "12\n" << int(F::Numbers);
+    QTest::newRow("an empty number") << "given numbers" << "" << int(F::Numbers);
+    QTest::newRow("rod wider than the paper") << "width" << "195" << int(F::RodWidth);
+    QTest::newRow("rod too narrow") << "width" << "2" << int(F::RodWidth);
+    QTest::newRow("unit height 0") << "unit" << "0" << int(F::UnitHeight);
+    QTest::newRow("gutter too narrow for marks") << "gutter" << "2" << int(F::Gutter);
+    QTest::newRow("negative gutter") << "gutter" << "-1" << int(F::Gutter);
+    QTest::newRow("negative margin") << "margin" << "-1" << int(F::Margin);
+    QTest::newRow("margins fill the sheet") << "margin" << "99" << int(F::Margin);
+    QTest::newRow("kerf") << "kerf" << "6" << int(F::Kerf);
+    QTest::newRow("font") << "font" << "73" << int(F::FontSize);
+    QTest::newRow("paper name") << "paper" << "A5" << int(F::Paper);
+    QTest::newRow("paper of no size") << "paper" << "0x100mm" << int(F::Paper);
+    QTest::newRow("paper without unit") << "paper" << "100x100" << int(F::Paper);
+    QTest::newRow("colour") << "colour" << "red" << int(F::CutColour);
+    QTest::newRow("colour too short") << "colour" << "#ff00" << int(F::CutColour);
+    // clang-format on
 }
 
 void TestSheetLayout::refusedSettings() {
@@ -503,44 +476,29 @@ void TestSheetLayout::papers() {
 }
 
 void TestSheetLayout::millimetres_data() {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("points");
     QTest::addColumn<double>("mm"); // -1: refused
-    QTest::newRow("point") << "5.5"
-                           << ".," << 5.5;
-    QTest::newRow("comma") << "5,5"
-                           << ".," << 5.5;
-    QTest::newRow("whole") << "20"
-                           << ".," << 20.0;
-    QTest::newRow("spaces") << " 0.25 "
-                            << ".," << 0.25;
-    QTest::newRow("largest") << "9999.99"
-                             << ".," << 9999.99;
-    QTest::newRow("locale's comma") << "12,75"
-                                    << "," << 12.75;
-    QTest::newRow("point where a comma is the locale's") << "12.75"
-                                                         << "," << -1.0;
-    QTest::newRow("comma where a point is the locale's") << "12,75"
-                                                         << "." << -1.0;
-    QTest::newRow("five digits") << "12345"
-                                 << ".," << -1.0;
-    QTest::newRow("three places") << "5.555"
-                                  << ".," << -1.0;
-    QTest::newRow("nothing after the point") << "5."
-                                             << ".," << -1.0;
-    QTest::newRow("nothing before the point") << ".5"
-                                              << ".," << -1.0;
-    QTest::newRow("two points") << "5.5.5"
-                                << ".," << -1.0;
-    QTest::newRow("sign") << "-3"
-                          << ".," << -1.0;
-    QTest::newRow("exponent") << "1e3"
-                              << ".," << -1.0;
-    QTest::newRow("unit") << "5mm"
-                          << ".," << -1.0;
-    QTest::newRow("empty") << ""
-                           << ".," << -1.0;
+    QTest::newRow("point") << "5.5" << ".," << 5.5;
+    QTest::newRow("comma") << "5,5" << ".," << 5.5;
+    QTest::newRow("whole") << "20" << ".," << 20.0;
+    QTest::newRow("spaces") << " 0.25 " << ".," << 0.25;
+    QTest::newRow("largest") << "9999.99" << ".," << 9999.99;
+    QTest::newRow("locale's comma") << "12,75" << "," << 12.75;
+    QTest::newRow("point where a comma is the locale's") << "12.75" << "," << -1.0;
+    QTest::newRow("comma where a point is the locale's") << "12,75" << "." << -1.0;
+    QTest::newRow("five digits") << "12345" << ".," << -1.0;
+    QTest::newRow("three places") << "5.555" << ".," << -1.0;
+    QTest::newRow("nothing after the point") << "5." << ".," << -1.0;
+    QTest::newRow("nothing before the point") << ".5" << ".," << -1.0;
+    QTest::newRow("two points") << "5.5.5" << ".," << -1.0;
+    QTest::newRow("sign") << "-3" << ".," << -1.0;
+    QTest::newRow("exponent") << "1e3" << ".," << -1.0;
+    QTest::newRow("unit") << "5mm" << ".," << -1.0;
+    QTest::newRow("empty") << "" << ".," << -1.0;
     QTest::newRow("other digits") << QString::fromUtf8("\u0665") << ".," << -1.0;
+    // clang-format on
 }
 
 void TestSheetLayout::millimetres() {
