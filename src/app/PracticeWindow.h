@@ -42,7 +42,6 @@ public:
     // The problem shown; nothing while the settings are refused.
     const std::optional<TProblem> &Problem() const { return problem_; }
     int Right() const { return right_; }
-    int Tried() const { return tried_; }
     // The rods laid out for the problem; a null image while they are hidden.
     const QImage &RodsPicture() const { return rods_; }
     // The reading of a wrong answer at its step; a null image while none is shown or the rods

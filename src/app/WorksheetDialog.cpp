@@ -1,5 +1,6 @@
 #include "WorksheetDialog.h"
 
+#include "canvas/Paper.h"
 #include "output/WorksheetFiles.h"
 #include "practice/WorksheetLayout.h"
 #include "widgets/Application.h"
@@ -39,8 +40,8 @@ TWorksheetDialog::TWorksheetDialog(QWidget *parent) : QDialog(parent) {
         {tr("On pages after the problems"), tr("In a separate file, NAME-key.pdf"), tr("None")});
     PaperCmb = new QComboBox(this);
     PaperCmb->setObjectName(QStringLiteral("PaperCmb"));
-    PaperCmb->addItems({QStringLiteral("A4"), QStringLiteral("Letter"), QStringLiteral("Legal"),
-                        QStringLiteral("A3")});
+    for (const QPageSize::PageSizeId paper : NamedPapers)
+        PaperCmb->addItem(PaperName(paper));
     LandscapeChk = new QCheckBox(tr("&Landscape"), this);
     LandscapeChk->setObjectName(QStringLiteral("LandscapeChk"));
     SeedEdt = new QLineEdit(this);

@@ -41,6 +41,9 @@ constexpr TOption practiceRow(const TPracticeSetting &setting) {
             .Words = setting.Words};
 }
 
+// What the completion offers for a paper: the names of NamedPapers (canvas/Paper.h).
+constexpr const char *paperWords = "A4 Letter Legal A3";
+
 // clang-format off
 constexpr TOption rows[] = {
     {.Name = "export", .Value = "FILE", .Commands = Export | Multiply | Divide, .Starts = Export,
@@ -80,7 +83,7 @@ constexpr TOption rows[] = {
      .FillHelp = [](const QString &help) {
          return help.arg(TPageSetup::MaxDotsPerInch).arg(TPageSetup::MaxInches);
      },
-     .Words = "A4 Letter Legal A3"},
+     .Words = paperWords},
     {.Name = "landscape", .Commands = Export | Sheets | Calibration | Worksheet, .Group = G::Page,
      .Help = QT_TRANSLATE_NOOP("Options", "turn the page; with --sheets or --worksheet, the paper")},
 
@@ -128,7 +131,7 @@ constexpr TOption rows[] = {
                                "size and kerf, to check the scale and the kerf before a class\n"
                                "set is cut; takes the options of --sheets but the contents"),
      .FileSuffixes = "pdf svg"},
-    sheetRow(SheetSettings::Paper, "A4 Letter Legal A3", Sheets | Calibration | Worksheet),
+    sheetRow(SheetSettings::Paper, paperWords, Sheets | Calibration | Worksheet),
     sheetRow(SheetSettings::Margin),
     sheetRow(SheetSettings::RodWidth),
     sheetRow(SheetSettings::UnitHeight),
