@@ -354,8 +354,10 @@ void TSheetsDialog::refresh() {
                     largestUnitHeight_ = 0;
                 }
                 if (largestUnitHeight_ > 0) {
+                    // Written as the field writes it, so that the button shows what it puts
+                    // there.
                     useLargest_->setText(
-                        tr("Use %1 mm").arg(locale().toString(largestUnitHeight_, 'f', 2)));
+                        tr("Use %1 mm").arg(unitHeight_->textFromValue(largestUnitHeight_)));
                     useLargest_->show();
                 }
             }

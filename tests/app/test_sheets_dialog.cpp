@@ -44,6 +44,15 @@ QStringList shownMessages(TSheetsDialog &dialog) {
     return messages;
 }
 
+// The texts of the buttons shown, for a failure's message.
+QString useLargestText(TSheetsDialog &dialog) {
+    QStringList texts;
+    for (QPushButton *b : dialog.findChildren<QPushButton *>())
+        if (b->isVisibleTo(&dialog))
+            texts << b->text();
+    return texts.join(u'|');
+}
+
 // Types into a spin box or an edit as a user does: select all and type.
 void type(QWidget *control, const QString &text) {
     if (auto *spin = qobject_cast<QAbstractSpinBox *>(control)) {
@@ -78,6 +87,7 @@ private slots:
     void lengthsTakeTheLocalesDecimalPoint();
     void refusedValuesAreToldAtTheirField_data();
     void refusedValuesAreToldAtTheirField();
+    void largestUnitHeightIsOffered_data();
     void largestUnitHeightIsOffered();
     void aLongMessageIsShownWhole();
     void closedWindowGivesBackItsSheets();
@@ -271,15 +281,38 @@ void TestSheetsDialog::refusedValuesAreToldAtTheirField() {
         QVERIFY(!button(dialog, name)->isEnabled());
 }
 
+void TestSheetsDialog::largestUnitHeightIsOffered_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("margin");
+    QTest::addColumn<double>("largest");
+    QTest::addColumn<QString>("shown"); // the largest as the field writes it
+    // clang-format off
+    QTest::newRow("C")                    << "C"     << "10" << 5.75 << "5.75";
+    QTest::newRow("German")               << "de_DE" << "10" << 5.75 << "5,75";
+    QTest::newRow("C, one place")         << "C"     << "11" << 5.7  << "5.7";
+    QTest::newRow("German, one place")    << "de_DE" << "11" << 5.7  << "5,7";
+    QTest::newRow("French, one place")    << "fr_FR" << "11" << 5.7  << "5,7";
+    // clang-format on
+}
+
+// The button offers the largest unit height as the field writes it, in the field's locale, and
+// puts that very value in the field.
 void TestSheetsDialog::largestUnitHeightIsOffered() {
+    QFETCH(QString, locale);
+    QFETCH(QString, margin);
+    QFETCH(double, largest);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
     TSheetsDialog &dialog = *MainWindowFixture::SheetsWindow();
+    type(named<TMillimetreBox>(dialog, "margin-mm"), margin);
     auto *unitHeight = named<TMillimetreBox>(dialog, "unit-height-mm");
     type(unitHeight, "9");
     QVERIFY(!dialog.Layout());
-    QPushButton *use = button(dialog, "Use 5.75 mm");
-    QVERIFY(use && use->isVisible());
+    QPushButton *use = button(dialog, QStringLiteral("Use %1 mm").arg(shown));
+    QVERIFY2(use && use->isVisible(), qPrintable(useLargestText(dialog)));
     QTest::mouseClick(use, Qt::LeftButton);
-    QCOMPARE(unitHeight->value(), 5.75);
+    QCOMPARE(unitHeight->value(), largest);
+    QCOMPARE(unitHeight->text(), shown);
     QVERIFY(dialog.Layout());
     QVERIFY(button(dialog, "Save PDF...")->isEnabled());
 }
