@@ -41,6 +41,9 @@ public:
     virtual int StepCount() const = 0;
     // The boxes the rods show at a step.
     virtual TBoxStack Boxes(std::optional<int> step) const = 0;
+    // The colour of each of those boxes' paths, in the boxes' order: for a multiplication each
+    // multiplier digit's own (TMultiplicationPicture::TPathColours::PerDigit).
+    virtual std::vector<TColor> BoxColors(std::optional<int> step) const = 0;
 
     // The rods' measures for a picture area of `room`: the largest unit height (and the rod
     // width in the example's own proportion, with a gap of a tenth of it) at which the picture

@@ -33,6 +33,16 @@ public:
 
     int StepCount() const override { return steps_.Count(); }
     TBoxStack Boxes(std::optional<int>) const override { return boxes_; }
+    std::vector<TColor> BoxColors(std::optional<int>) const override {
+        const TMultiplicationPicture colours = picture(TRodSet());
+        const auto &readings = multiplication_.Readings;
+        std::vector<TColor> shown;
+        for (const int box : boxes_.Indexes()) {
+            const auto first = std::ranges::find(readings, box, &TReading::Multiplier);
+            shown.push_back(colours.ReadingColor(int(first - readings.begin())));
+        }
+        return shown;
+    }
     QSize Size(const TRodSet &rods, std::optional<int>) const override {
         return sizeOf(picture(rods));
     }
@@ -50,7 +60,9 @@ protected:
 
 private:
     TMultiplicationPicture picture(const TRodSet &rods) const {
-        return TMultiplicationPicture(multiplication_, rods, boxes_);
+        TMultiplicationPicture shown(multiplication_, rods, boxes_);
+        shown.SetPathColours(TMultiplicationPicture::TPathColours::PerDigit);
+        return shown;
     }
 
     TMultiplication multiplication_;
@@ -99,6 +111,16 @@ public:
         default:
             return TBoxStack(std::vector<int>{});
         }
+    }
+    std::vector<TColor> BoxColors(std::optional<int> step) const override {
+        // A long division reads multiple k off the divisor's rods as their reading k - 1.
+        const TDivisionPicture colours = picture(TRodSet(), step);
+        const TBoxStack boxes = Boxes(step);
+        std::vector<TColor> shown;
+        for (const int box : boxes.Indexes())
+            shown.push_back(colours.Rods() ? colours.Rods()->ReadingColor(box - 1)
+                                           : TDivisionPicture::PathColor);
+        return shown;
     }
     QSize Size(const TRodSet &rods, std::optional<int> step) const override {
         return sizeOf(picture(rods, step));

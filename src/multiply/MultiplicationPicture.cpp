@@ -47,6 +47,21 @@ TColor TMultiplicationPicture::PathColorOf(int reading) {
     return PathColors[((reading % colors) + colors) % colors];
 }
 
+TColor TMultiplicationPicture::ReadingColor(int reading) const {
+    if (pathColours_ == TPathColours::PerReading)
+        return PathColorOf(reading);
+    const auto &readings = multiplication_.Readings;
+    const int digit = readings[reading].Multiplier;
+    if (digit == 0)
+        return clWhite;
+    // The digits 1 to 9 in the order they first come from the right, up to this one.
+    std::vector<int> digits;
+    for (int r = 0; r <= reading; ++r)
+        if (readings[r].Multiplier != 0 && std::ranges::count(digits, readings[r].Multiplier) == 0)
+            digits.push_back(readings[r].Multiplier);
+    return PathColorOf(int(std::ranges::find(digits, digit) - digits.begin()));
+}
+
 std::int32_t TMultiplicationPicture::LabelLeft() const {
     const int rods = int(multiplication_.Number.size());
     return (geometry_.Right(RodLeft(rods - 1)) + geometry_.IndexRodLeft()).get();
@@ -100,7 +115,7 @@ void TMultiplicationPicture::DrawRods(TCanvas &canvas, int readings) const {
     drawRods(canvas);
     const auto &all = multiplication_.Readings;
     for (int reading = 0; reading < std::min(readings, int(all.size())); ++reading)
-        markPath(canvas, all[reading], PathColorOf(reading), int(all[reading].Steps.size()) + 1);
+        markPath(canvas, all[reading], ReadingColor(reading), int(all[reading].Steps.size()) + 1);
 }
 
 void TMultiplicationPicture::drawRodsAndPaths(TCanvas &canvas,
@@ -109,7 +124,7 @@ void TMultiplicationPicture::drawRodsAndPaths(TCanvas &canvas,
     const auto &readings = multiplication_.Readings;
     for (int reading = 0; reading < int(readings.size()); ++reading) {
         const int places = int(readings[reading].Steps.size()) + 1;
-        markPath(canvas, readings[reading], PathColorOf(reading), view.PlacesOf(reading, places));
+        markPath(canvas, readings[reading], ReadingColor(reading), view.PlacesOf(reading, places));
     }
 }
 
@@ -119,6 +134,22 @@ void TMultiplicationPicture::drawRods(TCanvas &canvas) const {
     for (int position = 0; position < multiplication_.Number.size(); ++position)
         DrawDigitRod(geometry_, canvas, multiplication_.Number[position].digitValue(),
                      RodLeft(position), headerTop, boxes_);
+    if (pathColours_ == TPathColours::PerDigit)
+        markDigitBoxes(canvas);
+}
+
+// Each digit's box named on the index rod on a patch of the digit's colour.
+void TMultiplicationPicture::markDigitBoxes(TCanvas &canvas) const {
+    const auto &readings = multiplication_.Readings;
+    for (const int index : boxes_.Indexes()) {
+        const auto reading = std::ranges::find(readings, index, &TReading::Multiplier);
+        if (reading == readings.end())
+            continue;
+        canvas.SetBrushColor(ReadingColor(int(reading - readings.begin())));
+        DrawCentredText(canvas, IntToStr(index),
+                        geometry_.BoxArea(IndexRodLeft(), BoxTop(index), index));
+    }
+    canvas.SetBrushColor(clWhite);
 }
 
 // Tints a cell of a box of `index` rows, within the lines around it, sparing the box's own top
@@ -243,7 +274,7 @@ void TMultiplicationPicture::writeResults(TCanvas &canvas, const TMultiplication
             continue;
         const QString label = TMultiplicationSteps::LabelOf(readings[line]);
         const I h = canvas.TextHeight(label);
-        canvas.SetBrushColor(PathColorOf(line));
+        canvas.SetBrushColor(ReadingColor(line));
         canvas.TextOut(LabelLeft(), (I(LineTop(line)) + (I(geometry_.UnitHeight()) - h) / 2).get(),
                        label);
     }

@@ -34,6 +34,12 @@ public:
     static constexpr TColor PathColor = PathColors[0]; // a one-digit multiplier's
     static TColor PathColorOf(int reading);
 
+    // How the paths are coloured. PerReading: reading r in PathColorOf(r). PerDigit, for rods
+    // that show each multiplier digit's box once: every reading of a digit in the colour of
+    // that digit, the k-th different digit from the right in PathColorOf(k), its box's index
+    // on the index rod on a patch of it; a digit 0, which has no box, has no colour.
+    enum class TPathColours { PerReading, PerDigit };
+
     TMultiplicationPicture(TMultiplication multiplication, const TRodSet &rods,
                            TBoxStack boxes = TBoxStack(1, Units::LastBox));
 
@@ -42,6 +48,9 @@ public:
     const TBoxStack &Boxes() const { return boxes_; }
     // The room a text keeps from the lines around it when the font is chosen: 1 by default.
     void SetTextInset(int inset) { textInset_ = inset; }
+    void SetPathColours(TPathColours colours) { pathColours_ = colours; }
+    // The colour of the path and label of reading `reading`; white for a digit 0 by digit.
+    TColor ReadingColor(int reading) const;
 
     // The size of the surface that holds the whole picture.
     std::int32_t Width() const;
@@ -82,6 +91,7 @@ public:
 private:
     std::int32_t columnLeft(int column) const;
     void drawRods(TCanvas &canvas) const;
+    void markDigitBoxes(TCanvas &canvas) const;
     std::int32_t labelWidth() const;
     void markPath(TCanvas &canvas, const TReading &reading, TColor color, int places) const;
     void drawRodsAndPaths(TCanvas &canvas, const TMultiplicationView &view) const;
@@ -95,4 +105,5 @@ private:
     TRodGeometry geometry_;
     TBoxStack boxes_;
     int textInset_ = 1;
+    TPathColours pathColours_ = TPathColours::PerReading;
 };

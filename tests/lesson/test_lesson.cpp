@@ -2,9 +2,11 @@
 // chosen for a screen, and the frame around the step being read.
 #include "canvas/Bitmap.h"
 #include "division/Division.h"
+#include "division/DivisionPicture.h"
 #include "division/DivisionSteps.h"
 #include "lesson/Lesson.h"
 #include "multiply/Multiplication.h"
+#include "multiply/MultiplicationPicture.h"
 
 #include <QtTest>
 
@@ -21,6 +23,27 @@ QRect rectOf(const TRodArea &area) {
     return QRect(area.Left.get(), area.Top.get(), area.Width.get(), area.Height.get());
 }
 
+QImage drawnWhole(const TLesson &lesson, const TRodSet &rods) {
+    const QSize size = lesson.Size(rods, std::nullopt);
+    TBitmap bitmap;
+    bitmap.SetSize(size.width(), size.height());
+    lesson.Draw(bitmap.Canvas(), rods, std::nullopt);
+    return bitmap.Image().convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of the area's pixels in `color`.
+double shareOf(const QImage &image, const QRect &area, TColor color) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == color;
+    return double(count) / (area.width() * area.height());
+}
+
+constexpr TColor orange = TMultiplicationPicture::PathColors[0];
+constexpr TColor skyBlue = TMultiplicationPicture::PathColors[1];
+constexpr TColor green = TMultiplicationPicture::PathColors[2];
+
 } // namespace
 
 class TestLesson : public QObject {
@@ -28,6 +51,10 @@ class TestLesson : public QObject {
 private slots:
     void boxesShown_data();
     void boxesShown();
+    void boxColours_data();
+    void boxColours();
+    void eachDigitsPathInItsColour_data();
+    void eachDigitsPathInItsColour();
     void everyStepFitsTheScreen_data();
     void everyStepFitsTheScreen();
     void theStepIsFramed();
@@ -61,6 +88,80 @@ void TestLesson::boxesShown() {
     const auto lesson = lessonOf(example);
     const TBoxStack shown = lesson->Boxes(step < 0 ? std::nullopt : std::optional<int>(step));
     QCOMPARE(QList<int>(shown.Indexes().begin(), shown.Indexes().end()), boxes);
+}
+
+void TestLesson::boxColours_data() {
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<int>("step"); // -1: the whole
+    QTest::addColumn<QList<TColor>>("colours");
+    // The different multiplier digits from the right take the path colours in turn.
+    // clang-format off
+    QTest::newRow("one digit")                   << "8563x4"       << -1 << QList<TColor>{orange};
+    QTest::newRow("two digits: 7, then 4")       << "52749x47"     << -1 << QList<TColor>{skyBlue, orange};
+    QTest::newRow("a repeated digit keeps its")  << "52749x474"    << -1 << QList<TColor>{orange, skyBlue};
+    QTest::newRow("six readings of 2 count one") << "8563x1222223" << -1 << QList<TColor>{green, skyBlue, orange};
+    QTest::newRow("a zero takes no colour")      << "8563x405"     << -1 << QList<TColor>{skyBlue, orange};
+    QTest::newRow("rulers: the path's")          << "123456/7"     << 3  << QList<TColor>{TDivisionPicture::PathColor};
+    QTest::newRow("long: the second multiple")   << "123456/47"    << 1  << QList<TColor>{skyBlue};
+    // clang-format on
+}
+
+void TestLesson::boxColours() {
+    QFETCH(QString, example);
+    QFETCH(int, step);
+    QFETCH(QList<TColor>, colours);
+    const auto lesson = lessonOf(example);
+    const std::vector<TColor> shown =
+        lesson->BoxColors(step < 0 ? std::nullopt : std::optional<int>(step));
+    QCOMPARE(QList<TColor>(shown.begin(), shown.end()), colours);
+}
+
+void TestLesson::eachDigitsPathInItsColour_data() {
+    QTest::addColumn<QString>("example");
+    QTest::newRow("52749 x 474") << "52749x474";
+    QTest::newRow("8563 x 1222223") << "8563x1222223";
+    QTest::newRow("7 x 40404") << "7x40404";
+}
+
+// Drawn whole, every cell of every reading's path, the carry number it ends at and the box's
+// index on the index rod lie mostly in the colour of the box's digit.
+void TestLesson::eachDigitsPathInItsColour() {
+    QFETCH(QString, example);
+    const auto lesson = lessonOf(example);
+    const TRodSet rods = lesson->RodsFor(QSize(1600, 900));
+    const QImage image = drawnWhole(*lesson, rods);
+    const TMultiplication multiplication = ParseMultiplication(example);
+    const TMultiplicationPicture picture(multiplication, rods, lesson->Boxes(std::nullopt));
+    const TRodGeometry &geometry = picture.Geometry();
+    const std::vector<int> &boxes = picture.Boxes().Indexes();
+    const std::vector<TColor> colours = lesson->BoxColors(std::nullopt);
+    for (const TReading &reading : multiplication.Readings) {
+        if (reading.Multiplier == 0)
+            continue;
+        const TColor colour = colours[std::ranges::find(boxes, reading.Multiplier) - boxes.begin()];
+        const std::int32_t top = picture.BoxTop(reading.Multiplier);
+        // The index on a patch about as high as a row, the cells of the path tinted whole.
+        const TRodArea box = geometry.BoxArea(picture.IndexRodLeft(), top, reading.Multiplier);
+        const QRect index = rectOf(box).adjusted(0, 0, -rods.RodWidth / 3, 0);
+        const int middle = index.center().y();
+        QList<std::pair<QRect, double>> cells{
+            {QRect(index.left(), middle - rods.UnitHeight / 4, index.width(), rods.UnitHeight / 2),
+             0.15},
+            {rectOf(geometry.CarryCell(picture.IndexRodLeft(), top, reading.IndexRow)), 0.4}};
+        for (int rod = 0; rod < int(reading.Steps.size()); ++rod)
+            cells.push_back(
+                {rectOf(geometry.DigitCell(picture.RodLeft(rod), top, reading.Steps[rod].Row)),
+                 0.4});
+        for (const auto &[cell, least] : cells) {
+            const QRect inner = cell.adjusted(0, cell.height() / 4, 0, -cell.height() / 4);
+            const double share = shareOf(image, inner, colour);
+            QVERIFY2(share > least, qPrintable(QStringLiteral("box %1, %2 of the area at %3, %4")
+                                                   .arg(reading.Multiplier)
+                                                   .arg(share)
+                                                   .arg(cell.x())
+                                                   .arg(cell.y())));
+        }
+    }
 }
 
 void TestLesson::everyStepFitsTheScreen_data() {
