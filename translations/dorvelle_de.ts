@@ -740,6 +740,11 @@ Sprache des Systems)</translation>
         <source>%1 mm: measure it to check the scale</source>
         <translation>%1 mm: nachmessen, um den Maßstab zu prüfen</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <comment>the scale&apos;s length, where its sentence does not fit</comment>
+        <translation>%1 mm</translation>
+    </message>
 </context>
 <context>
     <name>SheetPdf</name>
@@ -1576,10 +1581,6 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
         <translation>Die Stäbe für %1</translation>
     </message>
     <message>
-        <source>remainder</source>
-        <translation>Rest</translation>
-    </message>
-    <message>
         <source>Right!</source>
         <translation>Richtig!</translation>
     </message>
@@ -1822,6 +1823,14 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     <message>
         <source>Cut colour %1</source>
         <translation>Schnittfarbe %1</translation>
+    </message>
+    <message>
+        <source>%1, 1 copy</source>
+        <translation>%1, 1 Kopie</translation>
+    </message>
+    <message>
+        <source>%1, %2 copies</source>
+        <translation>%1, %2 Kopien</translation>
     </message>
 </context>
 <context>

@@ -739,6 +739,11 @@ idioma del sistema)</translation>
         <source>%1 mm: measure it to check the scale</source>
         <translation>%1 mm: mídela para comprobar la escala</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <comment>the scale&apos;s length, where its sentence does not fit</comment>
+        <translation>%1 mm</translation>
+    </message>
 </context>
 <context>
     <name>SheetPdf</name>
@@ -1574,10 +1579,6 @@ grabar (fill, por defecto) o como contornos para marcar (lines)</translation>
         <translation>Las regletas para %1</translation>
     </message>
     <message>
-        <source>remainder</source>
-        <translation>resto</translation>
-    </message>
-    <message>
         <source>Right!</source>
         <translation>¡Bien!</translation>
     </message>
@@ -1820,6 +1821,14 @@ grabar (fill, por defecto) o como contornos para marcar (lines)</translation>
     <message>
         <source>Cut colour %1</source>
         <translation>Color de corte %1</translation>
+    </message>
+    <message>
+        <source>%1, 1 copy</source>
+        <translation>%1, 1 copia</translation>
+    </message>
+    <message>
+        <source>%1, %2 copies</source>
+        <translation>%1, %2 copias</translation>
     </message>
 </context>
 <context>

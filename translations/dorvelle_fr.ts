@@ -741,6 +741,11 @@ langue du système)</translation>
         <source>%1 mm: measure it to check the scale</source>
         <translation>%1 mm : mesurez-la pour vérifier l&apos;échelle</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <comment>the scale&apos;s length, where its sentence does not fit</comment>
+        <translation>%1 mm</translation>
+    </message>
 </context>
 <context>
     <name>SheetPdf</name>
@@ -1577,10 +1582,6 @@ graver (fill, par défaut) ou en contours à marquer (lines)</translation>
         <translation>Les réglettes pour %1</translation>
     </message>
     <message>
-        <source>remainder</source>
-        <translation>reste</translation>
-    </message>
-    <message>
         <source>Right!</source>
         <translation>Juste !</translation>
     </message>
@@ -1823,6 +1824,14 @@ graver (fill, par défaut) ou en contours à marquer (lines)</translation>
     <message>
         <source>Cut colour %1</source>
         <translation>Couleur de coupe %1</translation>
+    </message>
+    <message>
+        <source>%1, 1 copy</source>
+        <translation>%1, 1 exemplaire</translation>
+    </message>
+    <message>
+        <source>%1, %2 copies</source>
+        <translation>%1, %2 exemplaires</translation>
     </message>
 </context>
 <context>

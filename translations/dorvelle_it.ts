@@ -740,6 +740,11 @@ lingua del sistema)</translation>
         <source>%1 mm: measure it to check the scale</source>
         <translation>%1 mm: misurala per controllare la scala</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <comment>the scale&apos;s length, where its sentence does not fit</comment>
+        <translation>%1 mm</translation>
+    </message>
 </context>
 <context>
     <name>SheetPdf</name>
@@ -1576,10 +1581,6 @@ engrave (fill, the default) or as outlines to score (lines)</source>
         <translation>I bastoncini per %1</translation>
     </message>
     <message>
-        <source>remainder</source>
-        <translation>resto</translation>
-    </message>
-    <message>
         <source>Right!</source>
         <translation>Giusto!</translation>
     </message>
@@ -1822,6 +1823,14 @@ engrave (fill, the default) or as outlines to score (lines)</source>
     <message>
         <source>Cut colour %1</source>
         <translation>Colore di taglio %1</translation>
+    </message>
+    <message>
+        <source>%1, 1 copy</source>
+        <translation>%1, 1 copia</translation>
+    </message>
+    <message>
+        <source>%1, %2 copies</source>
+        <translation>%1, %2 copie</translation>
     </message>
 </context>
 <context>

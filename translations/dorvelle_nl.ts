@@ -739,6 +739,11 @@ taal van het systeem)</translation>
         <source>%1 mm: measure it to check the scale</source>
         <translation>%1 mm: meet het na om de schaal te controleren</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <comment>the scale&apos;s length, where its sentence does not fit</comment>
+        <translation>%1 mm</translation>
+    </message>
 </context>
 <context>
     <name>SheetPdf</name>
@@ -1575,10 +1580,6 @@ graveren (fill, standaard) of als omtrekken om te ritsen (lines)</translation>
         <translation>De staafjes voor %1</translation>
     </message>
     <message>
-        <source>remainder</source>
-        <translation>rest</translation>
-    </message>
-    <message>
         <source>Right!</source>
         <translation>Goed!</translation>
     </message>
@@ -1821,6 +1822,14 @@ graveren (fill, standaard) of als omtrekken om te ritsen (lines)</translation>
     <message>
         <source>Cut colour %1</source>
         <translation>Snijkleur %1</translation>
+    </message>
+    <message>
+        <source>%1, 1 copy</source>
+        <translation>%1, 1 exemplaar</translation>
+    </message>
+    <message>
+        <source>%1, %2 copies</source>
+        <translation>%1, %2 exemplaren</translation>
     </message>
 </context>
 <context>

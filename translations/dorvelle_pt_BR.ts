@@ -741,6 +741,11 @@ idioma do sistema)</translation>
         <source>%1 mm: measure it to check the scale</source>
         <translation>%1 mm: meça para conferir a escala</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <comment>the scale&apos;s length, where its sentence does not fit</comment>
+        <translation>%1 mm</translation>
+    </message>
 </context>
 <context>
     <name>SheetPdf</name>
@@ -1576,10 +1581,6 @@ gravar (fill, o padrão) ou como contornos para marcar (lines)</translation>
         <translation>As barras para %1</translation>
     </message>
     <message>
-        <source>remainder</source>
-        <translation>resto</translation>
-    </message>
-    <message>
         <source>Right!</source>
         <translation>Certo!</translation>
     </message>
@@ -1822,6 +1823,14 @@ gravar (fill, o padrão) ou como contornos para marcar (lines)</translation>
     <message>
         <source>Cut colour %1</source>
         <translation>Cor de corte %1</translation>
+    </message>
+    <message>
+        <source>%1, 1 copy</source>
+        <translation>%1, 1 cópia</translation>
+    </message>
+    <message>
+        <source>%1, %2 copies</source>
+        <translation>%1, %2 cópias</translation>
     </message>
 </context>
 <context>

@@ -115,8 +115,11 @@ QString SheetContentsText(const TSheetSettings &settings) {
     }
     QString text;
     if (settings.Numbers.isEmpty()) {
-        text = settings.Sets == 1 ? QStringLiteral("%1, 1 copy").arg(set)
-                                  : QStringLiteral("%1, %2 copies").arg(set).arg(settings.Sets);
+        text = settings.Sets == 1
+                   ? QCoreApplication::translate("TSheetLayout", "%1, 1 copy").arg(set)
+                   : QCoreApplication::translate("TSheetLayout", "%1, %2 copies")
+                         .arg(set)
+                         .arg(settings.Sets);
     } else {
         QString numbers = settings.Numbers.join(QStringLiteral(", "));
         if (numbers.size() > 60)

@@ -1,6 +1,7 @@
 #include "SheetPainter.h"
 
 #include "SheetDigits.h"
+#include "SheetFooter.h"
 
 #include "canvas/PainterCanvas.h"
 #include "canvas/Units.h"
@@ -8,7 +9,6 @@
 
 #include "division/DivisionSet.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -154,21 +154,7 @@ QFont SheetTextFont(const TSheetText &text) {
 
 std::vector<TSheetText> SheetTexts(const TSheetLayout &layout, int sheetIndex) {
     const TSheet &sheet = layout.Sheets().at(sheetIndex);
-    const QRectF &f = sheet.Footer;
-    const QString scale =
-        QCoreApplication::translate("SheetPainter", "%1 mm: measure it to check the scale")
-            .arg(int(TSheetLayout::ScaleBarMm));
-    TSheetText label{scale, {}, 3};
-    // Right of the label the scale's upright arm.
-    label.Baseline = QPointF(sheet.ScaleBar.right() - 2 * TSheetLayout::ScaleBarWidthMm -
-                                 QFontMetricsF(SheetTextFont(label)).horizontalAdvance(scale) / 10,
-                             sheet.ScaleBar.top() - 1);
-    std::vector<TSheetText> texts{
-        {sheet.Contents, QPointF(f.left(), f.top() + 3.5)},
-        {QStringLiteral("%1. %2").arg(sheet.Number, sheet.Advice),
-         QPointF(f.left(), f.bottom() - 1)},
-        label,
-    };
+    std::vector<TSheetText> texts = FooterTexts(sheet);
     const QFont rods = rodFont(StripMeasuresAt(layout.Settings(), SheetRodPixelsPerInch));
     for (const TStrip &strip : sheet.Strips)
         if (const std::optional<TSheetText> set = setText(strip, layout.Settings(), rods))
