@@ -58,7 +58,7 @@ void TLessonView::redraw() {
     const qreal ratio = devicePixelRatioF();
     const TLessonScreen screen(size() * ratio);
     QFont font = sentence_->font();
-    font.setPixelSize(std::max(1, int(std::lround(screen.TextPixels * zoom_ / ratio))));
+    font.setPixelSize(std::max(1, int(std::lround(screen.TextPixels * zoom_.Factor() / ratio))));
     sentence_->setFont(font);
     const TLessonScreen logical(size());
     sentence_->setGeometry(logical.Sentence);
@@ -67,7 +67,7 @@ void TLessonView::redraw() {
         return;
     }
     try {
-        rods_ = lesson_->RodsFor(screen.Picture.size(), zoom_);
+        rods_ = lesson_->RodsFor(screen.Picture.size(), zoom_.Factor());
         const QSize size = lesson_->Size(rods_, step_);
         TBitmap bitmap;
         bitmap.SetSize(size.width(), size.height());
@@ -97,9 +97,9 @@ void TLessonView::resizeEvent(QResizeEvent *event) {
     redraw();
 }
 
-void TLessonView::setZoom(double zoom) {
-    zoom_ = std::clamp(zoom, 0.25, 4.0);
-    redraw();
+void TLessonView::zoomBy(bool (TZoom::*change)()) {
+    if ((zoom_.*change)())
+        redraw();
 }
 
 void TLessonView::keyPressEvent(QKeyEvent *event) {
@@ -108,13 +108,13 @@ void TLessonView::keyPressEvent(QKeyEvent *event) {
         switch (event->key()) {
         case Qt::Key_Plus:
         case Qt::Key_Equal:
-            setZoom(zoom_ * 1.25);
+            zoomBy(&TZoom::In);
             return;
         case Qt::Key_Minus:
-            setZoom(zoom_ / 1.25);
+            zoomBy(&TZoom::Out);
             return;
         case Qt::Key_0:
-            setZoom(1);
+            zoomBy(&TZoom::Reset);
             return;
         default:
             break;

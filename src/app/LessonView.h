@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rods/RodSet.h"
+#include "worked/Zoom.h"
 
 #include <QImage>
 #include <QWidget>
@@ -30,7 +31,7 @@ public:
     void ShowStep(std::optional<int> step, const QString &words);
 
     bool Blanked() const { return blanked_; }
-    double Zoom() const { return zoom_; }
+    double Zoom() const { return zoom_.Factor(); }
     // The picture as drawn last, in device pixels, and where it stands in the view.
     const QImage &Picture() const { return picture_; }
     QRect PictureRect() const;
@@ -47,7 +48,7 @@ protected:
 
 private:
     void redraw();
-    void setZoom(double zoom);
+    void zoomBy(bool (TZoom::*change)());
 
     TStepBar *steps_;
     QLabel *sentence_;
@@ -56,5 +57,5 @@ private:
     TRodSet rods_;
     QImage picture_;
     bool blanked_ = false;
-    double zoom_ = 1;
+    TZoom zoom_;
 };

@@ -10,6 +10,7 @@
 #include "widgets/PictureLabel.h"
 #include "widgets/SaveDialog.h"
 #include "widgets/ScreenBound.h"
+#include "widgets/ZoomedText.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -110,7 +111,9 @@ TWorkedExampleWindow::TWorkedExampleWindow(TKind kind, QWidget *parent)
         connect(bar, &QScrollBar::valueChanged, this, &TWorkedExampleWindow::followBands);
         connect(bar, &QScrollBar::rangeChanged, this, &TWorkedExampleWindow::followBands);
     }
-    StepLbl = textLabel(this, QStringLiteral("StepLbl"));
+    // A least width of its own, as the texts beside the inputs have: without one its longest word
+    // (a long number), zoomed, would widen the window past its screen.
+    StepLbl = textLabel(this, QStringLiteral("StepLbl"), 260);
     StepBar = new TStepBar(this);
     StepBar->Watch(PictureArea);
     connect(StepBar, &TStepBar::Moved, this, &TWorkedExampleWindow::showStep);
@@ -197,14 +200,17 @@ void TWorkedExampleWindow::createViewActions() {
     add(QKeySequence(Qt::Key_F5), Contents, [this] { PresentClick(); });
     add(QKeySequence(Qt::Key_F11), this, [this] { ToggleFullScreen(); });
     // Zoom in the window; the lesson view zooms itself.
-    add(QKeySequence::ZoomIn, Contents, [this] { zoomTo(zoom_ * 1.25); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_Equal), Contents, [this] { zoomTo(zoom_ * 1.25); });
-    add(QKeySequence::ZoomOut, Contents, [this] { zoomTo(zoom_ / 1.25); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_0), Contents, [this] { zoomTo(1); });
+    add(QKeySequence::ZoomIn, Contents, [this] { zoomBy(&TZoom::In); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Equal), Contents, [this] { zoomBy(&TZoom::In); });
+    add(QKeySequence::ZoomOut, Contents, [this] { zoomBy(&TZoom::Out); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_0), Contents, [this] { zoomBy(&TZoom::Reset); });
 }
 
-void TWorkedExampleWindow::zoomTo(double zoom) {
-    zoom_ = std::clamp(zoom, 0.25, 4.0);
+void TWorkedExampleWindow::zoomBy(bool (TZoom::*change)()) {
+    if (!(zoom_.*change)())
+        return;
+    for (QLabel *text : {StepLbl, ResultLbl})
+        ZoomText(text, zoom_.Factor());
     showStep();
 }
 
@@ -330,7 +336,7 @@ void TWorkedExampleWindow::showStep() {
     if (example_) {
         try {
             // Drawn at device pixels: the measures times the screen's scale and the zoom.
-            const double scale = ratio * zoom_;
+            const double scale = ratio * zoom_.Factor();
             if (scale != scale_) {
                 scaled_ = scale == 1 ? nullptr : example_->AtScale(scale);
                 scale_ = scale;

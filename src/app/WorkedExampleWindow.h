@@ -3,6 +3,7 @@
 #include "WorkedExample.h"
 #include "multiply/MultiplyRender.h"
 #include "worked/StepCursor.h"
+#include "worked/Zoom.h"
 
 #include <QDialog>
 #include <QImage>
@@ -28,8 +29,9 @@ class TStepBar;
 // The step buttons and keys (TStepBar) walk through the example: Right or Space the next step,
 // Left or Backspace the one before, Home the first, End the last, on the picture or a step
 // button; "Show all" the whole picture again. The line under the picture says the step in words.
-// The picture is drawn at the screen's device pixel ratio (times a zoom, Ctrl+plus, Ctrl+minus,
-// Ctrl+0), so that the rods keep their proportion to the text at any scale; the rods' headers
+// The picture is drawn at the screen's device pixel ratio, so that the rods keep their proportion
+// to the text at any scale. Ctrl+plus, Ctrl+minus and Ctrl+0 zoom the picture and the texts of
+// the example (the step's words and the result) together, within TZoom's bounds; the rods' headers
 // stay in sight at its top while it scrolls and the result lines at its bottom, and the step
 // being read is scrolled into view between them.
 // "Present" (F5) shows the lesson view (TLessonView) full screen; F11 makes the window full
@@ -47,7 +49,7 @@ public:
     const TStepCursor &Cursor() const;
     bool Presenting() const { return presenting_; }
     TLessonView *LessonView() const { return LessonVw; }
-    double Zoom() const { return zoom_; }
+    double Zoom() const { return zoom_.Factor(); }
 
 public slots:
     void DrawBtnClick();
@@ -94,7 +96,8 @@ private:
     // The rods' headers over the picture's top once it scrolls down, and the result lines over
     // its bottom while they are out of sight below.
     void followBands();
-    void zoomTo(double zoom);
+    // Zooms by `change` (TZoom::In, Out or Reset): the picture and the example's texts.
+    void zoomBy(bool (TZoom::*change)());
     void requirePicture() const;
 
     const TKind kind_;
@@ -120,7 +123,7 @@ private:
     // The example at the screen's scale, where that is not 1.
     std::unique_ptr<TWorkedExample> scaled_;
     double scale_ = 1;
-    double zoom_ = 1;
+    TZoom zoom_;
     int headerBottom_ = 0; // in the picture's pixels
     int resultsTop_ = 0;   // in the picture's pixels, 0 for none
     QImage shown_;

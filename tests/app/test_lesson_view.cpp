@@ -13,10 +13,12 @@
 #include "multiply/MultiplyRender.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
+#include <cmath>
 
 namespace {
 
@@ -39,7 +41,11 @@ private slots:
 
     void presentFillsTheScreenAndEscapeReturns_data();
     void presentFillsTheScreenAndEscapeReturns();
-    void remoteKeysStepBlankAndZoom();
+    void remoteKeysStepAndBlank();
+    void zoomKeysScalePictureAndTextTogether_data();
+    void zoomKeysScalePictureAndTextTogether();
+    void zoomKeptWhenDrawnAgainAndReopened();
+    void zoomedTextKeepsTheWindowOnTheScreen();
     void fullScreenAloneAndBack();
     void pageKeysStepInTheWindow();
     void stepInSightBetweenTheKeptBands_data();
@@ -113,7 +119,7 @@ void TestLessonView::presentFillsTheScreenAndEscapeReturns() {
     QCOMPARE(dialog->Step(), step);
 }
 
-void TestLessonView::remoteKeysStepBlankAndZoom() {
+void TestLessonView::remoteKeysStepAndBlank() {
     open(false);
     QTest::mouseClick(child<QPushButton>("PresentBtn"), Qt::LeftButton);
     TLessonView *lesson = dialog->LessonView();
@@ -127,16 +133,6 @@ void TestLessonView::remoteKeysStepBlankAndZoom() {
         QCOMPARE(dialog->Step(), std::optional<int>(expected));
         QVERIFY(hasHighlight(lesson->Picture()));
     }
-    const int unit = lesson->Rods().UnitHeight;
-    const int text = lesson->findChild<QLabel *>("LessonStepLbl")->font().pixelSize();
-    QTest::keyClick(lesson, Qt::Key_Plus, Qt::ControlModifier);
-    QVERIFY(lesson->Rods().UnitHeight > unit);
-    QVERIFY(lesson->findChild<QLabel *>("LessonStepLbl")->font().pixelSize() > text);
-    QTest::keyClick(lesson, Qt::Key_Minus, Qt::ControlModifier);
-    QTest::keyClick(lesson, Qt::Key_Minus, Qt::ControlModifier);
-    QVERIFY(lesson->Rods().UnitHeight < unit);
-    QTest::keyClick(lesson, Qt::Key_0, Qt::ControlModifier);
-    QCOMPARE(lesson->Rods().UnitHeight, unit);
 
     QTest::keyClick(lesson, Qt::Key_B);
     QVERIFY(lesson->Blanked());
@@ -147,6 +143,140 @@ void TestLessonView::remoteKeysStepBlankAndZoom() {
     QVERIFY(!lesson->Blanked());
     QVERIFY(hasHighlight(lesson->grab().toImage()));
     QTest::keyClick(lesson, Qt::Key_Escape);
+}
+
+void TestLessonView::zoomKeysScalePictureAndTextTogether_data() {
+    QTest::addColumn<bool>("division");
+    QTest::addColumn<bool>("presenting");
+    QTest::newRow("multiplication window") << false << false;
+    QTest::newRow("division window") << true << false;
+    QTest::newRow("multiplication lesson") << false << true;
+    QTest::newRow("division lesson") << true << true;
+}
+
+// Each zoom key moves the size of the example's text and the scale of its picture by the same
+// factor, within the zoom's bounds; Ctrl+0 gives back the sizes the window opened with. In the
+// window the picture's scale is its height, in the lesson the rods' unit height.
+void TestLessonView::zoomKeysScalePictureAndTextTogether() {
+    QFETCH(bool, division);
+    QFETCH(bool, presenting);
+    open(division);
+    QWidget *keys = child<QScrollArea>("PictureArea");
+    QTest::keyClick(keys, Qt::Key_Right);
+    QLabel *text = child<QLabel>("StepLbl");
+    TLessonView *lesson = dialog->LessonView();
+    if (presenting) {
+        QTest::keyClick(keys, Qt::Key_F5);
+        QTRY_COMPARE(lesson->size(), dialog->screen()->geometry().size());
+        keys = lesson;
+        text = lesson->findChild<QLabel *>("LessonStepLbl");
+    }
+    QVERIFY(!text->text().isEmpty());
+    auto zoom = [&] { return presenting ? lesson->Zoom() : dialog->Zoom(); };
+    auto pictureScale = [&] {
+        return presenting ? lesson->Rods().UnitHeight : dialog->Picture().height();
+    };
+    const QFont openedFont = text->font();
+    const int textPixels = QFontInfo(openedFont).pixelSize();
+    const int picture = pictureScale();
+    QVERIFY(picture > 0);
+
+    struct Press {
+        Qt::Key Key;
+        int Times;
+        int Level; // the zoom's level after them: a factor of 1.25 to its power
+    };
+    // clang-format off
+    for (const Press &press : {Press{Qt::Key_Plus,  1,  1},
+                               Press{Qt::Key_Equal, 1,  2},
+                               Press{Qt::Key_Minus, 1,  1},
+                               Press{Qt::Key_0,     1,  0},
+                               Press{Qt::Key_Minus, 2, -2},
+                               Press{Qt::Key_Plus, 12,  6},
+                               Press{Qt::Key_Minus, 20, -6},
+                               Press{Qt::Key_0,     1,  0}}) {
+        // clang-format on
+        for (int time = 0; time < press.Times; ++time)
+            QTest::keyClick(keys, press.Key, Qt::ControlModifier);
+        const QString where = QStringLiteral("Ctrl+%1 %2 times, level %3")
+                                  .arg(QKeySequence(press.Key).toString())
+                                  .arg(press.Times)
+                                  .arg(press.Level);
+        const double factor = std::pow(1.25, press.Level);
+        QVERIFY2(qFuzzyCompare(zoom(), factor), qPrintable(where));
+        const int textNow = QFontInfo(text->font()).pixelSize();
+        const int pictureNow = pictureScale();
+        QVERIFY2(std::abs(textNow - textPixels * factor) <= 1,
+                 qPrintable(QStringLiteral("%1: text of %2 px, opened at %3 px")
+                                .arg(where)
+                                .arg(textNow)
+                                .arg(textPixels)));
+        QVERIFY2(std::abs(pictureNow - picture * factor) <= picture * factor * 0.08 + 1,
+                 qPrintable(QStringLiteral("%1: picture at %2, opened at %3")
+                                .arg(where)
+                                .arg(pictureNow)
+                                .arg(picture)));
+        if (!presenting)
+            QCOMPARE(QFontInfo(child<QLabel>("ResultLbl")->font()).pixelSize(), textNow);
+    }
+    QCOMPARE(text->font(), openedFont);
+    QCOMPARE(pictureScale(), picture);
+    if (presenting)
+        QTest::keyClick(lesson, Qt::Key_Escape);
+}
+
+// The zoom stays as it was set when the example is drawn again, and when the window is closed
+// and opened again.
+void TestLessonView::zoomKeptWhenDrawnAgainAndReopened() {
+    open(false);
+    QScrollArea *area = child<QScrollArea>("PictureArea");
+    QLabel *text = child<QLabel>("StepLbl");
+    type("NumberEdt", "52749");
+    pressDraw();
+    const int textPixels = QFontInfo(text->font()).pixelSize();
+    const int picture = dialog->Picture().height();
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(area, Qt::Key_Plus, Qt::ControlModifier);
+    const int zoomedText = QFontInfo(text->font()).pixelSize();
+    const int zoomedPicture = dialog->Picture().height();
+    QVERIFY(zoomedText > textPixels);
+    QVERIFY(zoomedPicture > picture);
+
+    type("MultiplierEdt", "47");
+    pressDraw();
+    QVERIFY(qFuzzyCompare(dialog->Zoom(), 1.25 * 1.25));
+    QCOMPARE(QFontInfo(text->font()).pixelSize(), zoomedText);
+    QVERIFY(dialog->Picture().height() > zoomedPicture); // a taller example, zoomed alike
+    const QImage drawn = dialog->Picture().copy();
+
+    dialog->close();
+    QCOMPARE(MainWindowFixture::MultiplyWindow(), dialog);
+    QCOMPARE(QFontInfo(text->font()).pixelSize(), zoomedText);
+    QCOMPARE(dialog->Picture(), drawn);
+}
+
+// Zoomed in as far as it goes, with the longest number the window takes, the window stays on its
+// screen: a long number in the example's text does not widen it.
+void TestLessonView::zoomedTextKeepsTheWindowOnTheScreen() {
+    open(true);
+    type("NumberEdt", QString(40, QChar(u'7')));
+    type("DivisorEdt", QString(20, QChar(u'3')));
+    pressDraw();
+    QVERIFY2(dialog->Cursor().Count() > 0, qPrintable(child<QLabel>("MessageLbl")->text()));
+    QScrollArea *area = child<QScrollArea>("PictureArea");
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_End);
+    for (int time = 0; time < 6; ++time)
+        QTest::keyClick(area, Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(qFuzzyCompare(dialog->Zoom(), std::pow(1.25, 6)));
+    QTest::qWait(50); // the layout follows the texts' new size
+    const QSize available = dialog->screen()->availableGeometry().size();
+    QVERIFY2(dialog->minimumWidth() <= available.width() &&
+                 dialog->frameGeometry().width() <= available.width() &&
+                 dialog->frameGeometry().height() <= available.height(),
+             qPrintable(QDebug::toString(dialog->frameGeometry().size()) + QStringLiteral(" on ") +
+                        QDebug::toString(available)));
 }
 
 void TestLessonView::fullScreenAloneAndBack() {
