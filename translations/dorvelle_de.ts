@@ -1490,7 +1490,7 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     </message>
     <message>
         <source>&amp;Remainder:</source>
-        <translation>&amp;Rest:</translation>
+        <translation>R&amp;est:</translation>
     </message>
     <message>
         <source>Remainder</source>
@@ -1498,7 +1498,7 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation>&amp;Prüfen</translation>
+        <translation>Prü&amp;fen</translation>
     </message>
     <message>
         <source>Feedback</source>
@@ -1865,7 +1865,7 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     </message>
     <message>
         <source>One e&amp;xtra copy of every rod</source>
-        <translation>Eine &amp;zusätzliche Kopie jedes Stabs</translation>
+        <translation>Eine zusätzliche &amp;Kopie jedes Stabs</translation>
     </message>
     <message>
         <source>Each set on a sheet of &amp;its own</source>
@@ -1877,7 +1877,7 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     </message>
     <message>
         <source>&amp;Unit height (mm):</source>
-        <translation>&amp;Zeilenhöhe (mm):</translation>
+        <translation>Zeilen&amp;höhe (mm):</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -1885,7 +1885,7 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     </message>
     <message>
         <source>&amp;Font size (points):</source>
-        <translation>&amp;Schriftgröße (Punkt):</translation>
+        <translation>S&amp;chriftgröße (Punkt):</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -1901,7 +1901,7 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     </message>
     <message>
         <source>P&amp;aper:</source>
-        <translation>P&amp;apier:</translation>
+        <translation>Pap&amp;ier:</translation>
     </message>
     <message>
         <source>&amp;Margins (mm):</source>
@@ -1913,7 +1913,7 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     </message>
     <message>
         <source>T&amp;hin cut lines instead of cut marks</source>
-        <translation>&amp;Dünne Schnittlinien statt Schnittmarken</translation>
+        <translation>Dünne Schnitt&amp;linien statt Schnittmarken</translation>
     </message>
     <message>
         <source>&amp;Cut colour (SVG):</source>
@@ -1921,7 +1921,7 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     </message>
     <message>
         <source>&amp;Kerf (mm, SVG):</source>
-        <translation>Schnitt&amp;breite (mm, SVG):</translation>
+        <translation>Schnit&amp;tbreite (mm, SVG):</translation>
     </message>
     <message>
         <source>Fill</source>
@@ -1937,7 +1937,7 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     </message>
     <message>
         <source>Engra&amp;ving (SVG):</source>
-        <translation>Gra&amp;vur (SVG):</translation>
+        <translation>&amp;Gravur (SVG):</translation>
     </message>
     <message>
         <source>Preview of the sheets</source>
@@ -1945,7 +1945,7 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;Drucken...</translation>
+        <translation>Dr&amp;ucken...</translation>
     </message>
     <message>
         <source>Save P&amp;DF...</source>
@@ -2084,7 +2084,7 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     </message>
     <message>
         <source>Rod &amp;width:</source>
-        <translation>Stab&amp;breite:</translation>
+        <translation>S&amp;tabbreite:</translation>
     </message>
     <message>
         <source>Unit &amp;height:</source>
@@ -2186,7 +2186,7 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
     </message>
     <message>
         <source>P&amp;aper:</source>
-        <translation>P&amp;apier:</translation>
+        <translation>&amp;Papier:</translation>
     </message>
     <message>
         <source>S&amp;eed:</source>

@@ -1863,15 +1863,15 @@ grabar (fill, por defecto) o como contornos para marcar (lines)</translation>
     </message>
     <message>
         <source>One e&amp;xtra copy of every rod</source>
-        <translation>Una copia &amp;extra de cada regleta</translation>
+        <translation>Una copia e&amp;xtra de cada regleta</translation>
     </message>
     <message>
         <source>Each set on a sheet of &amp;its own</source>
-        <translation>Cada juego en una hoja &amp;propia</translation>
+        <translation>Cada juego en &amp;una hoja propia</translation>
     </message>
     <message>
         <source>Rod &amp;width (mm):</source>
-        <translation>&amp;Ancho de regleta (mm):</translation>
+        <translation>Ancho de re&amp;gleta (mm):</translation>
     </message>
     <message>
         <source>&amp;Unit height (mm):</source>
@@ -1907,7 +1907,7 @@ grabar (fill, por defecto) o como contornos para marcar (lines)</translation>
     </message>
     <message>
         <source>&amp;Gutter (mm):</source>
-        <translation>&amp;Separación (mm):</translation>
+        <translation>Separac&amp;ión (mm):</translation>
     </message>
     <message>
         <source>T&amp;hin cut lines instead of cut marks</source>
@@ -1955,7 +1955,7 @@ grabar (fill, por defecto) o como contornos para marcar (lines)</translation>
     </message>
     <message>
         <source>Cali&amp;bration piece...</source>
-        <translation>Pieza de cali&amp;bración...</translation>
+        <translation>Pie&amp;za de calibración...</translation>
     </message>
     <message>
         <source>A 50 mm square with the settings written in it and one index rod, to check the scale and the kerf first</source>

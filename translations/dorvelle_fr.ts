@@ -1479,7 +1479,7 @@ graver (fill, par défaut) ou en contours à marquer (lines)</translation>
     </message>
     <message>
         <source>Ne&amp;w seed</source>
-        <translation>Nou&amp;velle graine</translation>
+        <translation>Nouvelle &amp;graine</translation>
     </message>
     <message>
         <source>Problem</source>
@@ -1523,7 +1523,7 @@ graver (fill, par défaut) ou en contours à marquer (lines)</translation>
     </message>
     <message>
         <source>&amp;Try again</source>
-        <translation>&amp;Réessayer</translation>
+        <translation>Réess&amp;ayer</translation>
     </message>
     <message>
         <source>Ne&amp;xt problem</source>
@@ -1854,7 +1854,7 @@ graver (fill, par défaut) ou en contours à marquer (lines)</translation>
     </message>
     <message>
         <source>Complete s&amp;ets</source>
-        <translation>Jeux compl&amp;ets</translation>
+        <translation>Jeux c&amp;omplets</translation>
     </message>
     <message>
         <source>Rods for these &amp;numbers</source>
@@ -1862,7 +1862,7 @@ graver (fill, par défaut) ou en contours à marquer (lines)</translation>
     </message>
     <message>
         <source>C&amp;ontents:</source>
-        <translation>C&amp;ontenu :</translation>
+        <translation>Conten&amp;u :</translation>
     </message>
     <message>
         <source>One e&amp;xtra copy of every rod</source>
@@ -1946,7 +1946,7 @@ graver (fill, par défaut) ou en contours à marquer (lines)</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>Im&amp;primer...</translation>
+        <translation>Imp&amp;rimer...</translation>
     </message>
     <message>
         <source>Save P&amp;DF...</source>
@@ -2191,7 +2191,7 @@ graver (fill, par défaut) ou en contours à marquer (lines)</translation>
     </message>
     <message>
         <source>S&amp;eed:</source>
-        <translation>Grain&amp;e :</translation>
+        <translation>&amp;Graine :</translation>
     </message>
     <message>
         <source>The worksheet cannot be made: %1 %2</source>

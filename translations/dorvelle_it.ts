@@ -1470,7 +1470,7 @@ engrave (fill, the default) or as outlines to score (lines)</source>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>&amp;Comincia</translation>
+        <translation>C&amp;omincia</translation>
     </message>
     <message>
         <source>A new series of problems from this seed</source>
@@ -1522,7 +1522,7 @@ engrave (fill, the default) or as outlines to score (lines)</source>
     </message>
     <message>
         <source>&amp;Try again</source>
-        <translation>&amp;Riprova</translation>
+        <translation>R&amp;iprova</translation>
     </message>
     <message>
         <source>Ne&amp;xt problem</source>
@@ -1853,23 +1853,23 @@ engrave (fill, the default) or as outlines to score (lines)</source>
     </message>
     <message>
         <source>Complete s&amp;ets</source>
-        <translation>S&amp;erie complete</translation>
+        <translation>Se&amp;rie complete</translation>
     </message>
     <message>
         <source>Rods for these &amp;numbers</source>
-        <translation>Bastoncini per questi &amp;numeri</translation>
+        <translation>Bastoncini per &amp;questi numeri</translation>
     </message>
     <message>
         <source>C&amp;ontents:</source>
-        <translation>C&amp;ontenuto:</translation>
+        <translation>Conten&amp;uto:</translation>
     </message>
     <message>
         <source>One e&amp;xtra copy of every rod</source>
-        <translation>Una copia in più di ogni &amp;bastoncino</translation>
+        <translation>U&amp;na copia in più di ogni bastoncino</translation>
     </message>
     <message>
         <source>Each set on a sheet of &amp;its own</source>
-        <translation>Ogni serie su un fogl&amp;io a sé</translation>
+        <translation>Ogni serie su un &amp;foglio a sé</translation>
     </message>
     <message>
         <source>Rod &amp;width (mm):</source>
@@ -1877,7 +1877,7 @@ engrave (fill, the default) or as outlines to score (lines)</source>
     </message>
     <message>
         <source>&amp;Unit height (mm):</source>
-        <translation>&amp;Altezza della riga (mm):</translation>
+        <translation>Alte&amp;zza della riga (mm):</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -1937,7 +1937,7 @@ engrave (fill, the default) or as outlines to score (lines)</source>
     </message>
     <message>
         <source>Engra&amp;ving (SVG):</source>
-        <translation>Incisi&amp;one (SVG):</translation>
+        <translation>&amp;Incisione (SVG):</translation>
     </message>
     <message>
         <source>Preview of the sheets</source>
@@ -2178,7 +2178,7 @@ engrave (fill, the default) or as outlines to score (lines)</source>
     </message>
     <message>
         <source>&amp;Problems:</source>
-        <translation>E&amp;sercizi:</translation>
+        <translation>Ese&amp;rcizi:</translation>
     </message>
     <message>
         <source>Answer &amp;key:</source>

@@ -1525,7 +1525,7 @@ graveren (fill, standaard) of als omtrekken om te ritsen (lines)</translation>
     </message>
     <message>
         <source>Ne&amp;xt problem</source>
-        <translation>Volgende op&amp;gave</translation>
+        <translation>Volg&amp;ende opgave</translation>
     </message>
     <message>
         <source>M&amp;ake a worksheet...</source>
@@ -1876,7 +1876,7 @@ graveren (fill, standaard) of als omtrekken om te ritsen (lines)</translation>
     </message>
     <message>
         <source>&amp;Unit height (mm):</source>
-        <translation>&amp;Rijhoogte (mm):</translation>
+        <translation>Rij&amp;hoogte (mm):</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -1884,7 +1884,7 @@ graveren (fill, standaard) of als omtrekken om te ritsen (lines)</translation>
     </message>
     <message>
         <source>&amp;Font size (points):</source>
-        <translation>&amp;Lettergrootte (punten):</translation>
+        <translation>Lettergr&amp;ootte (punten):</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -1908,11 +1908,11 @@ graveren (fill, standaard) of als omtrekken om te ritsen (lines)</translation>
     </message>
     <message>
         <source>&amp;Gutter (mm):</source>
-        <translation>&amp;Tussenruimte (mm):</translation>
+        <translation>T&amp;ussenruimte (mm):</translation>
     </message>
     <message>
         <source>T&amp;hin cut lines instead of cut marks</source>
-        <translation>&amp;Dunne snijlijnen in plaats van snijtekens</translation>
+        <translation>Dunne sni&amp;jlijnen in plaats van snijtekens</translation>
     </message>
     <message>
         <source>&amp;Cut colour (SVG):</source>
@@ -1920,7 +1920,7 @@ graveren (fill, standaard) of als omtrekken om te ritsen (lines)</translation>
     </message>
     <message>
         <source>&amp;Kerf (mm, SVG):</source>
-        <translation>Snij&amp;breedte (mm, SVG):</translation>
+        <translation>Snijb&amp;reedte (mm, SVG):</translation>
     </message>
     <message>
         <source>Fill</source>
@@ -1944,7 +1944,7 @@ graveren (fill, standaard) of als omtrekken om te ritsen (lines)</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>Af&amp;drukken...</translation>
+        <translation>A&amp;fdrukken...</translation>
     </message>
     <message>
         <source>Save P&amp;DF...</source>

@@ -1498,7 +1498,7 @@ gravar (fill, o padrão) ou como contornos para marcar (lines)</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation>&amp;Conferir</translation>
+        <translation>Con&amp;ferir</translation>
     </message>
     <message>
         <source>Feedback</source>
@@ -1522,7 +1522,7 @@ gravar (fill, o padrão) ou como contornos para marcar (lines)</translation>
     </message>
     <message>
         <source>&amp;Try again</source>
-        <translation>&amp;Tentar de novo</translation>
+        <translation>T&amp;entar de novo</translation>
     </message>
     <message>
         <source>Ne&amp;xt problem</source>
@@ -1853,7 +1853,7 @@ gravar (fill, o padrão) ou como contornos para marcar (lines)</translation>
     </message>
     <message>
         <source>Complete s&amp;ets</source>
-        <translation>Jogos compl&amp;etos</translation>
+        <translation>Jogos comple&amp;tos</translation>
     </message>
     <message>
         <source>Rods for these &amp;numbers</source>
@@ -1869,7 +1869,7 @@ gravar (fill, o padrão) ou como contornos para marcar (lines)</translation>
     </message>
     <message>
         <source>Each set on a sheet of &amp;its own</source>
-        <translation>Cada jogo numa folha &amp;própria</translation>
+        <translation>Cada jogo n&amp;uma folha própria</translation>
     </message>
     <message>
         <source>Rod &amp;width (mm):</source>
@@ -1877,7 +1877,7 @@ gravar (fill, o padrão) ou como contornos para marcar (lines)</translation>
     </message>
     <message>
         <source>&amp;Unit height (mm):</source>
-        <translation>Altura da &amp;linha (mm):</translation>
+        <translation>Altu&amp;ra da linha (mm):</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -1885,7 +1885,7 @@ gravar (fill, o padrão) ou como contornos para marcar (lines)</translation>
     </message>
     <message>
         <source>&amp;Font size (points):</source>
-        <translation>&amp;Tamanho da fonte (pontos):</translation>
+        <translation>Taman&amp;ho da fonte (pontos):</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -1997,7 +1997,7 @@ gravar (fill, o padrão) ou como contornos para marcar (lines)</translation>
     </message>
     <message>
         <source>&amp;Landscape</source>
-        <translation>&amp;Paisagem</translation>
+        <translation>Pa&amp;isagem</translation>
     </message>
     <message>
         <source>x</source>
@@ -2088,7 +2088,7 @@ gravar (fill, o padrão) ou como contornos para marcar (lines)</translation>
     </message>
     <message>
         <source>Unit &amp;height:</source>
-        <translation>Altura da &amp;linha:</translation>
+        <translation>&amp;Altura da linha:</translation>
     </message>
     <message>
         <source>Save picture as...</source>

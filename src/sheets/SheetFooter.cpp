@@ -53,6 +53,15 @@ QFontMetricsF metricsAt(double sizeMm) {
     return QFontMetricsF(SheetTextFont({{}, {}, sizeMm}));
 }
 
+// An upright text's rectangle on the sheet: its advance across, its ascent and descent round the
+// baseline.
+QRectF textRect(const TSheetText &text) {
+    const QFontMetricsF metrics(SheetTextFont(text));
+    return QRectF(text.Baseline.x(), text.Baseline.y() - metrics.ascent() / 10,
+                  metrics.horizontalAdvance(text.Text) / 10,
+                  (metrics.ascent() + metrics.descent()) / 10);
+}
+
 // Whether two rectangles keep their distance, across or down.
 bool apart(const QRectF &a, const QRectF &b) {
     return a.right() + ClearAcrossMm <= b.left() + Near ||
@@ -113,11 +122,11 @@ std::optional<QString> TFooter::contentsIn(double roomMm, double sizeMm) const {
 bool TFooter::fits(const std::vector<TSheetText> &texts) const {
     const QRectF band = sheet_.Footer.adjusted(-Near, -Near, Near, Near);
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const QRectF r = SheetTextRect(texts[i]);
+        const QRectF r = textRect(texts[i]);
         if (!band.contains(r) || !apart(r, sheet_.ScaleBar) || !apart(r, sheet_.ScaleBarDown))
             return false;
         for (std::size_t j = 0; j < i; ++j)
-            if (!apart(r, SheetTextRect(texts[j])))
+            if (!apart(r, textRect(texts[j])))
                 return false;
     }
     return true;
@@ -190,13 +199,6 @@ std::optional<std::vector<TSheetText>> TFooter::Rows(const TPlan &plan, double s
 }
 
 } // namespace
-
-QRectF SheetTextRect(const TSheetText &text) {
-    const QFontMetricsF metrics(SheetTextFont(text));
-    return QRectF(text.Baseline.x(), text.Baseline.y() - metrics.ascent() / 10,
-                  metrics.horizontalAdvance(text.Text) / 10,
-                  (metrics.ascent() + metrics.descent()) / 10);
-}
 
 std::vector<TSheetText> FooterTexts(const TSheet &sheet) {
     const TFooter footer(sheet);

@@ -16,7 +16,3 @@
 // number is left out, then the label. The advice to print at actual size goes last, and only
 // where even it alone finds no room.
 std::vector<TSheetText> FooterTexts(const TSheet &sheet);
-
-// A text's rectangle on the sheet, in millimetres: its advance across, its ascent and descent
-// round the baseline. For an upright text.
-QRectF SheetTextRect(const TSheetText &text);

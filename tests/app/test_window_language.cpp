@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
@@ -119,30 +120,8 @@ QList<QPair<QString, QString>> textsOf(QWidget *widget) {
     return texts;
 }
 
-} // namespace
-
-class TestWindowLanguage : public QObject {
-    Q_OBJECT
-private slots:
-    void cleanup();
-
-    void everyShownTextIsTranslated();
-    void germanWindowsReadInGerman();
-    void withoutACatalogTheTextsAreAsWritten();
-
-private:
-    MainWindowFixture windows;
-};
-
-void TestWindowLanguage::cleanup() {
-    windows.Close();
-}
-
-void TestWindowLanguage::everyShownTextIsTranslated() {
-    TMarkingTranslator marker;
-    QCoreApplication::installTranslator(&marker);
-    windows.Open();
-    // Every window, each with its pictures and sentences.
+// Every window of the program, each with its pictures and sentences.
+void openEveryWindow() {
     Form1->DrawItBtnClick(nullptr);
     Form1->SampleBtnClick(nullptr);
     Form1->BkgndBtnClick(nullptr);
@@ -158,6 +137,87 @@ void TestWindowLanguage::everyShownTextIsTranslated() {
     practice->CheckBtnClick();
     practice->WorksheetBtnClick();
     QCoreApplication::processEvents();
+}
+
+// The key of a text's access key ("&Print..." gives P), or none.
+QChar accessKey(const QString &text) {
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    return key.isEmpty() ? QChar() : QChar(key[0].key()).toUpper();
+}
+
+// The texts with an access key that are reached together: the controls of one window (its
+// buttons, its labels with a buddy, its group boxes and its menu bar's menus), and the items of
+// one menu. Each text with what it belongs to.
+QList<QList<QPair<QString, QString>>> accessKeyGroups() {
+    QList<QList<QPair<QString, QString>>> groups;
+    auto name = [](const QObject *object) {
+        return QStringLiteral("%1 %2").arg(QString::fromLatin1(object->metaObject()->className()),
+                                           object->objectName());
+    };
+    auto actions = [&](const QWidget *owner, QList<QPair<QString, QString>> &group) {
+        for (const QAction *action : owner->actions())
+            if (!action->isSeparator())
+                group.append({name(owner), action->text()});
+    };
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMenu *>(window) || !window->isVisible())
+            continue;
+        QList<QPair<QString, QString>> controls;
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (widget->window() != window)
+                continue;
+            if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                controls.append({name(widget), button->text()});
+            else if (auto *label = qobject_cast<QLabel *>(widget); label && label->buddy())
+                controls.append({name(widget), label->text()});
+            else if (auto *group = qobject_cast<QGroupBox *>(widget))
+                controls.append({name(widget), group->title()});
+            else if (auto *bar = qobject_cast<QMenuBar *>(widget))
+                actions(bar, controls);
+            // A widget whose actions are its menu, as the picture area's.
+            if (widget->contextMenuPolicy() != Qt::DefaultContextMenu ||
+                qobject_cast<QMenu *>(widget)) {
+                QList<QPair<QString, QString>> items;
+                actions(widget, items);
+                groups.append(items);
+            }
+        }
+        groups.append(controls);
+        for (QMenu *menu : window->findChildren<QMenu *>()) {
+            QList<QPair<QString, QString>> items;
+            actions(menu, items);
+            groups.append(items);
+        }
+    }
+    return groups;
+}
+
+} // namespace
+
+class TestWindowLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+
+    void everyShownTextIsTranslated();
+    void germanWindowsReadInGerman();
+    void withoutACatalogTheTextsAreAsWritten();
+    void accessKeysAreDistinctInEveryLanguage_data();
+    void accessKeysAreDistinctInEveryLanguage();
+
+private:
+    MainWindowFixture windows;
+};
+
+void TestWindowLanguage::cleanup() {
+    windows.Close();
+}
+
+void TestWindowLanguage::everyShownTextIsTranslated() {
+    TMarkingTranslator marker;
+    QCoreApplication::installTranslator(&marker);
+    windows.Open();
+    openEveryWindow();
 
     QStringList escaped;
     int checked = 0;
@@ -220,6 +280,47 @@ void TestWindowLanguage::withoutACatalogTheTextsAreAsWritten() {
     const ShownBox box =
         closeBoxDuring([] { TApplication::Run([] { Form1->SavePictureClick(nullptr); }); });
     QCOMPARE(box.text, QStringLiteral("There is no picture to save yet: press \"Draw it\" first."));
+}
+
+void TestWindowLanguage::accessKeysAreDistinctInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"C", "de", "es", "fr", "it", "nl", "pt_BR"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// No two controls of a window, and no two items of a menu, share an access key.
+void TestWindowLanguage::accessKeysAreDistinctInEveryLanguage() {
+    QFETCH(QString, language);
+    TTranslations translations({QStringLiteral("--language"), language});
+    QCOMPARE(translations.Loaded(), language != QLatin1String("C"));
+    translations.Install();
+    windows.Open();
+    openEveryWindow();
+    // The practice window as it reads for a division too.
+    QList<QList<QPair<QString, QString>>> groups = accessKeyGroups();
+    controlOf<QComboBox>(Form1->findChild<TPracticeWindow *>(), "KindCmb")->setCurrentIndex(1);
+    groups += accessKeyGroups();
+    QStringList clashes;
+    int keys = 0;
+    for (const QList<QPair<QString, QString>> &group : groups) {
+        QMap<QChar, QPair<QString, QString>> seen;
+        for (const QPair<QString, QString> &control : group) {
+            const QChar key = accessKey(control.second);
+            if (key.isNull())
+                continue;
+            ++keys;
+            if (seen.contains(key))
+                clashes << QStringLiteral("%1: %2 \"%3\" and %4 \"%5\"")
+                               .arg(key)
+                               .arg(seen[key].first, seen[key].second, control.first,
+                                    control.second);
+            else
+                seen.insert(key, control);
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+    QVERIFY2(keys > 40, qPrintable(QString::number(keys)));
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
 }
 
 WINDOW_TEST_MAIN(TestWindowLanguage)
