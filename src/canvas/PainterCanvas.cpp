@@ -84,6 +84,15 @@ void TPainterCanvas::fillPixel(TPoint p) {
 void TPainterCanvas::Polygon(std::span<const TPoint> points) {
     if (!surface_ || points.empty())
         return;
+    // The fill and the edges lie within the corners' bounds.
+    const auto [left, right] = std::minmax_element(points.begin(), points.end(),
+                                                   [](TPoint a, TPoint b) { return a.X < b.X; });
+    const auto [top, bottom] = std::minmax_element(points.begin(), points.end(),
+                                                   [](TPoint a, TPoint b) { return a.Y < b.Y; });
+    const TRect clip = ClipRect();
+    if (right->X < clip.Left || left->X >= clip.Right || bottom->Y < clip.Top ||
+        top->Y >= clip.Bottom)
+        return;
     surface_->FillPolygon(points, BrushColor());
     // Every edge with both of its ends, so that every vertex takes the pen colour.
     for (std::size_t i = 0; i < points.size(); ++i)
