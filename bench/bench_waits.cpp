@@ -171,8 +171,8 @@ void WorkedStep(benchmark::State &state) {
         next->click();
         settle(window);
     }
-    state.SetLabel(std::to_string(window->Picture().width()) + " x " +
-                   std::to_string(window->Picture().height()));
+    const QWidget *picture = control<QScrollArea>(window, "PictureArea")->widget();
+    state.SetLabel(std::to_string(picture->width()) + " x " + std::to_string(picture->height()));
 }
 
 void PlainVisibleArea(benchmark::State &state) {

@@ -7,7 +7,7 @@
 #include "lesson/Lesson.h"
 #include "output/PictureExport.h"
 #include "widgets/Application.h"
-#include "widgets/PictureLabel.h"
+#include "widgets/PictureView.h"
 #include "widgets/SaveDialog.h"
 #include "widgets/ScreenBound.h"
 #include "widgets/ZoomedText.h"
@@ -88,10 +88,9 @@ TWorkedExampleWindow::TWorkedExampleWindow(TKind kind, QWidget *parent)
     MessageLbl = textLabel(this, QStringLiteral("MessageLbl"), 260);
     MessageLbl->setStyleSheet(QStringLiteral("color: #b00000"));
 
-    PictureLbl = new QLabel(this);
+    PictureLbl = new TPictureView(this);
     PictureLbl->setObjectName(QStringLiteral("PictureLbl"));
     PictureLbl->setAccessibleName(tr("Picture"));
-    PictureLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PictureArea = new QScrollArea(this);
     PictureArea->setObjectName(QStringLiteral("PictureArea"));
     PictureArea->setWidget(PictureLbl);
@@ -101,12 +100,14 @@ TWorkedExampleWindow::TWorkedExampleWindow(TKind kind, QWidget *parent)
     PictureArea->setStyleSheet(
         QStringLiteral("QScrollArea#PictureArea { border: 2px solid palette(mid); }"
                        "QScrollArea#PictureArea:focus { border: 2px solid palette(highlight); }"));
-    HeaderLbl = new QLabel(PictureArea->viewport());
+    HeaderLbl = new TPictureView(PictureArea->viewport());
     HeaderLbl->setObjectName(QStringLiteral("HeaderLbl"));
     HeaderLbl->hide();
-    LinesLbl = new QLabel(PictureArea->viewport());
+    LinesLbl = new TPictureView(PictureArea->viewport());
     LinesLbl->setObjectName(QStringLiteral("LinesLbl"));
     LinesLbl->hide();
+    for (TPictureView *picture : {PictureLbl, HeaderLbl, LinesLbl})
+        connect(picture, &TPictureView::DrawFailed, MessageLbl, &QLabel::setText);
     for (QScrollBar *bar : {PictureArea->horizontalScrollBar(), PictureArea->verticalScrollBar()}) {
         connect(bar, &QScrollBar::valueChanged, this, &TWorkedExampleWindow::followBands);
         connect(bar, &QScrollBar::rangeChanged, this, &TWorkedExampleWindow::followBands);
@@ -267,11 +268,11 @@ void TWorkedExampleWindow::hideEvent(QHideEvent *event) {
         // its pictures and draws them again when it opens.
         if (presenting_)
             LeavePresentation();
-        shown_ = QImage();
+        shown_.reset();
         scaled_.reset();
         scale_ = 1;
-        for (QLabel *picture : {PictureLbl, HeaderLbl, LinesLbl})
-            ShowPicture(picture, QImage());
+        for (TPictureView *picture : {PictureLbl, HeaderLbl, LinesLbl})
+            picture->Clear();
     }
     // A menu of the window left open (the Picture menu, the picture's own) would go on taking
     // every key and click: it goes with the window.
@@ -283,7 +284,7 @@ void TWorkedExampleWindow::hideEvent(QHideEvent *event) {
 
 void TWorkedExampleWindow::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
-    if (example_ && shown_.isNull())
+    if (example_ && !shown_)
         showStep();
 }
 
@@ -296,6 +297,16 @@ QAction *TWorkedExampleWindow::addPictureAction(const QString &text, const QKeyS
             [this, handler] { TApplication::Run([&] { (this->*handler)(); }); });
     addAction(action); // the shortcut, wherever the focus is in this window
     return action;
+}
+
+QImage TWorkedExampleWindow::Picture() const {
+    if (!shown_)
+        return QImage();
+    TBitmap bitmap;
+    const QSize size = shown_->PictureSize();
+    bitmap.SetSize(size.width(), size.height());
+    shown_->Draw(bitmap.Canvas(), Step());
+    return bitmap.TakeImage();
 }
 
 std::optional<int> TWorkedExampleWindow::Step() const {
@@ -312,14 +323,16 @@ TWorkedMeasures TWorkedExampleWindow::measures() const {
 
 void TWorkedExampleWindow::DrawBtnClick() {
     example_.reset();
-    ResultLbl->clear();
-    MessageLbl->clear();
+    // Each text set once: a label set anew lays the window out anew.
+    QString result, message;
     try {
         example_ = kind_.Work(NumberEdt->text(), OperandEdt->text(), measures());
-        ResultLbl->setText(example_->Line());
+        result = example_->Line();
     } catch (const Exception &error) {
-        MessageLbl->setText(error.Message());
+        message = error.Message();
     }
+    ResultLbl->setText(result);
+    MessageLbl->setText(message);
     scaled_.reset();
     scale_ = 1;
     if (presenting_)
@@ -329,10 +342,10 @@ void TWorkedExampleWindow::DrawBtnClick() {
 }
 
 void TWorkedExampleWindow::showStep() {
-    shown_ = QImage();
+    shown_.reset();
     const std::optional<int> step = Step();
     const qreal ratio = PictureLbl->devicePixelRatioF();
-    const TWorkedExample *shown = example_.get();
+    QSize size;
     if (example_) {
         try {
             // Drawn at device pixels: the measures times the screen's scale and the zoom.
@@ -341,27 +354,35 @@ void TWorkedExampleWindow::showStep() {
                 scaled_ = scale == 1 ? nullptr : example_->AtScale(scale);
                 scale_ = scale;
             }
-            if (scaled_)
-                shown = scaled_.get();
-            TBitmap bitmap;
-            const QSize size = shown->PictureSize();
-            bitmap.SetSize(size.width(), size.height());
-            shown->Draw(bitmap.Canvas(), step);
-            shown_ = bitmap.TakeImage();
+            const std::shared_ptr<const TWorkedExample> shown = scaled_ ? scaled_ : example_;
+            size = shown->PictureSize();
+            // No larger than the whole picture can be saved and copied.
+            TBitmap::CheckSize(size.width(), size.height());
+            shown_ = shown;
         } catch (const Exception &error) {
             // A picture too large to draw: the example stands, its picture is said to fail.
             MessageLbl->setText(error.Message());
         }
     }
-    ShowPicture(PictureLbl, shown_);
-    headerBottom_ = shown_.isNull() ? 0 : std::min(shown->HeaderBottom(), shown_.height());
-    resultsTop_ = shown_.isNull() ? 0 : std::min(shown->ResultsTop(), shown_.height());
-    ShowPicture(HeaderLbl, shown_.copy(0, 0, shown_.width(), headerBottom_));
-    ShowPicture(LinesLbl, resultsTop_ > 0 ? shown_.copy(0, resultsTop_, shown_.width(),
-                                                        shown_.height() - resultsTop_)
-                                          : QImage());
+    headerBottom_ = shown_ ? std::min(shown_->HeaderBottom(), size.height()) : 0;
+    resultsTop_ = shown_ ? std::min(shown_->ResultsTop(), size.height()) : 0;
+    // The picture and its two bands draw what they show of it.
+    const TPictureView::TDrawing drawing = [shown = shown_, step](TCanvas &canvas) {
+        shown->Draw(canvas, step);
+    };
+    const auto show = [&](TPictureView *picture, bool shows, const QRect &part) {
+        if (shows)
+            picture->SetPicture(size, drawing, part);
+        else
+            picture->Clear();
+    };
+    show(PictureLbl, bool(shown_), QRect());
+    show(HeaderLbl, shown_ && headerBottom_ > 0, QRect(0, 0, size.width(), headerBottom_));
+    show(LinesLbl, shown_ && resultsTop_ > 0,
+         QRect(0, resultsTop_, size.width(), size.height() - resultsTop_));
     followBands();
-    if (!shown_.isNull() && step) {
+    const TWorkedExample *shown = shown_.get();
+    if (shown && step) {
         // The place the step reads kept in sight, clear of the bands kept at the top and bottom.
         if (const std::optional<TRodArea> area = shown->StepArea(*step)) {
             const int bands = std::max(HeaderLbl->height(), LinesLbl->height());
@@ -375,7 +396,7 @@ void TWorkedExampleWindow::showStep() {
 
     // The step in words under the picture, and the picture in words for assistive technology.
     QString words, description;
-    if (!shown_.isNull()) {
+    if (shown_) {
         description = example_->Line();
         if (step) {
             const int count = example_->StepCount();
@@ -417,7 +438,7 @@ void TWorkedExampleWindow::followBands() {
 }
 
 void TWorkedExampleWindow::requirePicture() const {
-    if (!example_ || shown_.isNull())
+    if (!example_ || !shown_)
         throw Exception(tr("There is no picture yet: type a number and a %1 and "
                            "press \"Draw\"")
                             .arg(kind_.OperandNoun));
@@ -441,7 +462,7 @@ void TWorkedExampleWindow::SavePictureClick() {
 
 void TWorkedExampleWindow::CopyPictureClick() {
     requirePicture();
-    CopyPictureToClipboard(shown_);
+    CopyPictureToClipboard(Picture());
 }
 
 void TWorkedExampleWindow::PrintClick() {

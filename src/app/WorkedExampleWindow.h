@@ -19,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
+class TPictureView;
 class TStepBar;
 
 // A window that works an example of one's own with the rods: a number and a second operand,
@@ -31,9 +32,10 @@ class TStepBar;
 // button; "Show all" the whole picture again. The line under the picture says the step in words.
 // The picture is drawn at the screen's device pixel ratio, so that the rods keep their proportion
 // to the text at any scale. Ctrl+plus, Ctrl+minus and Ctrl+0 zoom the picture and the texts of
-// the example (the step's words and the result) together, within TZoom's bounds; the rods' headers
-// stay in sight at its top while it scrolls and the result lines at its bottom, and the step
-// being read is scrolled into view between them.
+// the example (the step's words and the result) together, within TZoom's bounds. Only the part of
+// the picture in view is drawn (TPictureView); the rods' headers stay in sight at its top while it
+// scrolls and the result lines at its bottom, and the step being read is scrolled into view
+// between them.
 // "Present" (F5) shows the lesson view (TLessonView) full screen; F11 makes the window full
 // screen alone, and Escape leaves either, back to the window as it was.
 // The window's Picture menu (and the picture's own menu) saves, copies and prints what the
@@ -42,8 +44,10 @@ class TStepBar;
 class TWorkedExampleWindow : public QDialog {
     Q_OBJECT
 public:
-    // The picture shown; a null image while the input is refused or the window is closed.
-    const QImage &Picture() const { return shown_; }
+    // The whole picture shown, drawn anew at each call; a null image while the input is refused
+    // or the window is closed. The window itself draws only the part in view. Raises
+    // EOutOfResources where there is no memory for it.
+    QImage Picture() const;
     // The step shown, nothing for the whole picture.
     std::optional<int> Step() const;
     const TStepCursor &Cursor() const;
@@ -109,9 +113,9 @@ private:
     QLabel *ResultLbl;
     QLabel *MessageLbl;
     QScrollArea *PictureArea;
-    QLabel *PictureLbl;
-    QLabel *HeaderLbl;
-    QLabel *LinesLbl;
+    TPictureView *PictureLbl;
+    TPictureView *HeaderLbl;
+    TPictureView *LinesLbl;
     QLabel *StepLbl;
     TStepBar *StepBar;
     QPushButton *PresentBtn;
@@ -119,14 +123,16 @@ private:
     QMenuBar *MenuBar;
     TLessonView *LessonVw;
 
-    std::unique_ptr<TWorkedExample> example_;
+    std::shared_ptr<const TWorkedExample> example_;
     // The example at the screen's scale, where that is not 1.
-    std::unique_ptr<TWorkedExample> scaled_;
+    std::shared_ptr<const TWorkedExample> scaled_;
     double scale_ = 1;
     TZoom zoom_;
     int headerBottom_ = 0; // in the picture's pixels
     int resultsTop_ = 0;   // in the picture's pixels, 0 for none
-    QImage shown_;
+    // The example whose picture is shown (example_ or scaled_); none while the input is refused,
+    // the picture cannot be drawn or the window is closed.
+    std::shared_ptr<const TWorkedExample> shown_;
     bool presenting_ = false;
     bool wasFullScreen_ = false;
     QRect geometryBefore_;

@@ -98,7 +98,7 @@ void TestDivideDialog::drawsWhatIsTyped() {
     pressDraw();
     const QImage expected = expectedPicture(number, divisor);
     QCOMPARE(dialog->Picture(), expected);
-    QCOMPARE(shownPicture()->pixmap().toImage().convertToFormat(expected.format()), expected);
+    QCOMPARE(shownPixels(), expected.convertToFormat(QImage::Format_RGB32));
     QCOMPARE(shownPicture()->size(), expected.size());
     QCOMPARE(child<QLabel>("ResultLbl")->text(), result);
     QCOMPARE(child<QLabel>("MessageLbl")->text(), QString());
@@ -154,7 +154,7 @@ void TestDivideDialog::badInputShowsItsMessage() {
     QVERIFY(label->isVisible());
     QCOMPARE(child<QLabel>("ResultLbl")->text(), QString());
     QVERIFY(dialog->Picture().isNull());
-    QVERIFY(shownPicture()->pixmap().isNull());
+    QVERIFY(shownPicture()->IsEmpty());
 
     type("NumberEdt", QStringLiteral("8563"));
     type("DivisorEdt", QStringLiteral("4"));

@@ -1,7 +1,8 @@
 // The pictures on a screen that scales (run with QT_SCALE_FACTOR=2, and at 1 for comparison):
 // the main window's, the multiplication's and the division's each show their bitmap one bitmap
 // pixel per device pixel, its size in the window's units following; what Copy picture gives
-// stays the very bitmap. The worked examples' windows draw their rods at the ratio.
+// stays the very bitmap. The worked examples' windows draw their rods at the ratio, and only the
+// part in view, which shows the whole picture's own pixels wherever it is scrolled to.
 #include "support/MainWindowFixture.h"
 
 #include "app/DivideDialog.h"
@@ -9,9 +10,14 @@
 #include "canvas/Bitmap.h"
 #include "division/DivisionPicture.h"
 #include "widgets/Application.h"
+#include "widgets/PictureView.h"
 
 #include <QClipboard>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <cmath>
 #include <functional>
 
@@ -26,6 +32,8 @@ private slots:
     void usageSampleIsShownOneToOne();
     void windowPicturesAreShownOneToOne_data();
     void windowPicturesAreShownOneToOne();
+    void windowsShowTheWholePicturesPixels_data();
+    void windowsShowTheWholePicturesPixels();
 
 private:
     // The widget as the screen shows it, in device pixels.
@@ -122,8 +130,7 @@ void TestHighDensity::windowPicturesAreShownOneToOne() {
         picture = [multiply] { return multiply->Picture(); };
     }
     QVERIFY(dialog);
-    auto *label = qobject_cast<QLabel *>(
-        dialog->findChild<QScrollArea *>(QStringLiteral("PictureArea"))->widget());
+    QWidget *label = dialog->findChild<QScrollArea *>(QStringLiteral("PictureArea"))->widget();
     QVERIFY(label);
     const QImage drawn = picture().convertToFormat(QImage::Format_RGB32);
     QVERIFY(!drawn.isNull());
@@ -139,6 +146,106 @@ void TestHighDensity::windowPicturesAreShownOneToOne() {
     QCOMPARE(label->size(), logical(drawn.size(), Form1->devicePixelRatioF()));
     const QImage shown = onScreen(label);
     QCOMPARE(shown.copy(QRect(QPoint(0, 0), drawn.size())), drawn);
+}
+
+void TestHighDensity::windowsShowTheWholePicturesPixels_data() {
+    QTest::addColumn<bool>("division");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("operand");
+    QTest::addColumn<int>("steps"); // Right pressed so often before scrolling, 0 for the whole
+    // clang-format off
+    QTest::newRow("multiplication, whole")   << false << "12345678901234567890" << "479" << 0;
+    QTest::newRow("multiplication, step 5")  << false << "12345678901234567890" << "479" << 5;
+    QTest::newRow("long multiplier, step 50") << false << "98765432109876543210" << "98765" << 50;
+    QTest::newRow("rulers, step 3")          << true  << "987654321098765432109876" << "7" << 3;
+    QTest::newRow("long division, step 4")   << true  << "123456789012345678" << "47" << 4;
+    // clang-format on
+}
+
+// In a window smaller than its picture, scrolled here and there, a step taken on the way: what
+// the picture area shows, its kept bands over it, is the whole picture's drawing at the same
+// place, pixel for pixel; a small scroll draws no more than the strip it brings into view.
+void TestHighDensity::windowsShowTheWholePicturesPixels() {
+    QFETCH(bool, division);
+    QFETCH(QString, number);
+    QFETCH(QString, operand);
+    QFETCH(int, steps);
+    TWorkedExampleWindow *dialog =
+        division ? static_cast<TWorkedExampleWindow *>(MainWindowFixture::DivideWindow())
+                 : MainWindowFixture::MultiplyWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto *area = dialog->findChild<QScrollArea *>(QStringLiteral("PictureArea"));
+    auto *picture = dialog->findChild<TPictureView *>(QStringLiteral("PictureLbl"));
+    dialog->findChild<QLineEdit *>(QStringLiteral("NumberEdt"))->setText(number);
+    dialog->findChild<QLineEdit *>(division ? "DivisorEdt" : "MultiplierEdt")->setText(operand);
+    dialog->resize(560, 520);
+    dialog->findChild<QPushButton *>(QStringLiteral("DrawBtn"))->click();
+    for (int step = 0; step < steps; ++step)
+        QTest::keyClick(area, Qt::Key_Right);
+    const qreal ratio = dialog->devicePixelRatioF();
+    QCOMPARE(picture->devicePixelRatioF(), ratio);
+
+    // The viewport as its picture and bands would show the whole picture's pixels.
+    const auto expectedView = [&] {
+        const QImage whole = dialog->Picture().convertToFormat(QImage::Format_RGB32);
+        QWidget *viewport = area->viewport();
+        QImage view(viewport->size() * ratio, QImage::Format_RGB32);
+        const QColor base = picture->palette().color(QPalette::Base);
+        view.fill(base);
+        QPainter painter(&view);
+        for (const char *name : {"PictureLbl", "HeaderLbl", "LinesLbl"}) {
+            auto *shown = viewport->findChild<TPictureView *>(QLatin1String(name));
+            if (!shown || !shown->isVisible() || shown->IsEmpty())
+                continue;
+            const QPoint at(qRound(shown->x() * ratio), qRound(shown->y() * ratio));
+            painter.fillRect(QRect(at, shown->size() * ratio), base);
+            painter.drawImage(at, whole.copy(shown->Part()));
+        }
+        return view;
+    };
+    // What the viewport shows, painted as the window paints it.
+    const auto shownView = [&] {
+        QApplication::processEvents();
+        QImage shown = area->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shown.setDevicePixelRatio(1);
+        return shown;
+    };
+    QScrollBar *across = area->horizontalScrollBar(), *down = area->verticalScrollBar();
+    const QSize view = area->viewport()->size();
+    const int right = across->maximum(), bottom = down->maximum();
+    QVERIFY(right > view.width() / 2 && bottom > view.height() / 2);
+    // Moves within the view, by more than a view, by a few pixels, to the corners and back.
+    const QPoint places[] = {{0, 0},
+                             {view.width() * 3 / 5, 0},
+                             {view.width() * 3 / 5, view.height() * 3 / 5},
+                             {view.width() * 3 / 5 - 7, view.height() * 3 / 5 + 3},
+                             {right, bottom},
+                             {right - view.width() * 2 / 3, bottom - view.height() * 2 / 3},
+                             {0, bottom},
+                             {right / 3, bottom / 2}};
+    for (const QPoint &place : places) {
+        across->setValue(place.x());
+        down->setValue(place.y());
+        const QString where = QStringLiteral("at %1, %2").arg(across->value()).arg(down->value());
+        const QImage shown = shownView();
+        QVERIFY2(shown == expectedView(), qPrintable(where));
+    }
+
+    // A scroll by a few rows draws those rows and no more.
+    const qint64 before = picture->PixelsDrawn();
+    down->setValue(down->value() - 5);
+    const QImage scrolled = shownView();
+    QVERIFY(scrolled == expectedView());
+    const qint64 strip =
+        qint64(std::ceil(area->viewport()->width() * ratio)) * qint64(std::ceil(5 * ratio));
+    QVERIFY2(picture->PixelsDrawn() - before <= strip,
+             qPrintable(QString::number(picture->PixelsDrawn() - before)));
+    QVERIFY(picture->PixelsDrawn() > before);
+
+    // A step, where the window stands, shows the step's pixels.
+    QTest::keyClick(area, Qt::Key_Right);
+    const QImage stepped = shownView();
+    QVERIFY(stepped == expectedView());
 }
 
 WINDOW_TEST_MAIN(TestHighDensity)

@@ -354,18 +354,19 @@ void TestLessonView::stepInSightBetweenTheKeptBands() {
             QSize(place.Width.get(), place.Height.get()));
         QRect free = area->viewport()->rect();
         for (const char *name : {"HeaderLbl", "LinesLbl"}) {
-            auto *band = area->viewport()->findChild<QLabel *>(name);
+            auto *band = area->viewport()->findChild<TPictureView *>(name);
             if (band->isVisible() && band->y() == 0)
                 free.setTop(band->height());
             else if (band->isVisible())
                 free.setBottom(band->y() - 1);
         }
         QVERIFY2(free.contains(shown), qPrintable(QStringLiteral("step %1").arg(step)));
-        linesSeen = linesSeen || area->viewport()->findChild<QLabel *>("LinesLbl")->isVisible();
-        auto *header = area->viewport()->findChild<QLabel *>("HeaderLbl");
+        linesSeen =
+            linesSeen || area->viewport()->findChild<TPictureView *>("LinesLbl")->isVisible();
+        auto *header = area->viewport()->findChild<TPictureView *>("HeaderLbl");
         if (header->isVisible()) {
             headerKept = true;
-            const QImage band = header->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage band = header->grab().toImage().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(band, dialog->Picture()
                                .copy(0, 0, band.width(), band.height())
                                .convertToFormat(QImage::Format_RGB32));
@@ -430,7 +431,7 @@ void TestLessonView::closedWindowGivesBackItsPictures() {
     QVERIFY(!before.isNull());
     dialog->close();
     QVERIFY(dialog->Picture().isNull());
-    QVERIFY(shownPicture()->pixmap().isNull());
+    QVERIFY(shownPicture()->IsEmpty());
     QCOMPARE(MainWindowFixture::MultiplyWindow(), dialog);
     QCOMPARE(dialog->Step(), std::optional<int>(0));
     QCOMPARE(dialog->Picture(), before);

@@ -86,7 +86,7 @@ void TestMultiplyDialog::drawsWhatIsTyped() {
     pressDraw();
     const QImage expected = expectedPicture("52749", "45", 40, 24);
     QCOMPARE(dialog->Picture(), expected);
-    QCOMPARE(shownPicture()->pixmap().toImage().convertToFormat(expected.format()), expected);
+    QCOMPARE(shownPixels(), expected.convertToFormat(QImage::Format_RGB32));
     QCOMPARE(shownPicture()->size(), expected.size());
     QCOMPARE(child<QLabel>("MessageLbl")->text(), QString());
 }
@@ -139,7 +139,7 @@ void TestMultiplyDialog::badInputShowsItsMessage() {
     QCOMPARE(label->text(), message);
     QVERIFY(label->isVisible());
     QVERIFY(dialog->Picture().isNull());
-    QVERIFY(shownPicture()->pixmap().isNull());
+    QVERIFY(shownPicture()->IsEmpty());
 
     type("NumberEdt", QStringLiteral("8563"));
     type("MultiplierEdt", QStringLiteral("4"));
@@ -212,8 +212,7 @@ void TestMultiplyDialog::showAllIsTheWholePicture() {
     QTest::mouseClick(child<QPushButton>("ShowAllBtn"), Qt::LeftButton);
     QCOMPARE(dialog->Step(), std::nullopt);
     QCOMPARE(dialog->Picture(), expectedPicture("8563", "45", 40, 24));
-    QCOMPARE(shownPicture()->pixmap().toImage().convertToFormat(dialog->Picture().format()),
-             dialog->Picture());
+    QCOMPARE(shownPixels(), dialog->Picture().convertToFormat(QImage::Format_RGB32));
 }
 
 // A new number while stepping starts its steps from the first; while the whole shows, the new

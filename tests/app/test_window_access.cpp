@@ -261,7 +261,7 @@ void TestWindowAccess::multiplicationPictureDescribesTheProduct() {
     QFETCH(QString, description);
     TMultiplyDialog *multiply = openMultiplyDialog();
     QVERIFY(multiply);
-    auto *picture = multiply->findChild<QLabel *>(QStringLiteral("PictureLbl"));
+    auto *picture = multiply->findChild<QWidget *>(QStringLiteral("PictureLbl"));
     QCOMPARE(accessible(picture, QAccessible::Description), QStringLiteral("8563 x 4 = 34252"));
     typeInto(multiply->findChild<QLineEdit *>(QStringLiteral("NumberEdt")), number);
     typeInto(multiply->findChild<QLineEdit *>(QStringLiteral("MultiplierEdt")), multiplier);

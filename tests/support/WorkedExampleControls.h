@@ -4,6 +4,7 @@
 // by their names, for a test class that drives one of them: it derives from this beside
 // QObject and sets `dialog` in its init().
 #include "support/UserActions.h"
+#include "widgets/PictureView.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,8 +33,14 @@ protected:
     }
     void pressDraw() const { QTest::mouseClick(child<QPushButton>("DrawBtn"), Qt::LeftButton); }
     // What the picture area shows.
-    const QLabel *shownPicture() const {
-        return qobject_cast<QLabel *>(child<QScrollArea>("PictureArea")->widget());
+    TPictureView *shownPicture() const {
+        return qobject_cast<TPictureView *>(child<QScrollArea>("PictureArea")->widget());
+    }
+    // Its pixels, whole, as the screen shows them.
+    QImage shownPixels() const {
+        QImage shown = shownPicture()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shown.setDevicePixelRatio(1);
+        return shown;
     }
 
     Dialog *dialog = nullptr;
