@@ -21,7 +21,7 @@ int main(int argc, char *argv[]) {
 #endif
     // Before the application object, so that its catalogs outlive it.
     TTranslations translations(ProgramArguments(argc, argv));
-    TApplication application(argc, argv);
+    TApplication application(argc, argv, translations.Catalog());
     translations.Install();
     application.setWindowIcon(WindowIcon());
     // Desktops find the program's entry, and with it its name and icon, by this name.

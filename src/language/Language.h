@@ -24,6 +24,9 @@ public:
     // Gives the catalogs to the application object that exists now; nothing when none is
     // loaded. Called again for a later application object.
     void Install();
+    // The program's catalog, for what is said while the application object is being made, before
+    // it can be installed; nothing when none is loaded.
+    const QTranslator *Catalog() const { return loaded_ ? &program_ : nullptr; }
 
     // The codes of the catalogs built in ("de", "pt_BR"), for --help and the completion.
     static QStringList BuiltIn();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QMessageBox>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,15 +23,21 @@ struct THeldMessage {
 };
 QtMessageHandler previousHandler = nullptr;
 QList<THeldMessage> heldMessages;
+const QTranslator *startCatalog = nullptr;
+
+// In the language of the catalog the application was started with.
+QString noDisplayText() {
+    static const char *const text = QT_TRANSLATE_NOOP(
+        "TApplication", "no display could be opened for the window (--export needs none)");
+    const QString translated =
+        startCatalog ? startCatalog->translate("TApplication", text) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
 
 void holdDisplayMessages(QtMsgType type, const QMessageLogContext &context,
                          const QString &message) {
     if (type == QtFatalMsg) {
-        const QString line =
-            QStringLiteral("dorvelle: %1\n")
-                .arg(QCoreApplication::translate(
-                    "TApplication",
-                    "no display could be opened for the window (--export needs none)"));
+        const QString line = QStringLiteral("dorvelle: %1\n").arg(noDisplayText());
         std::fputs(line.toLocal8Bit().constData(), stderr);
         std::_Exit(1);
     }
@@ -41,13 +48,15 @@ void holdDisplayMessages(QtMsgType type, const QMessageLogContext &context,
     previousHandler(type, context, message);
 }
 
-int &watchTheDisplay(int &argc) {
+int &watchTheDisplay(int &argc, const QTranslator *catalog) {
+    startCatalog = catalog;
     previousHandler = qInstallMessageHandler(holdDisplayMessages);
     return argc;
 }
 
 // Once the display is open, the window system's lines go on as they came.
 void releaseDisplayMessages() {
+    startCatalog = nullptr;
     qInstallMessageHandler(previousHandler);
     for (const THeldMessage &held : std::exchange(heldMessages, {}))
         previousHandler(held.Type,
@@ -58,15 +67,16 @@ void releaseDisplayMessages() {
 // Qt scales the windows by whole factors only, which keeps every device pixel of a picture on
 // one of the screen's; a density in between (120 or 144 pixels per inch) is left to the forms'
 // own scaling (TForm). To be set before the application object exists.
-int &scaleByWholeFactors(int &argc) {
+int &scaleByWholeFactors(int &argc, const QTranslator *catalog) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Floor);
-    return watchTheDisplay(argc);
+    return watchTheDisplay(argc, catalog);
 }
 
 } // namespace
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(scaleByWholeFactors(argc), argv) {
+TApplication::TApplication(int &argc, char **argv, const QTranslator *catalog)
+    : QApplication(scaleByWholeFactors(argc, catalog), argv) {
     releaseDisplayMessages();
     setApplicationDisplayName(QString());
     installEventFilter(new TEnterPressesButtons(this));

@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+class QTranslator;
+
 // The application object, with the program's one error handler: an error that ends an event
 // handler is shown in a modal message box (the application's title as caption, a stop icon, an
 // OK button), and the program goes on with whatever state the handler had already changed.
@@ -11,8 +13,9 @@ class TApplication : public QApplication {
     Q_OBJECT
 public:
     // Connects to the display. Where none can be opened the program ends at once, exit code 1,
-    // with one line on standard error that says so and that --export needs none.
-    TApplication(int &argc, char **argv);
+    // with one line on standard error that says so and that --export needs none, in the language
+    // of `catalog`: the application's own catalogs can only be installed once it exists.
+    TApplication(int &argc, char **argv, const QTranslator *catalog = nullptr);
 
     // Runs an event handler; an error it raises is shown and goes no further.
     template <class Handler> static void Run(Handler &&handler) noexcept {
