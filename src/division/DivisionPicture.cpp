@@ -45,6 +45,15 @@ int TDivisionPicture::SetFont(TCanvas &canvas) const {
     return FitFontSize(canvas, automatic, RodTexts(geometry_), textInset_);
 }
 
+int TDivisionPicture::SetLineFont(TCanvas &canvas) const {
+    if (lineRows_ == 1)
+        return SetFont(canvas);
+    const QString others[] = {QStringLiteral("Rem")};
+    return ::SetLineFont(
+        canvas, geometry_, lineRows_, textInset_,
+        division_.Method == TDivision::TMethod::ByOne ? others : std::span<const QString>());
+}
+
 I TDivisionPicture::DivisorRulerLeft() const {
     return geometry_.IndexRodLeft();
 }
@@ -68,7 +77,15 @@ I TDivisionPicture::LineTop(int line) const {
     I rowsAbove = 0;
     if (division_.Method != TDivision::TMethod::ByOne && !workBeside_)
         rowsAbove = boxes_.Rows() + 1;
-    return geometry_.RowTop(geometry_.HeaderTop(), rowsAbove + line);
+    return geometry_.RowTop(geometry_.HeaderTop(), rowsAbove + I(line) * lineRows_);
+}
+
+I TDivisionPicture::lineHeight() const {
+    return I(geometry_.UnitHeight()) * lineRows_;
+}
+
+TRodArea TDivisionPicture::lineArea(I left, int line) const {
+    return geometry_.BoxArea(left, LineTop(line), lineRows_);
 }
 
 // Beside the rods, the work's columns begin one column right of the multiples' last digit.
@@ -175,13 +192,14 @@ void TDivisionPicture::drawRulers(TCanvas &canvas, const TDivisionView &view) co
     // The answer under the rulers.
     canvas.SetPenColor(clBlack);
     canvas.SetBrushColor(clWhite);
+    SetLineFont(canvas);
     const qsizetype leading = reading.QuotientDigits.size() - reading.Quotient.size();
     for (qsizetype position = leading; position < rulersRead; ++position)
         DrawCentredText(canvas, QString(reading.QuotientDigits[position]),
-                        geometry_.RowArea(RulerLeft(int(position)), LineTop(0)));
+                        lineArea(RulerLeft(int(position)), 0));
     if (ended)
-        DrawCentredText(canvas, IntToStr(reading.Remainder),
-                        geometry_.RowArea(RemainderRulerLeft(), LineTop(0)));
+        DrawCentredText(canvas, IntToStr(reading.Remainder), lineArea(RemainderRulerLeft(), 0));
+    SetFont(canvas);
 
     // The step: the row entered framed twice, the row it leads to once.
     const TDivisionStep *step = view.Current();
@@ -203,8 +221,7 @@ void TDivisionPicture::writeDigits(TCanvas &canvas, const QString &digits, int l
                                    int line) const {
     const int first = lastColumn - int(digits.size()) + 1;
     for (int i = 0; i < digits.size(); ++i)
-        DrawCentredText(canvas, QString(digits[i]),
-                        geometry_.RowArea(ColumnLeft(first + i), LineTop(line)));
+        DrawCentredText(canvas, QString(digits[i]), lineArea(ColumnLeft(first + i), line));
 }
 
 void TDivisionPicture::drawLongDivision(TCanvas &canvas, const TDivisionView &view) const {
@@ -231,6 +248,7 @@ void TDivisionPicture::drawLongDivision(TCanvas &canvas, const TDivisionView &vi
     }
 
     // The divisor, the bracket and the bar, the dividend, and the quotient above the bar.
+    SetLineFont(canvas);
     writeDigits(canvas, work.Divisor, m - 1, 1);
     writeDigits(canvas, work.Number, dividendColumn(n - 1), 1);
     const I bracketX = ColumnLeft(m) + I(geometry_.RodWidth()) / 2;
@@ -249,9 +267,8 @@ void TDivisionPicture::drawLongDivision(TCanvas &canvas, const TDivisionView &vi
         const int last = dividendColumn(step.Last);
         writeDigits(canvas, step.Multiple, last, multipleLine);
         const QString note = QStringLiteral("%1 x %2").arg(step.Digit).arg(work.Divisor);
-        DrawCentredText(
-            canvas, note,
-            {noteLeft, LineTop(multipleLine), canvas.TextWidth(note), geometry_.UnitHeight()});
+        DrawCentredText(canvas, note,
+                        {noteLeft, LineTop(multipleLine), canvas.TextWidth(note), lineHeight()});
         canvas.MoveTo(ColumnLeft(last - int(step.Multiple.size()) + 1).get(),
                       LineTop(differenceLine).get());
         canvas.LineTo(geometry_.Right(ColumnLeft(last)).get(), LineTop(differenceLine).get());
@@ -262,6 +279,8 @@ void TDivisionPicture::drawLongDivision(TCanvas &canvas, const TDivisionView &vi
             canvas.SetBrushColor(clWhite);
         }
     }
+
+    SetFont(canvas);
 
     // The step framed.
     if (const TDivisionStep *step = view.Current();
@@ -289,29 +308,31 @@ TRodArea TDivisionPicture::StepArea(const TDivisionStep &step) const {
         const int last = dividendColumn(work.Last);
         const I left = ColumnLeft(last - int(work.Multiple.size()) + 1);
         return {left, LineTop(2 + 2 * step.Index), geometry_.Right(ColumnLeft(last + 1)) - left,
-                unit * 2};
+                lineHeight() * 2};
     }
     case TKind::Result: {
         const I left = ColumnLeft(dividendColumn(0));
         const int n = int(division_.Number.size());
-        return {left, LineTop(0), geometry_.Right(ColumnLeft(dividendColumn(n - 1))) - left, unit};
+        return {left, LineTop(0), geometry_.Right(ColumnLeft(dividendColumn(n - 1))) - left,
+                lineHeight()};
     }
     case TKind::ByOne:
         break;
     }
     const I left = ColumnLeft(0);
     return {left, LineTop(0),
-            geometry_.Right(ColumnLeft(int(division_.Quotient.size()) - 1)) - left, unit};
+            geometry_.Right(ColumnLeft(int(division_.Quotient.size()) - 1)) - left, lineHeight()};
 }
 
 void TDivisionPicture::drawByOne(TCanvas &canvas) const {
     canvas.SetPenColor(clBlack);
     canvas.SetBrushColor(clWhite);
+    SetLineFont(canvas);
     const int digits = int(division_.Quotient.size());
     writeDigits(canvas, division_.Quotient, digits - 1, 0);
-    DrawCentredText(canvas, QStringLiteral("Rem"),
-                    geometry_.RowArea(ColumnLeft(digits + 1), LineTop(0)));
+    DrawCentredText(canvas, QStringLiteral("Rem"), lineArea(ColumnLeft(digits + 1), 0));
     writeDigits(canvas, division_.Remainder, digits + 2, 0);
+    SetFont(canvas);
 }
 
 TDivisionPicture DivisionPictureFor(const QString &number, const QString &divisor,

@@ -7,6 +7,7 @@
 #include "rods/RodSet.h"
 #include "worked/WorkedMeasures.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -53,6 +54,9 @@ public:
     const TBoxStack &Boxes() const { return boxes_; }
     // The room a text keeps from the lines around it when the font is chosen: 1 by default.
     void SetTextInset(int inset);
+    // The unit rows each line written under or beside the rulers or rods takes: 1 by default,
+    // in their font; more for larger digits, in the font of SetLineFont.
+    void SetLineRows(int rows) { lineRows_ = std::max(1, rows); }
 
     // The size of the surface that holds the whole picture.
     std::int32_t Width() const;
@@ -67,6 +71,9 @@ public:
     void Draw(TCanvas &canvas, const TDivisionView &view = {}) const;
     // The font size Draw sets (and sets it).
     int SetFont(TCanvas &canvas) const;
+    // The font size of the written lines (and sets it): with more than one row to a line, the
+    // largest at which a digit, and "Rem", fits a rod's width and the line's height.
+    int SetLineFont(TCanvas &canvas) const;
     // Where a step of this picture's division reads or writes: the row entered on a ruler, the
     // remainder's row, the box a multiple is read from with the multiple, the lines a step of
     // the long division writes, the quotient.
@@ -86,6 +93,8 @@ public:
 
 private:
     int lineCount() const;
+    CheckedInt lineHeight() const;
+    TRodArea lineArea(CheckedInt left, int line) const;
     int workColumn() const;
     CheckedInt rodsRight() const;
     int dividendColumn(int digit) const;
@@ -101,6 +110,7 @@ private:
     TBoxStack boxes_;
     bool workBeside_;
     int textInset_ = 1;
+    int lineRows_ = 1;
     std::optional<TMultiplicationPicture> rods_;
 };
 

@@ -28,6 +28,10 @@ int TLesson::Thickness(const TRodSet &rods) {
     return std::max(1, std::min(rods.UnitHeight, rods.RodWidth) / 24);
 }
 
+int TLesson::LineRows(const TRodSet &rods) {
+    return rods.UnitHeight >= 8 ? 2 : 1;
+}
+
 bool TLesson::fits(const TRodSet &rods, QSize room) const {
     for (int step = -1; step < StepCount(); ++step) {
         const QSize size = Size(rods, step < 0 ? std::nullopt : std::optional<int>(step));
@@ -56,7 +60,7 @@ TRodSet TLesson::RodsFor(QSize room, double zoom) const {
 void TLesson::Draw(TCanvas &canvas, const TRodSet &rods, std::optional<int> step) const {
     const int thickness = Thickness(rods);
     TLessonCanvas look(canvas, thickness);
-    draw(look, rods, step, thickness + 1);
+    draw(look, rods, step);
     if (!step)
         return;
     if (const std::optional<TRodArea> area = StepArea(rods, *step)) {

@@ -51,6 +51,19 @@ public:
     TRodSet RodsFor(QSize room, double zoom = 1) const;
     // The lines' thickness at these measures.
     static int Thickness(const TRodSet &rods);
+    // The unit rows of a line written under the rods at these measures: two, in digits more
+    // than twice as high as the boxes', where the rods are large enough to read; one on rods
+    // so small that two would leave a long example no room.
+    static int LineRows(const TRodSet &rods);
+    // The room a text keeps from the thick lines around it at these measures.
+    static int TextInset(const TRodSet &rods) { return Thickness(rods) + 1; }
+    // The height of a text cell, in pixels on the canvas, in the rods' boxes and in the written
+    // lines.
+    struct TTextHeights {
+        int Boxes;
+        int Lines;
+    };
+    virtual TTextHeights TextHeights(TCanvas &canvas, const TRodSet &rods) const = 0;
 
     // The picture's size, where a step reads, and the picture drawn from the canvas's origin.
     virtual QSize Size(const TRodSet &rods, std::optional<int> step) const = 0;
@@ -61,8 +74,7 @@ protected:
     // `proportion`: the rod width over the unit height.
     explicit TLesson(double proportion) : proportion_(proportion) {}
     TRodSet rodsOfHeight(int unitHeight) const;
-    virtual void draw(TCanvas &canvas, const TRodSet &rods, std::optional<int> step,
-                      int textInset) const = 0;
+    virtual void draw(TCanvas &canvas, const TRodSet &rods, std::optional<int> step) const = 0;
 
 private:
     bool fits(const TRodSet &rods, QSize room) const;

@@ -24,6 +24,14 @@ QSize sizeOf(const auto &picture) {
     return {picture.Width(), picture.Height()};
 }
 
+TLesson::TTextHeights textHeightsOf(TCanvas &canvas, const auto &picture) {
+    const QString digit = QStringLiteral("0");
+    picture.SetFont(canvas);
+    const int boxes = canvas.TextHeight(digit);
+    picture.SetLineFont(canvas);
+    return {boxes, canvas.TextHeight(digit)};
+}
+
 // The rods with the box of every multiplier digit, the paths, the readings and their sum.
 class TMultiplicationLesson : public TLesson {
 public:
@@ -46,22 +54,25 @@ public:
     QSize Size(const TRodSet &rods, std::optional<int>) const override {
         return sizeOf(picture(rods));
     }
+    TTextHeights TextHeights(TCanvas &canvas, const TRodSet &rods) const override {
+        return textHeightsOf(canvas, picture(rods));
+    }
     std::optional<TRodArea> StepArea(const TRodSet &rods, int step) const override {
         return picture(rods).StepArea(steps_[step]);
     }
 
 protected:
-    void draw(TCanvas &canvas, const TRodSet &rods, std::optional<int> step,
-              int textInset) const override {
-        TMultiplicationPicture shown = picture(rods);
-        shown.SetTextInset(textInset);
-        shown.Draw(canvas, step ? TMultiplicationView{&steps_, *step} : TMultiplicationView{});
+    void draw(TCanvas &canvas, const TRodSet &rods, std::optional<int> step) const override {
+        picture(rods).Draw(canvas,
+                           step ? TMultiplicationView{&steps_, *step} : TMultiplicationView{});
     }
 
 private:
     TMultiplicationPicture picture(const TRodSet &rods) const {
         TMultiplicationPicture shown(multiplication_, rods, boxes_);
         shown.SetPathColours(TMultiplicationPicture::TPathColours::PerDigit);
+        shown.SetLineRows(LineRows(rods));
+        shown.SetTextInset(TextInset(rods));
         return shown;
     }
 
@@ -125,6 +136,9 @@ public:
     QSize Size(const TRodSet &rods, std::optional<int> step) const override {
         return sizeOf(picture(rods, step));
     }
+    TTextHeights TextHeights(TCanvas &canvas, const TRodSet &rods) const override {
+        return textHeightsOf(canvas, picture(rods, std::nullopt));
+    }
     std::optional<TRodArea> StepArea(const TRodSet &rods, int step) const override {
         if (division_.Method == TDivision::TMethod::ByOne)
             return std::nullopt;
@@ -132,16 +146,16 @@ public:
     }
 
 protected:
-    void draw(TCanvas &canvas, const TRodSet &rods, std::optional<int> step,
-              int textInset) const override {
-        TDivisionPicture shown = picture(rods, step);
-        shown.SetTextInset(textInset);
-        shown.Draw(canvas, step ? TDivisionView{&steps_, *step} : TDivisionView{});
+    void draw(TCanvas &canvas, const TRodSet &rods, std::optional<int> step) const override {
+        picture(rods, step).Draw(canvas, step ? TDivisionView{&steps_, *step} : TDivisionView{});
     }
 
 private:
     TDivisionPicture picture(const TRodSet &rods, std::optional<int> step) const {
-        return TDivisionPicture(division_, rods, {Boxes(step), workBeside_});
+        TDivisionPicture shown(division_, rods, {Boxes(step), workBeside_});
+        shown.SetLineRows(LineRows(rods));
+        shown.SetTextInset(TextInset(rods));
+        return shown;
     }
     // The largest picture of any step at these measures.
     QSize largest(const TRodSet &rods) const {

@@ -38,8 +38,12 @@ int TMultiplicationPicture::LineCount() const {
 
 // One row is left free between the rods and the first line.
 std::int32_t TMultiplicationPicture::LineTop(int line) const {
-    const I row = boxes_.Rows() + 1 + line;
+    const I row = boxes_.Rows() + 1 + I(line) * lineRows_;
     return geometry_.RowTop(geometry_.HeaderTop(), row).get();
+}
+
+std::int32_t TMultiplicationPicture::lineHeight() const {
+    return (I(geometry_.UnitHeight()) * lineRows_).get();
 }
 
 TColor TMultiplicationPicture::PathColorOf(int reading) {
@@ -67,18 +71,16 @@ std::int32_t TMultiplicationPicture::LabelLeft() const {
     return (geometry_.Right(RodLeft(rods - 1)) + geometry_.IndexRodLeft()).get();
 }
 
-// Room for the longest label, at two thirds of a unit row per character: the automatic font's
-// em is eight units less than a row, and no character of a label is wider than two thirds of
-// an em.
+// Room for the longest label, at two thirds of a line's height per character: the automatic
+// font's em is eight units less than that, and no character of a label is wider than two
+// thirds of an em.
 std::int32_t TMultiplicationPicture::labelWidth() const {
     if (multiplication_.Readings.size() < 2)
         return 0;
     qsizetype characters = 0;
     for (const TReading &reading : multiplication_.Readings)
         characters = std::max(characters, TMultiplicationSteps::LabelOf(reading).size());
-    return (I(int(characters)) * ((I(geometry_.UnitHeight()) * 2) / 3) +
-            I(geometry_.RodWidth()) / 2)
-        .get();
+    return (I(int(characters)) * ((I(lineHeight()) * 2) / 3) + I(geometry_.RodWidth()) / 2).get();
 }
 
 std::int32_t TMultiplicationPicture::Width() const {
@@ -101,10 +103,22 @@ int TMultiplicationPicture::SetFont(TCanvas &canvas) const {
                        textInset_);
 }
 
+int TMultiplicationPicture::SetLineFont(TCanvas &canvas) const {
+    if (lineRows_ == 1)
+        return SetFont(canvas);
+    return ::SetLineFont(canvas, geometry_, lineRows_, textInset_);
+}
+
 void TMultiplicationPicture::Draw(TCanvas &canvas, const TMultiplicationView &view) const {
     SetFont(canvas);
     drawRodsAndPaths(canvas, view);
-    writeResults(canvas, view);
+    if (lineRows_ > 1) {
+        SetLineFont(canvas);
+        writeResults(canvas, view);
+        SetFont(canvas);
+    } else {
+        writeResults(canvas, view);
+    }
     if (const TMultiplicationStep *step = view.Current())
         markStep(canvas, *step);
     canvas.SetPenColor(clBlack);
@@ -208,7 +222,7 @@ void TMultiplicationPicture::writeLine(TCanvas &canvas, int line, const QString 
     const int first = lastColumn - int(digits.size()) + 1;
     for (int i = 0; i < digits.size(); ++i)
         DrawCentredText(canvas, QString(digits[i]),
-                        geometry_.RowArea(columnLeft(first + i), LineTop(line)));
+                        geometry_.BoxArea(columnLeft(first + i), LineTop(line), lineRows_));
 }
 
 void TMultiplicationPicture::FrameArea(TCanvas &canvas, const TRodArea &area, int thickness) {
@@ -234,7 +248,7 @@ TRodArea TMultiplicationPicture::StepArea(const TMultiplicationStep &step) const
     using TKind = TMultiplicationStep::TKind;
     if (step.Kind != TKind::Rod && step.Kind != TKind::IndexRod) {
         const int line = std::min(step.Reading, LineCount() - 1);
-        return geometry_.RowArea(columnLeft(0), LineTop(line));
+        return geometry_.BoxArea(columnLeft(0), LineTop(line), lineRows_);
     }
     const std::int32_t index = multiplication_.Readings[step.Reading].Multiplier;
     const I left = step.Rod < 0 ? IndexRodLeft() : RodLeft(step.Rod);
@@ -275,8 +289,7 @@ void TMultiplicationPicture::writeResults(TCanvas &canvas, const TMultiplication
         const QString label = TMultiplicationSteps::LabelOf(readings[line]);
         const I h = canvas.TextHeight(label);
         canvas.SetBrushColor(ReadingColor(line));
-        canvas.TextOut(LabelLeft(), (I(LineTop(line)) + (I(geometry_.UnitHeight()) - h) / 2).get(),
-                       label);
+        canvas.TextOut(LabelLeft(), (I(LineTop(line)) + (I(lineHeight()) - h) / 2).get(), label);
     }
     canvas.SetBrushColor(clWhite);
     if (!view.SumShown())

@@ -7,6 +7,7 @@
 #include "rods/BoxStack.h"
 #include "rods/RodSet.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -49,6 +50,9 @@ public:
     // The room a text keeps from the lines around it when the font is chosen: 1 by default.
     void SetTextInset(int inset) { textInset_ = inset; }
     void SetPathColours(TPathColours colours) { pathColours_ = colours; }
+    // The unit rows each line written under the rods takes: 1 by default, in the rods' font;
+    // more for larger digits, in the font of SetLineFont.
+    void SetLineRows(int rows) { lineRows_ = std::max(1, rows); }
     // The colour of the path and label of reading `reading`; white for a digit 0 by digit.
     TColor ReadingColor(int reading) const;
 
@@ -77,6 +81,9 @@ public:
     std::int32_t RodLeft(int position) const;
     // The font size Draw sets (and sets it).
     int SetFont(TCanvas &canvas) const;
+    // The font size of the lines written under the rods (and sets it): with more than one row
+    // to a line, the largest at which a digit fits a rod's width and the line's height.
+    int SetLineFont(TCanvas &canvas) const;
     // The top of the box for multiplier `index` on every rod; the headers start at UnitHeight / 2.
     std::int32_t BoxTop(int index) const;
     // The top of written line `line` under the rods: the readings, then the sum.
@@ -90,6 +97,7 @@ public:
 
 private:
     std::int32_t columnLeft(int column) const;
+    std::int32_t lineHeight() const;
     void drawRods(TCanvas &canvas) const;
     void markDigitBoxes(TCanvas &canvas) const;
     std::int32_t labelWidth() const;
@@ -106,4 +114,5 @@ private:
     TBoxStack boxes_;
     int textInset_ = 1;
     TPathColours pathColours_ = TPathColours::PerReading;
+    int lineRows_ = 1;
 };

@@ -167,3 +167,14 @@ std::vector<TTextArea> RodTexts(const TRodGeometry &geometry) {
     }
     return texts;
 }
+
+int SetLineFont(TCanvas &canvas, const TRodGeometry &geometry, int rows, int inset,
+                std::span<const QString> others) {
+    const TRodGeometry line(geometry.RodWidth(), (I(geometry.UnitHeight()) * rows).get());
+    std::vector<TTextArea> texts;
+    for (int digit = 0; digit <= 9; ++digit)
+        texts.push_back({IntToStr(digit), line.RodWidth(), line.UnitHeight()});
+    for (const QString &text : others)
+        texts.push_back({text, line.RodWidth(), line.UnitHeight()});
+    return FitFontSize(canvas, line.SetFontSize(canvas.PixelsPerInch()), texts, inset);
+}

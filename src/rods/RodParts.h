@@ -48,3 +48,9 @@ void DrawIndexRod(const TRodGeometry &geometry, TCanvas &canvas, CheckedInt left
 // (FitFontSize): the headers, the digits in a box's column, the index rod's carry numbers right
 // of its carry line.
 std::vector<TTextArea> RodTexts(const TRodGeometry &geometry);
+
+// The font of digits written one per rod in a line `rows` unit rows high, and of `others`
+// written in such a line within a rod's width: the automatic size of a unit row that high,
+// made smaller until those texts fit with `inset` to spare (FitFontSize). Leaves it set.
+int SetLineFont(TCanvas &canvas, const TRodGeometry &geometry, int rows, int inset,
+                std::span<const QString> others = {});

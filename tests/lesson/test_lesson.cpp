@@ -55,6 +55,8 @@ private slots:
     void boxColours();
     void eachDigitsPathInItsColour_data();
     void eachDigitsPathInItsColour();
+    void resultLinesInLargeDigits_data();
+    void resultLinesInLargeDigits();
     void everyStepFitsTheScreen_data();
     void everyStepFitsTheScreen();
     void theStepIsFramed();
@@ -164,19 +166,49 @@ void TestLesson::eachDigitsPathInItsColour() {
     }
 }
 
+void TestLesson::resultLinesInLargeDigits_data() {
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<QSize>("screen");
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        const QString at = QStringLiteral(" at %1 x %2").arg(screen.width()).arg(screen.height());
+        for (const char *example : {"8563x4", "52749x47", "123456/7", "123456/47"})
+            QTest::newRow(qPrintable(example + at)) << QString::fromLatin1(example) << screen;
+    }
+}
+
+// The product, the partial products and their sum, the quotient and remainder and the long
+// division are written in digits at least half as high again as the boxes' at the measures
+// chosen for the screen.
+void TestLesson::resultLinesInLargeDigits() {
+    QFETCH(QString, example);
+    QFETCH(QSize, screen);
+    const auto lesson = lessonOf(example);
+    const TRodSet rods = lesson->RodsFor(TLessonScreen(screen).Picture.size());
+    TBitmap bitmap;
+    const TLesson::TTextHeights heights = lesson->TextHeights(bitmap.Canvas(), rods);
+    QVERIFY2(heights.Lines * 2 >= heights.Boxes * 3,
+             qPrintable(QStringLiteral("%1 px against %2").arg(heights.Lines).arg(heights.Boxes)));
+}
+
 void TestLesson::everyStepFitsTheScreen_data() {
     QTest::addColumn<QString>("example");
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("leastUnitHeight");
+    QTest::addColumn<bool>("legible"); // large enough for every text to fit its place
     for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
         const QString at = QStringLiteral(" at %1 x %2").arg(screen.width()).arg(screen.height());
         const int scale = screen.height();
-        QTest::newRow(qPrintable("8563 x 4" + at)) << "8563x4" << screen << scale / 12;
-        QTest::newRow(qPrintable("52749 x 47" + at)) << "52749x47" << screen << scale / 30;
-        QTest::newRow(qPrintable("123456 / 7" + at)) << "123456/7" << screen << scale / 20;
-        QTest::newRow(qPrintable("123456 / 47" + at)) << "123456/47" << screen << scale / 30;
+        QTest::newRow(qPrintable("8563 x 4" + at)) << "8563x4" << screen << scale / 12 << true;
+        QTest::newRow(qPrintable("52749 x 47" + at)) << "52749x47" << screen << scale / 30 << true;
+        QTest::newRow(qPrintable("123456 / 7" + at)) << "123456/7" << screen << scale / 20 << true;
+        QTest::newRow(qPrintable("123456 / 47" + at))
+            << "123456/47" << screen << scale / 40 << true;
         QTest::newRow(qPrintable("40 digits x 123" + at))
-            << QString(40, u'7') + "x123" << screen << 4;
+            << QString(40, u'7') + "x123" << screen << 4 << true;
+        QTest::newRow(qPrintable("40 digits x 40 digits" + at))
+            << QString(40, u'7') + "x" + QString("1234567890").repeated(4) << screen << 4 << false;
+        QTest::newRow(qPrintable("40 digits / 47, 39 steps" + at))
+            << QString("9876543210").repeated(4) + "/47" << screen << 4 << false;
     }
 }
 
@@ -186,6 +218,7 @@ void TestLesson::everyStepFitsTheScreen() {
     QFETCH(QString, example);
     QFETCH(QSize, screen);
     QFETCH(int, leastUnitHeight);
+    QFETCH(bool, legible);
     const auto lesson = lessonOf(example);
     const QSize room = TLessonScreen(screen).Picture.size();
     const TRodSet rods = lesson->RodsFor(room);
@@ -200,6 +233,20 @@ void TestLesson::everyStepFitsTheScreen() {
             if (const std::optional<TRodArea> area = lesson->StepArea(rods, *at))
                 QVERIFY(QRect(QPoint(0, 0), size)
                             .contains(rectOf(*area).adjusted(-frame, -frame, frame, frame)));
+    }
+    // Nothing is drawn outside the picture's size, whole or at the last step, where the texts
+    // can fit at all.
+    for (const int step : {-1, lesson->StepCount() - 1}) {
+        if (!legible)
+            break;
+        const std::optional<int> at = step < 0 ? std::nullopt : std::optional<int>(step);
+        const QSize size = lesson->Size(rods, at);
+        TBitmap bitmap;
+        bitmap.SetSize(size.width() + 40, size.height() + 40);
+        lesson->Draw(bitmap.Canvas(), rods, at);
+        const QImage image = bitmap.Image().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shareOf(image, QRect(size.width(), 0, 40, image.height()), clWhite), 1.0);
+        QCOMPARE(shareOf(image, QRect(0, size.height(), image.width(), 40), clWhite), 1.0);
     }
     // The largest that fits: a larger zoom does not.
     const TRodSet larger = lesson->RodsFor(room, 1.2);
