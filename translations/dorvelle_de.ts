@@ -1151,6 +1151,10 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
         <source>Every new file is written, but %1 cannot be removed: %2</source>
         <translation>Alle neuen Dateien sind geschrieben, aber %1 kann nicht entfernt werden: %2</translation>
     </message>
+    <message>
+        <source>Cannot write %1: it leads to the same file as %2</source>
+        <translation>%1 kann nicht geschrieben werden: der Name führt zur selben Datei wie %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -1149,6 +1149,10 @@ grabar (fill, por defecto) o como contornos para marcar (lines)</translation>
         <source>Every new file is written, but %1 cannot be removed: %2</source>
         <translation>Todos los archivos nuevos están escritos, pero no se puede borrar %1: %2</translation>
     </message>
+    <message>
+        <source>Cannot write %1: it leads to the same file as %2</source>
+        <translation>No se puede escribir %1: lleva al mismo archivo que %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -1152,6 +1152,10 @@ graver (fill, par défaut) ou en contours à marquer (lines)</translation>
         <source>Every new file is written, but %1 cannot be removed: %2</source>
         <translation>Tous les nouveaux fichiers sont écrits, mais %1 ne peut pas être supprimé : %2</translation>
     </message>
+    <message>
+        <source>Cannot write %1: it leads to the same file as %2</source>
+        <translation>Impossible d&apos;écrire %1 : il mène au même fichier que %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -1151,6 +1151,10 @@ engrave (fill, the default) or as outlines to score (lines)</source>
         <source>Every new file is written, but %1 cannot be removed: %2</source>
         <translation>Tutti i nuovi file sono scritti, ma %1 non si può eliminare: %2</translation>
     </message>
+    <message>
+        <source>Cannot write %1: it leads to the same file as %2</source>
+        <translation>Impossibile scrivere %1: porta allo stesso file di %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -1150,6 +1150,10 @@ graveren (fill, standaard) of als omtrekken om te ritsen (lines)</translation>
         <source>Every new file is written, but %1 cannot be removed: %2</source>
         <translation>Alle nieuwe bestanden zijn geschreven, maar %1 kan niet verwijderd worden: %2</translation>
     </message>
+    <message>
+        <source>Cannot write %1: it leads to the same file as %2</source>
+        <translation>%1 kan niet geschreven worden: het leidt naar hetzelfde bestand als %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -1151,6 +1151,10 @@ gravar (fill, o padrão) ou como contornos para marcar (lines)</translation>
         <source>Every new file is written, but %1 cannot be removed: %2</source>
         <translation>Todos os novos arquivos foram escritos, mas %1 não pode ser apagado: %2</translation>
     </message>
+    <message>
+        <source>Cannot write %1: it leads to the same file as %2</source>
+        <translation>Não é possível escrever %1: ele leva ao mesmo arquivo que %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -124,8 +124,8 @@ QByteArray checkedTarget(const QString &name, TAtomicFile::TNamedBy namedBy,
 
 } // namespace
 
-void TAtomicFile::CheckTarget(const QString &fileName, TNamedBy namedBy) {
-    checkedTarget(fileName, namedBy);
+QByteArray TAtomicFile::CheckTarget(const QString &fileName, TNamedBy namedBy) {
+    return checkedTarget(fileName, namedBy);
 }
 
 TAtomicFile::TAtomicFile(const QString &fileName, TNamedBy namedBy)

@@ -39,8 +39,9 @@ public:
     void Commit();
 
     // Raises what the constructor would for a target that is not a regular file, without
-    // creating anything: for a check before a long drawing.
-    static void CheckTarget(const QString &fileName, TNamedBy namedBy = TNamedBy::User);
+    // creating anything: for a check before a long drawing. Returns the file the name leads to
+    // (for the user's name the end of its links), as the system's bytes.
+    static QByteArray CheckTarget(const QString &fileName, TNamedBy namedBy = TNamedBy::User);
 
     const QString &FileName() const { return name_; }
 

@@ -17,13 +17,23 @@
 // system still refuses raises EExportError saying which files were replaced.
 class TFileSet {
 public:
-    // Checks every target before anything is written.
+    // A file of the set and who named it: the user's name follows its links, a name the program
+    // made up none (TAtomicFile::TNamedBy).
+    struct TFile {
+        QString Name;
+        TAtomicFile::TNamedBy NamedBy;
+    };
+
+    // Checks every target before anything is written, and that no two names lead to one file.
+    explicit TFileSet(const QList<TFile> &files);
+    // The files, all named by `namedBy`.
     TFileSet(const QStringList &fileNames, TAtomicFile::TNamedBy namedBy);
     ~TFileSet();
 
     // Files under other names that the set takes the place of: removed once every file of the
     // set is in place. Each must be a regular file that may be replaced, and still be the same
-    // file when the set is renamed into place.
+    // file when the set is renamed into place. A name that leads to a file of the set is not
+    // removed: the set replaces it.
     void Supersede(const QStringList &fileNames);
 
     // Writes the next file of the set.
@@ -39,9 +49,11 @@ private:
         ino_t Inode;
     };
     void checkSuperseded(const TSuperseded &file) const;
+    // The file of the set whose target lies where `target` does, or -1.
+    qsizetype placeInSet(const QByteArray &target) const;
 
-    QStringList names_;
-    TAtomicFile::TNamedBy namedBy_;
+    QList<TFile> names_;
+    QList<QByteArray> targets_; // where each name leads
     std::vector<std::unique_ptr<TAtomicFile>> files_;
     std::vector<TSuperseded> superseded_;
 };

@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 
 void WriteSheetsPdf(const QString &fileName, const TSheetLayout &layout) {
-    TAtomicFile::CheckTarget(fileName);
+    TFileSet files({fileName}, TAtomicFile::TNamedBy::User);
     QByteArray pdf;
     try {
         pdf = SheetsPdf(layout);
@@ -17,9 +17,8 @@ void WriteSheetsPdf(const QString &fileName, const TSheetLayout &layout) {
         throw EExportError(QCoreApplication::translate("SheetFiles", "Cannot write %1: %2")
                                .arg(fileName, error.Message()));
     }
-    TAtomicFile file(fileName);
-    file.Write(pdf);
-    file.Commit();
+    files.Write(pdf);
+    files.Commit();
 }
 
 QStringList WriteSheetsSvg(const QString &fileName, const TSheetLayout &layout,

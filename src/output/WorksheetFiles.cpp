@@ -15,19 +15,21 @@ QString WorksheetKeyFileName(const QString &fileName) {
 }
 
 QStringList WriteWorksheet(const QString &fileName, const TWorksheetLayout &layout) {
-    QStringList names{fileName};
+    // The name typed follows its links, as every export's; the key's name is the program's: a
+    // link planted there is refused, as for a set's sheets.
+    QList<TFileSet::TFile> targets{{fileName, TAtomicFile::TNamedBy::User}};
     if (layout.Settings().AnswerKey == TAnswerKey::Separate)
-        names << WorksheetKeyFileName(fileName);
-    // The key's name is the program's: a link planted there is refused, as for a set's sheets.
-    TFileSet files(names,
-                   names.size() > 1 ? TAtomicFile::TNamedBy::Program : TAtomicFile::TNamedBy::User);
-    for (int document = 0; document < int(names.size()); ++document) {
+        targets.append({WorksheetKeyFileName(fileName), TAtomicFile::TNamedBy::Program});
+    TFileSet files(targets);
+    QStringList names;
+    for (int document = 0; document < int(targets.size()); ++document) {
+        names << targets[document].Name;
         QByteArray pdf;
         try {
             pdf = WorksheetPdf(layout, document);
         } catch (const Exception &error) {
             throw EExportError(QCoreApplication::translate("WorksheetFiles", "Cannot write %1: %2")
-                                   .arg(names[document], error.Message()));
+                                   .arg(names.back(), error.Message()));
         }
         files.Write(pdf);
     }

@@ -108,6 +108,7 @@ private slots:
     void madeUpNamesFollowNoLink_data();
     void madeUpNamesFollowNoLink();
     void typedNameFollowsItsLink();
+    void typedNameLeadingToAnEarlierSheetKeepsTheNewSheet();
     void earlierSheetsGoWithTheNewSet_data();
     void earlierSheetsGoWithTheNewSet();
     void targetChangedWhileWritingReplacesNothing();
@@ -166,6 +167,23 @@ void TestSheetTargets::typedNameFollowsItsLink() {
     QCOMPARE(typeAt(bytesOf(dir.filePath("laser.svg"))), mode_t(S_IFLNK));
     QVERIFY(contents(dir.filePath("sheets/real.svg")).startsWith("<?xml"));
     QCOMPARE(entries(dir.path()), (QStringList{"laser.svg", "sheets"}));
+}
+
+// The name typed leads to a sheet of an earlier set that the new one takes the place of: the new
+// sheet is written there, and stays.
+void TestSheetTargets::typedNameLeadingToAnEarlierSheetKeepsTheNewSheet() {
+    QTemporaryDir dir;
+    QCOMPARE(runProgram({"--sheets", dir.filePath("s.svg"), "--sets", "1"}).exitCode, 0);
+    QCOMPARE(entries(dir.path()), (QStringList{"s-1.svg", "s-2.svg"}));
+    QVERIFY(QFile::link("s-2.svg", dir.filePath("s.svg")));
+
+    const Run run = runProgram({"--sheets", dir.filePath("s.svg"), "--for-numbers", "123"});
+
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(sorted(entries(dir.path())), (QStringList{"s-2.svg", "s.svg"}));
+    QCOMPARE(typeAt(bytesOf(dir.filePath("s.svg"))), mode_t(S_IFLNK));
+    QVERIFY(contents(dir.filePath("s-2.svg")).contains("set for 123"));
 }
 
 void TestSheetTargets::earlierSheetsGoWithTheNewSet_data() {

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(TAnswerKey)
+
 namespace {
 
 struct TReadProblem {
@@ -123,6 +125,9 @@ private slots:
     void separateKeyAndNone();
     void sameSettingsSameProblems();
     void keyThatCannotBeWrittenLeavesBoth();
+    void typedNameFollowsItsLinkBesideItsKey_data();
+    void typedNameFollowsItsLinkBesideItsKey();
+    void namesLeadingToOneFileAreRefused();
     void paperTooSmallIsRefused();
 
 private:
@@ -270,6 +275,63 @@ void TestWorksheetFiles::keyThatCannotBeWrittenLeavesBoth() {
     }
     QCOMPARE(contents(file), QByteArray("the teacher's old worksheet"));
     QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+}
+
+void TestWorksheetFiles::typedNameFollowsItsLinkBesideItsKey_data() {
+    QTest::addColumn<TAnswerKey>("key");
+    QTest::newRow("key after") << TAnswerKey::After;
+    QTest::newRow("separate key") << TAnswerKey::Separate;
+}
+
+// The name typed keeps pointing at the new worksheet, with a key or without; the key is written
+// beside the name typed, not beside the file it leads to.
+void TestWorksheetFiles::typedNameFollowsItsLinkBesideItsKey() {
+    QFETCH(TAnswerKey, key);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("kept")));
+    const QString real = dir.filePath(QStringLiteral("kept/real.pdf"));
+    const QString typed = dir.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(QFile(real).open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(QStringLiteral("kept/real.pdf"), typed));
+
+    WriteWorksheet(typed, TWorksheetLayout(settings(TPracticeKind::Multiply, 3, 1, 4, 5, key)));
+
+    QVERIFY(QFileInfo(typed).isSymLink());
+    QCOMPARE(readBack(real).Problems.size(), 4);
+    const QStringList expected =
+        key == TAnswerKey::Separate
+            ? QStringList{QStringLiteral("kept"), QStringLiteral("sheet-key.pdf"),
+                          QStringLiteral("sheet.pdf")}
+            : QStringList{QStringLiteral("kept"), QStringLiteral("sheet.pdf")};
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             expected);
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("kept"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("real.pdf")});
+}
+
+// A name typed that leads to the key's own file: the worksheet would be lost under its key.
+void TestWorksheetFiles::namesLeadingToOneFileAreRefused() {
+    QTemporaryDir dir;
+    const QString typed = dir.filePath(QStringLiteral("sheet.pdf"));
+    const QString keyFile = dir.filePath(QStringLiteral("sheet-key.pdf"));
+    {
+        QFile old(keyFile);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("last year's key");
+    }
+    QVERIFY(QFile::link(QStringLiteral("sheet-key.pdf"), typed));
+    try {
+        WriteWorksheet(typed, TWorksheetLayout(settings(TPracticeKind::Multiply, 3, 1, 4, 5,
+                                                        TAnswerKey::Separate)));
+        QFAIL("written");
+    } catch (const EExportError &error) {
+        QCOMPARE(
+            error.Message(),
+            QStringLiteral("Cannot write %1: it leads to the same file as %2").arg(keyFile, typed));
+    }
+    QCOMPARE(contents(keyFile), QByteArray("last year's key"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("sheet-key.pdf"), QStringLiteral("sheet.pdf")}));
 }
 
 void TestWorksheetFiles::paperTooSmallIsRefused() {
