@@ -23,9 +23,11 @@ for option in "$@"; do
         # the tests' own and looking at the pages; the installed tree's validators, the man page,
         # the Debian package; a light window manager for the windows' outer sizes; the format
         # check of .ci/run; GNU awk beside Debian's mawk, as many desktops have it, for the tests
-        # that use awk under both.
+        # that use awk under both; a session D-Bus with the accessibility bus and a listener on it
+        # in Python, as a screen reader hears the program.
         packages+=("${x_server[@]}" libx11-dev cups poppler-utils
-                   appstream desktop-file-utils man-db dpkg-dev openbox clang-format gawk)
+                   appstream desktop-file-utils man-db dpkg-dev openbox clang-format gawk
+                   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0)
         ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --bench) packages+=(libbenchmark-dev libpng-dev "${x_server[@]}") ;;

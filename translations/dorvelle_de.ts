@@ -2115,8 +2115,8 @@ Gravieren (fill, die Vorgabe) oder als Umrisse zum Ritzen (lines)</translation>
         <translation>Schritt %1 von %2: %3</translation>
     </message>
     <message>
-        <source>, step %1 of %2</source>
-        <translation>, Schritt %1 von %2</translation>
+        <source>, step %1 of %2: %3</source>
+        <translation>, Schritt %1 von %2: %3</translation>
     </message>
     <message>
         <source>The whole %1: %2. Next or the Right key steps through it.</source>

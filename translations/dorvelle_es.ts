@@ -2113,8 +2113,8 @@ grabar (fill, por defecto) o como contornos para marcar (lines)</translation>
         <translation>Paso %1 de %2: %3</translation>
     </message>
     <message>
-        <source>, step %1 of %2</source>
-        <translation>, paso %1 de %2</translation>
+        <source>, step %1 of %2: %3</source>
+        <translation>, paso %1 de %2: %3</translation>
     </message>
     <message>
         <source>The whole %1: %2. Next or the Right key steps through it.</source>

@@ -2116,8 +2116,8 @@ graver (fill, par défaut) ou en contours à marquer (lines)</translation>
         <translation>Étape %1 sur %2 : %3</translation>
     </message>
     <message>
-        <source>, step %1 of %2</source>
-        <translation>, étape %1 sur %2</translation>
+        <source>, step %1 of %2: %3</source>
+        <translation>, étape %1 sur %2 : %3</translation>
     </message>
     <message>
         <source>The whole %1: %2. Next or the Right key steps through it.</source>

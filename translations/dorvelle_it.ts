@@ -2115,8 +2115,8 @@ engrave (fill, the default) or as outlines to score (lines)</source>
         <translation>Passo %1 di %2: %3</translation>
     </message>
     <message>
-        <source>, step %1 of %2</source>
-        <translation>, passo %1 di %2</translation>
+        <source>, step %1 of %2: %3</source>
+        <translation>, passo %1 di %2: %3</translation>
     </message>
     <message>
         <source>The whole %1: %2. Next or the Right key steps through it.</source>

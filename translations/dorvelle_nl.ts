@@ -2114,8 +2114,8 @@ graveren (fill, standaard) of als omtrekken om te ritsen (lines)</translation>
         <translation>Stap %1 van %2: %3</translation>
     </message>
     <message>
-        <source>, step %1 of %2</source>
-        <translation>, stap %1 van %2</translation>
+        <source>, step %1 of %2: %3</source>
+        <translation>, stap %1 van %2: %3</translation>
     </message>
     <message>
         <source>The whole %1: %2. Next or the Right key steps through it.</source>

@@ -2115,8 +2115,8 @@ gravar (fill, o padrão) ou como contornos para marcar (lines)</translation>
         <translation>Passo %1 de %2: %3</translation>
     </message>
     <message>
-        <source>, step %1 of %2</source>
-        <translation>, passo %1 de %2</translation>
+        <source>, step %1 of %2: %3</source>
+        <translation>, passo %1 de %2: %3</translation>
     </message>
     <message>
         <source>The whole %1: %2. Next or the Right key steps through it.</source>

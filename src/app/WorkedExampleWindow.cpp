@@ -12,7 +12,6 @@
 #include "widgets/ScreenBound.h"
 #include "widgets/ZoomedText.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -95,6 +94,7 @@ TWorkedExampleWindow::TWorkedExampleWindow(TKind kind, QWidget *parent)
     PictureArea->setObjectName(QStringLiteral("PictureArea"));
     PictureArea->setWidget(PictureLbl);
     PictureArea->setWidgetResizable(false);
+    PictureArea->setAccessibleName(tr("Picture"));
     PictureArea->setBackgroundRole(QPalette::Base);
     // A frame that shows when the picture has the keyboard's focus.
     PictureArea->setStyleSheet(
@@ -402,7 +402,9 @@ void TWorkedExampleWindow::showStep() {
             const int count = example_->StepCount();
             words =
                 tr("Step %1 of %2: %3").arg(*step + 1).arg(count).arg(example_->StepText(*step));
-            description += tr(", step %1 of %2").arg(*step + 1).arg(count);
+            description += tr(", step %1 of %2: %3")
+                               .arg(QString::number(*step + 1), QString::number(count),
+                                    example_->StepText(*step));
         } else {
             words = tr("The whole %1: %2. Next or the Right key steps through it.")
                         .arg(kind_.Noun, description);
@@ -412,15 +414,9 @@ void TWorkedExampleWindow::showStep() {
     if (presenting_)
         LessonVw->ShowStep(step, words);
     // The description changes with the step, and a screen reader hears of it where the focus
-    // is: on the picture area.
-    for (QWidget *picture :
-         {static_cast<QWidget *>(PictureLbl), static_cast<QWidget *>(PictureArea)}) {
-        if (picture->accessibleDescription() == description)
-            continue;
-        picture->setAccessibleDescription(description);
-        QAccessibleEvent changed(picture, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    // is, on the picture area: Qt tells assistive technology of every change, once.
+    PictureLbl->setAccessibleDescription(description);
+    PictureArea->setAccessibleDescription(description);
 }
 
 void TWorkedExampleWindow::followBands() {

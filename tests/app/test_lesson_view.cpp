@@ -1,7 +1,8 @@
 // The worked-example windows' lesson view and what they grew for it: "Present" and F5 fill the
 // screen with the lesson, the remote's keys step, blank and zoom it, Escape returns to the
-// window as it was; the window's picture announces its step and shows a focus frame; no window
-// is larger than its screen.
+// window as it was; the zoom keys zoom the picture and the text together; the window's picture
+// shows a focus frame; no window is larger than its screen. (The step's announcement to assistive
+// technology: test_step_announcement.)
 #include "support/MainWindowFixture.h"
 #include "support/WorkedExampleControls.h"
 
@@ -12,7 +13,6 @@
 #include "multiply/MultiplicationSteps.h"
 #include "multiply/MultiplyRender.h"
 
-#include <QAccessible>
 #include <QFontInfo>
 #include <QScreen>
 #include <QScrollArea>
@@ -50,7 +50,6 @@ private slots:
     void pageKeysStepInTheWindow();
     void stepInSightBetweenTheKeptBands_data();
     void stepInSightBetweenTheKeptBands();
-    void stepChangeIsAnnounced();
     void focusFrameOnThePicture();
     void windowsFitTheScreen();
     void closedWindowGivesBackItsPictures();
@@ -375,24 +374,6 @@ void TestLessonView::stepInSightBetweenTheKeptBands() {
     QVERIFY(area->verticalScrollBar()->maximum() > 0);
     QVERIFY(headerKept);
     QCOMPARE(linesSeen, linesKept);
-}
-
-// A step changes the accessible description of the picture area, which has the focus, as a
-// screen reader reads it. (The offscreen platform runs no accessibility bridge, so the change
-// event itself is not seen here.)
-void TestLessonView::stepChangeIsAnnounced() {
-    open(false);
-    QScrollArea *area = child<QScrollArea>("PictureArea");
-    area->setFocus();
-    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(area);
-    QVERIFY(reader);
-    for (const auto &[key, said] :
-         {std::pair{Qt::Key_Right, "step 1 of 5"}, std::pair{Qt::Key_Right, "step 2 of 5"},
-          std::pair{Qt::Key_End, "step 5 of 5"}}) {
-        QTest::keyClick(area, key);
-        QVERIFY2(reader->text(QAccessible::Description).endsWith(QLatin1String(said)),
-                 qPrintable(reader->text(QAccessible::Description)));
-    }
 }
 
 void TestLessonView::focusFrameOnThePicture() {
