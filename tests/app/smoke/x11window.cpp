@@ -6,9 +6,9 @@
 //   x11window restore ID SECONDS   asks the window manager to restore it; waits until it has
 //   x11window size ID              prints the outer size (frame included) and the client size:
 //                                  "OUTER_W OUTER_H CLIENT_W CLIENT_H"
-//   x11window keys ID KEY...       types the keys (X key names, e.g. Tab, Return, ctrl+shift+m)
-//   into it x11window colour ID RRGGBB     prints how many of the window's pixels have that colour
-//   and
+//   x11window keys ID KEY...       types the keys into it (X key names, e.g. Tab, Return,
+//                                  ctrl+shift+m, alt+n)
+//   x11window colour ID RRGGBB     prints how many of the window's pixels have that colour and
 //                                  their bounds: "COUNT LEFT TOP RIGHT BOTTOM" (0 when none)
 //   x11window manager SECONDS      exit 0 once a window manager runs on the display
 //   x11window close ID             sends WM_DELETE_WINDOW
@@ -110,7 +110,8 @@ bool windowManagerRuns(Display *display) {
 
 void typeKey(Display *display, Window window, std::string name) {
     XKeyEvent key{};
-    for (const auto &[prefix, mask] : {std::pair{"ctrl+", ControlMask}, {"shift+", ShiftMask}})
+    for (const auto &[prefix, mask] :
+         {std::pair{"ctrl+", ControlMask}, {"shift+", ShiftMask}, {"alt+", Mod1Mask}})
         if (name.rfind(prefix, 0) == 0) {
             key.state |= mask;
             name = name.substr(std::strlen(prefix));
