@@ -101,11 +101,11 @@ TPracticeWindow::TPracticeWindow(QWidget *parent) : QDialog(parent) {
     NumberDigitsSpin = new QSpinBox(this);
     NumberDigitsSpin->setObjectName(QStringLiteral("NumberDigitsSpin"));
     NumberDigitsSpin->setRange(int(P::NumberDigits.Min), int(P::NumberDigits.Max));
-    NumberDigitsSpin->setValue(QByteArray(P::NumberDigits.Default).toInt());
+    NumberDigitsSpin->setValue(int(P::NumberDigits.Default));
     ByDigitsSpin = new QSpinBox(this);
     ByDigitsSpin->setObjectName(QStringLiteral("ByDigitsSpin"));
     ByDigitsSpin->setRange(int(P::ByDigits.Min), int(P::ByDigits.Max));
-    ByDigitsSpin->setValue(QByteArray(P::ByDigits.Default).toInt());
+    ByDigitsSpin->setValue(int(P::ByDigits.Default));
     ByDigitsLbl = new QLabel(this);
     ByDigitsLbl->setBuddy(ByDigitsSpin);
     RodsChk = new QCheckBox(tr("Show the r&ods"), this);

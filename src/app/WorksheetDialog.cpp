@@ -32,7 +32,7 @@ TWorksheetDialog::TWorksheetDialog(QWidget *parent) : QDialog(parent) {
     ProblemsSpin = new QSpinBox(this);
     ProblemsSpin->setObjectName(QStringLiteral("ProblemsSpin"));
     ProblemsSpin->setRange(int(P::Problems.Min), int(P::Problems.Max));
-    ProblemsSpin->setValue(QByteArray(P::Problems.Default).toInt());
+    ProblemsSpin->setValue(int(P::Problems.Default));
     KeyCmb = new QComboBox(this);
     KeyCmb->setObjectName(QStringLiteral("KeyCmb"));
     // In the order of the answer key's words: after, separate, none.

@@ -132,8 +132,10 @@ TSheetsRequest ReadSheetArguments(const TArguments &arguments) {
             throw EExportError(TArguments::NotTogether(*Options::Find("sheet-per-set"),
                                                        *Options::Find("for-numbers")));
         s.SheetPerSet = arguments.IsSet("sheet-per-set");
-        // The layout refuses what does not fit before anything is written.
-        TSheetLayout layout(s, request.Purpose());
+        // The layout refuses what does not fit before anything is written. Laying the sheets
+        // out is the one check of all of it: where the strips and the calibration piece's
+        // square fit is only found by placing them, in a tenth of a millisecond.
+        const TSheetLayout layout(s, request.Purpose());
     } catch (const ESheetError &error) {
         const TSheetSetting &setting = settingOf(error.Field());
         const QString name = blamedOption(error);

@@ -1,6 +1,7 @@
 #include "FileName.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -89,4 +90,10 @@ QString DisplayFileName(const QString &name) {
 
 QByteArray FolderOf(const QByteArray &path) {
     return path.left(path.lastIndexOf('/') + 1);
+}
+
+std::pair<QString, QString> StemAndSuffix(const QString &fileName) {
+    const QString suffix = QFileInfo(fileName).suffix();
+    const QString dotted = suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
+    return {fileName.left(fileName.size() - dotted.size()), dotted};
 }

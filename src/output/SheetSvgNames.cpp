@@ -3,7 +3,6 @@
 #include "FileName.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,13 +12,6 @@
 #include <vector>
 
 namespace {
-
-// FILE.svg as FILE and .svg.
-std::pair<QString, QString> stemAndSuffix(const QString &fileName) {
-    const QString suffix = QFileInfo(fileName).suffix();
-    const QString dotted = suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
-    return {fileName.left(fileName.size() - dotted.size()), dotted};
-}
 
 // K for the name STEM-K.SUFFIX, written as SheetSvgFileNames writes it; 0 for any other name.
 int sheetNumber(const QString &name, const QString &stem, const QString &suffix) {
@@ -58,7 +50,7 @@ bool isOurSheet(const QByteArray &path) {
 QStringList SheetSvgFileNames(const QString &fileName, int sheets) {
     if (sheets <= 1)
         return {fileName};
-    const auto [stem, suffix] = stemAndSuffix(fileName);
+    const auto [stem, suffix] = StemAndSuffix(fileName);
     QStringList names;
     for (int i = 1; i <= sheets; ++i)
         names << QStringLiteral("%1-%2%3").arg(stem).arg(i).arg(suffix);
@@ -69,7 +61,7 @@ TEarlierSheets FindEarlierSheets(const QString &fileName, int sheets) {
     const QByteArray path = EncodeFileName(fileName);
     const QByteArray folder = FolderOf(path);
     const QString typed = DecodeFileName(path.mid(folder.size()));
-    const auto [stem, suffix] = stemAndSuffix(typed);
+    const auto [stem, suffix] = StemAndSuffix(typed);
     // By their number, the name without one (0) first.
     std::vector<std::pair<int, QByteArray>> found;
     if (DIR *dir = ::opendir(OpenableFolder(folder))) {

@@ -1,17 +1,15 @@
 #include "WorksheetFiles.h"
 
 #include "ExportError.h"
+#include "FileName.h"
 #include "FileSet.h"
 #include "practice/WorksheetPdf.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 QString WorksheetKeyFileName(const QString &fileName) {
-    const QString suffix = QFileInfo(fileName).suffix();
-    const QString stem =
-        suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
-    return stem + QStringLiteral("-key.") + (suffix.isEmpty() ? QStringLiteral("pdf") : suffix);
+    const auto [stem, suffix] = StemAndSuffix(fileName);
+    return stem + QStringLiteral("-key") + (suffix.isEmpty() ? QStringLiteral(".pdf") : suffix);
 }
 
 QStringList WriteWorksheet(const QString &fileName, const TWorksheetLayout &layout) {

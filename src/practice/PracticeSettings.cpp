@@ -35,8 +35,8 @@ QString TPracticeSetting::HelpLine() const {
         help +=
             (Unit == TPracticeUnit::Count ? QStringLiteral(", ") : QStringLiteral(": ")) + values;
     if (Unit != TPracticeUnit::Switch)
-        help += u' ' + QCoreApplication::translate("PracticeSettings", "(default %1)")
-                           .arg(QLatin1String(Default));
+        help += u' ' +
+                QCoreApplication::translate("PracticeSettings", "(default %1)").arg(DefaultValue());
     // Lines of at most HelpWidth characters.
     QString wrapped;
     qsizetype line = 0;
@@ -52,6 +52,12 @@ QString TPracticeSetting::HelpLine() const {
         line += word.size();
     }
     return wrapped;
+}
+
+QString TPracticeSetting::DefaultValue() const {
+    if (*DefaultText || Unit == TPracticeUnit::Switch)
+        return QLatin1String(DefaultText);
+    return QString::number(Default);
 }
 
 int TPracticeSetting::WordIndex(const QString &word) const {

@@ -25,13 +25,18 @@ struct TPracticeSetting {
     const char *Name;  // as the command line names it, without "--": "number-digits"
     const char *Value; // what the help calls the value: "N"; empty for a switch
     TPracticeUnit Unit;
-    const char *Default;           // as typed; "random" for the seed; empty for a switch
+    std::int64_t Default;          // a count's default
     std::int64_t Min = 0, Max = 0; // a count's range
     // The help line, to translate in the context "PracticeSettings", without range or default.
     const char *Help = "";
     const char *Words = ""; // a word's values, "multiply divide"; empty for a paper
     bool Window = true;     // set in the practice window
     bool Worksheet = true;  // taken by a worksheet
+    // A word's default; for a count whose default is no number, the word for it ("random").
+    const char *DefaultText = "";
+
+    // The default as typed: the word, or the count; empty for a switch.
+    QString DefaultValue() const;
 
     // The help line translated, with the range or the words and the default after it, in
     // lines of at most HelpWidth characters: "the digits of the number, 1 to 12 (default 4)".
@@ -43,31 +48,33 @@ struct TPracticeSetting {
 
 namespace PracticeSettings {
 // clang-format off
-inline constexpr TPracticeSetting Kind{"kind", "multiply|divide", TPracticeUnit::Word, "multiply",
-    0, 0, QT_TRANSLATE_NOOP("PracticeSettings", "what the problems ask"), "multiply divide"};
-inline constexpr TPracticeSetting NumberDigits{"number-digits", "N", TPracticeUnit::Count, "4", 1,
+inline constexpr TPracticeSetting Kind{"kind", "multiply|divide", TPracticeUnit::Word, 0, 0, 0,
+    QT_TRANSLATE_NOOP("PracticeSettings", "what the problems ask"), "multiply divide", true, true,
+    "multiply"};
+inline constexpr TPracticeSetting NumberDigits{"number-digits", "N", TPracticeUnit::Count, 4, 1,
     12, QT_TRANSLATE_NOOP("PracticeSettings", "the digits of the number multiplied or divided")};
-inline constexpr TPracticeSetting ByDigits{"by-digits", "M", TPracticeUnit::Count, "1", 1, 4,
+inline constexpr TPracticeSetting ByDigits{"by-digits", "M", TPracticeUnit::Count, 1, 1, 4,
     QT_TRANSLATE_NOOP("PracticeSettings", "the digits of the multiplier (one digit: 2 to 9), or "
                                           "of the divisor, at most 3")};
-inline constexpr TPracticeSetting Problems{"problems", "K", TPracticeUnit::Count, "20", 1, 100,
+inline constexpr TPracticeSetting Problems{"problems", "K", TPracticeUnit::Count, 20, 1, 100,
     QT_TRANSLATE_NOOP("PracticeSettings", "the problems on a worksheet"), "", false};
-inline constexpr TPracticeSetting Seed{"seed", "S", TPracticeUnit::Count, "random", 0,
+inline constexpr TPracticeSetting Seed{"seed", "S", TPracticeUnit::Count, 0, 0,
     4294967295, QT_TRANSLATE_NOOP("PracticeSettings", "the series of problems: the same seed and "
-                                                      "sizes give the same problems")};
+                                                      "sizes give the same problems"),
+    "", true, true, "random"};
 inline constexpr TPracticeSetting AnswerKey{"answer-key", "after|separate|none",
-    TPracticeUnit::Word, "after", 0, 0,
+    TPracticeUnit::Word, 0, 0, 0,
     QT_TRANSLATE_NOOP("PracticeSettings", "where the answers go (on pages after the "
                                           "problems, in FILE-key.pdf, or nowhere)"),
-    "after separate none", false};
-inline constexpr TPracticeSetting Paper{"paper", "PAPER", TPracticeUnit::Word, "A4", 0, 0,
+    "after separate none", false, true, "after"};
+inline constexpr TPracticeSetting Paper{"paper", "PAPER", TPracticeUnit::Word, 0, 0, 0,
     QT_TRANSLATE_NOOP("PracticeSettings", "the worksheet's paper: A4, Letter, Legal, A3 or WxHmm"),
-    "", false};
-inline constexpr TPracticeSetting Landscape{"landscape", "", TPracticeUnit::Switch, "", 0, 0,
+    "", false, true, "A4"};
+inline constexpr TPracticeSetting Landscape{"landscape", "", TPracticeUnit::Switch, 0, 0, 0,
     QT_TRANSLATE_NOOP("PracticeSettings", "turn the paper"), "", false};
-inline constexpr TPracticeSetting Rods{"rods", "shown|hidden", TPracticeUnit::Word, "shown", 0, 0,
+inline constexpr TPracticeSetting Rods{"rods", "shown|hidden", TPracticeUnit::Word, 0, 0, 0,
     QT_TRANSLATE_NOOP("PracticeSettings", "the rods on the screen, or hidden for a set on the desk"),
-    "shown hidden", true, false};
+    "shown hidden", true, false, "shown"};
 // clang-format on
 
 // Every row, in the order the help lists them.
@@ -91,9 +98,9 @@ private:
 
 struct TPracticeSettings {
     TPracticeKind Kind = TPracticeKind::Multiply;
-    int NumberDigits = 4;
-    int ByDigits = 1; // 1: a multiplier or divisor of one digit, 2 to 9
-    int Problems = 20;
+    int NumberDigits = int(PracticeSettings::NumberDigits.Default);
+    int ByDigits = int(PracticeSettings::ByDigits.Default); // 1: one digit, 2 to 9
+    int Problems = int(PracticeSettings::Problems.Default);
     std::uint32_t Seed = 0;
     TAnswerKey AnswerKey = TAnswerKey::After;
     QString PaperName = QStringLiteral("A4");

@@ -123,6 +123,8 @@ private slots:
     void pagesReadBack_data();
     void pagesReadBack();
     void separateKeyAndNone();
+    void keyFileNames_data();
+    void keyFileNames();
     void sameSettingsSameProblems();
     void keyThatCannotBeWrittenLeavesBoth();
     void typedNameFollowsItsLinkBesideItsKey_data();
@@ -238,6 +240,24 @@ void TestWorksheetFiles::separateKeyAndNone() {
     QCOMPARE(none.Problems.size(), 9);
     QVERIFY(none.Key.isEmpty());
     QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("alone-key.pdf"))));
+}
+
+void TestWorksheetFiles::keyFileNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    // clang-format off
+    QTest::newRow("a PDF")              << "sheet.pdf"         << "sheet-key.pdf";
+    QTest::newRow("its suffix kept")    << "sheet.PDF"         << "sheet-key.PDF";
+    QTest::newRow("no suffix")          << "sheet"             << "sheet-key.pdf";
+    QTest::newRow("a dot in a folder")  << "term.2/sheet"      << "term.2/sheet-key.pdf";
+    QTest::newRow("two dots")           << "class.4b.pdf"      << "class.4b-key.pdf";
+    // clang-format on
+}
+
+void TestWorksheetFiles::keyFileNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    QCOMPARE(WorksheetKeyFileName(name), key);
 }
 
 void TestWorksheetFiles::sameSettingsSameProblems() {

@@ -249,8 +249,8 @@ void TestPractice::settingsTakeGoodValues() {
     // Every row has a default its own setter takes.
     for (const TPracticeSetting *row : P::All) {
         TPracticeSettings fresh;
-        if (row->Unit != TPracticeUnit::Switch && row->Default != QLatin1String("random"))
-            fresh.Set(*row, QLatin1String(row->Default));
+        if (row->Unit != TPracticeUnit::Switch && row != &P::Seed)
+            fresh.Set(*row, row->DefaultValue());
         fresh.Check();
     }
     QCOMPARE(TPracticeSettings().Description(),
