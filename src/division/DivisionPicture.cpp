@@ -46,7 +46,7 @@ int TDivisionPicture::SetFont(TCanvas &canvas) const {
 }
 
 int TDivisionPicture::SetLineFont(TCanvas &canvas) const {
-    if (lineRows_ == 1)
+    if (!largeLines_)
         return SetFont(canvas);
     const QString others[] = {QStringLiteral("Rem")};
     return ::SetLineFont(

@@ -54,9 +54,12 @@ public:
     const TBoxStack &Boxes() const { return boxes_; }
     // The room a text keeps from the lines around it when the font is chosen: 1 by default.
     void SetTextInset(int inset);
-    // The unit rows each line written under or beside the rulers or rods takes: 1 by default,
-    // in their font; more for larger digits, in the font of SetLineFont.
-    void SetLineRows(int rows) { lineRows_ = std::max(1, rows); }
+    // The lines written in large digits, `rows` unit rows high each, in the font of
+    // SetLineFont; by default they are one row high in the rods' font.
+    void SetLargeLines(int rows) {
+        lineRows_ = std::max(1, rows);
+        largeLines_ = true;
+    }
 
     // The size of the surface that holds the whole picture.
     std::int32_t Width() const;
@@ -71,8 +74,8 @@ public:
     void Draw(TCanvas &canvas, const TDivisionView &view = {}) const;
     // The font size Draw sets (and sets it).
     int SetFont(TCanvas &canvas) const;
-    // The font size of the written lines (and sets it): with more than one row to a line, the
-    // largest at which a digit, and "Rem", fits a rod's width and the line's height.
+    // The font size of the written lines (and sets it): for large lines the largest at which a
+    // digit, and "Rem", fits a rod's width and the line's height.
     int SetLineFont(TCanvas &canvas) const;
     // Where a step of this picture's division reads or writes: the row entered on a ruler, the
     // remainder's row, the box a multiple is read from with the multiple, the lines a step of
@@ -111,6 +114,7 @@ private:
     bool workBeside_;
     int textInset_ = 1;
     int lineRows_ = 1;
+    bool largeLines_ = false;
     std::optional<TMultiplicationPicture> rods_;
 };
 

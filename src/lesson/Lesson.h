@@ -51,9 +51,9 @@ public:
     TRodSet RodsFor(QSize room, double zoom = 1) const;
     // The lines' thickness at these measures.
     static int Thickness(const TRodSet &rods);
-    // The unit rows of a line written under the rods at these measures: two, in digits more
-    // than twice as high as the boxes', where the rods are large enough to read; one on rods
-    // so small that two would leave a long example no room.
+    // The unit rows of a line written under the rods at these measures, in digits as wide as a
+    // rod: two, more than twice the boxes' height, where the rods are large enough to read; one
+    // on rods so small that two would leave a long example no room.
     static int LineRows(const TRodSet &rods);
     // The room a text keeps from the thick lines around it at these measures.
     static int TextInset(const TRodSet &rods) { return Thickness(rods) + 1; }

@@ -71,7 +71,7 @@ private:
     TMultiplicationPicture picture(const TRodSet &rods) const {
         TMultiplicationPicture shown(multiplication_, rods, boxes_);
         shown.SetPathColours(TMultiplicationPicture::TPathColours::PerDigit);
-        shown.SetLineRows(LineRows(rods));
+        shown.SetLargeLines(LineRows(rods));
         shown.SetTextInset(TextInset(rods));
         return shown;
     }
@@ -153,7 +153,7 @@ protected:
 private:
     TDivisionPicture picture(const TRodSet &rods, std::optional<int> step) const {
         TDivisionPicture shown(division_, rods, {Boxes(step), workBeside_});
-        shown.SetLineRows(LineRows(rods));
+        shown.SetLargeLines(LineRows(rods));
         shown.SetTextInset(TextInset(rods));
         return shown;
     }

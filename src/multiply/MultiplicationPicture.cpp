@@ -104,7 +104,7 @@ int TMultiplicationPicture::SetFont(TCanvas &canvas) const {
 }
 
 int TMultiplicationPicture::SetLineFont(TCanvas &canvas) const {
-    if (lineRows_ == 1)
+    if (!largeLines_)
         return SetFont(canvas);
     return ::SetLineFont(canvas, geometry_, lineRows_, textInset_);
 }
@@ -112,7 +112,7 @@ int TMultiplicationPicture::SetLineFont(TCanvas &canvas) const {
 void TMultiplicationPicture::Draw(TCanvas &canvas, const TMultiplicationView &view) const {
     SetFont(canvas);
     drawRodsAndPaths(canvas, view);
-    if (lineRows_ > 1) {
+    if (largeLines_) {
         SetLineFont(canvas);
         writeResults(canvas, view);
         SetFont(canvas);

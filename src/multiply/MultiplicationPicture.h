@@ -50,9 +50,12 @@ public:
     // The room a text keeps from the lines around it when the font is chosen: 1 by default.
     void SetTextInset(int inset) { textInset_ = inset; }
     void SetPathColours(TPathColours colours) { pathColours_ = colours; }
-    // The unit rows each line written under the rods takes: 1 by default, in the rods' font;
-    // more for larger digits, in the font of SetLineFont.
-    void SetLineRows(int rows) { lineRows_ = std::max(1, rows); }
+    // The lines written in large digits, `rows` unit rows high each, in the font of
+    // SetLineFont; by default they are one row high in the rods' font.
+    void SetLargeLines(int rows) {
+        lineRows_ = std::max(1, rows);
+        largeLines_ = true;
+    }
     // The colour of the path and label of reading `reading`; white for a digit 0 by digit.
     TColor ReadingColor(int reading) const;
 
@@ -81,8 +84,8 @@ public:
     std::int32_t RodLeft(int position) const;
     // The font size Draw sets (and sets it).
     int SetFont(TCanvas &canvas) const;
-    // The font size of the lines written under the rods (and sets it): with more than one row
-    // to a line, the largest at which a digit fits a rod's width and the line's height.
+    // The font size of the lines written under the rods (and sets it): for large lines the
+    // largest at which a digit fits a rod's width and the line's height.
     int SetLineFont(TCanvas &canvas) const;
     // The top of the box for multiplier `index` on every rod; the headers start at UnitHeight / 2.
     std::int32_t BoxTop(int index) const;
@@ -115,4 +118,5 @@ private:
     int textInset_ = 1;
     TPathColours pathColours_ = TPathColours::PerReading;
     int lineRows_ = 1;
+    bool largeLines_ = false;
 };
