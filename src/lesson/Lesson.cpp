@@ -25,7 +25,7 @@ TRodSet TLesson::rodsOfHeight(int unitHeight) const {
 }
 
 int TLesson::Thickness(const TRodSet &rods) {
-    return std::max(1, std::min(rods.UnitHeight, rods.RodWidth) / 24);
+    return std::max(1, (std::min(rods.UnitHeight, rods.RodWidth) + 8) / 16);
 }
 
 int TLesson::LineRows(const TRodSet &rods) {

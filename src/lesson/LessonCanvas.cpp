@@ -16,6 +16,12 @@ void TLessonCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1)
         return;
     const int inset = thickness_ - 1;
+    if (PenColor() == BrushColor()) {
+        // A tint, as of a cell read: kept clear of the thick lines it lies between.
+        if (x2 - x1 > 2 * inset && y2 - y1 > 2 * inset)
+            inner_.Rectangle(x1 + inset, y1 + inset, x2 - inset, y2 - inset);
+        return;
+    }
     if (inset > 0) {
         // The border's inner rows first, in the pen colour; the rectangle inside keeps the
         // outermost one.

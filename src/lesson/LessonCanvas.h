@@ -4,7 +4,8 @@
 
 // A canvas that draws on another in a projector's look: every outline and line `thickness`
 // units wide, the rods' gray darker. Texts, fills and the font go through unchanged; a
-// rectangle keeps its outer edges and grows its border inwards.
+// rectangle keeps its outer edges and grows its border inwards, and one all in one colour (a
+// tint) shrinks by as much, to leave the lines around it whole.
 class TLessonCanvas : public TCanvas {
 public:
     static constexpr TColor DarkGray = 0x505050;

@@ -5,6 +5,7 @@
 #include "division/DivisionPicture.h"
 #include "division/DivisionSteps.h"
 #include "lesson/Lesson.h"
+#include "lesson/LessonCanvas.h"
 #include "multiply/Multiplication.h"
 #include "multiply/MultiplicationPicture.h"
 
@@ -60,6 +61,8 @@ private slots:
     void everyStepFitsTheScreen_data();
     void everyStepFitsTheScreen();
     void theStepIsFramed();
+    void projectorLook_data();
+    void projectorLook();
     void screenKeepsRoomForTheSentence();
 };
 
@@ -142,13 +145,13 @@ void TestLesson::eachDigitsPathInItsColour() {
             continue;
         const TColor colour = colours[std::ranges::find(boxes, reading.Multiplier) - boxes.begin()];
         const std::int32_t top = picture.BoxTop(reading.Multiplier);
-        // The index on a patch about as high as a row, the cells of the path tinted whole.
+        // The index on a patch of it (any), the cells of the path tinted nearly whole.
         const TRodArea box = geometry.BoxArea(picture.IndexRodLeft(), top, reading.Multiplier);
         const QRect index = rectOf(box).adjusted(0, 0, -rods.RodWidth / 3, 0);
         const int middle = index.center().y();
         QList<std::pair<QRect, double>> cells{
             {QRect(index.left(), middle - rods.UnitHeight / 4, index.width(), rods.UnitHeight / 2),
-             0.15},
+             0.05},
             {rectOf(geometry.CarryCell(picture.IndexRodLeft(), top, reading.IndexRow)), 0.4}};
         for (int rod = 0; rod < int(reading.Steps.size()); ++rod)
             cells.push_back(
@@ -283,6 +286,42 @@ void TestLesson::theStepIsFramed() {
         const int frame = 2 * TLesson::Thickness(rods);
         QCOMPARE(highlighted(drawn(step)), area.adjusted(-frame, -frame, frame, frame));
     }
+}
+
+void TestLesson::projectorLook_data() {
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<bool>("grayShown"); // a triangle off every path
+    QTest::newRow("8563x4") << "8563x4" << false;
+    QTest::newRow("52749x47") << "52749x47" << true;
+    QTest::newRow("123456/7") << "123456/7" << true;
+    QTest::newRow("123456/47") << "123456/47" << false;
+}
+
+// At 1920 x 1080 the outlines are at least three pixels thick, and whole beside a tinted cell;
+// the triangles are the darker gray.
+void TestLesson::projectorLook() {
+    QFETCH(QString, example);
+    QFETCH(bool, grayShown);
+    const auto lesson = lessonOf(example);
+    const TRodSet rods = lesson->RodsFor(TLessonScreen(QSize(1920, 1080)).Picture.size());
+    const int thickness = TLesson::Thickness(rods);
+    QVERIFY2(thickness >= 3, qPrintable(QString::number(thickness)));
+    const QImage image = drawnWhole(*lesson, rods);
+    QCOMPARE(shareOf(image, image.rect(), TLessonCanvas::DarkGray) > 0, grayShown);
+    QCOMPARE(shareOf(image, image.rect(), clGray), 0.0);
+    if (example.contains(u'/'))
+        return;
+    // The rightmost rod's right edge, level with the cell its reading starts at.
+    const TMultiplication multiplication = ParseMultiplication(example);
+    const TMultiplicationPicture picture(multiplication, rods, lesson->Boxes(std::nullopt));
+    const TReading &first = multiplication.Readings.front();
+    const int rod = int(first.Steps.size()) - 1;
+    const QRect cell = rectOf(picture.Geometry().DigitCell(
+        picture.RodLeft(rod), picture.BoxTop(first.Multiplier), first.Steps[rod].Row));
+    const QRect edge(cell.right() + 1 - thickness, cell.center().y(), thickness, 1);
+    QCOMPARE(shareOf(image, edge, clBlack), 1.0);
+    QCOMPARE(image.pixel(edge.left() - 1, edge.top()) & 0xFFFFFF,
+             lesson->BoxColors(std::nullopt).back());
 }
 
 void TestLesson::screenKeepsRoomForTheSentence() {
