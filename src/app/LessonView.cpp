@@ -40,28 +40,54 @@ void TLessonView::ShowStep(std::optional<int> step, const QString &words) {
     redraw();
 }
 
+TLessonScreen TLessonView::layout() const {
+    return TLessonScreen(size() * devicePixelRatioF(), zoom_.Factor());
+}
+
+QRect TLessonView::toView(const QRect &devicePixels) const {
+    const qreal ratio = devicePixelRatioF();
+    return QRectF(QPointF(devicePixels.topLeft()) / ratio, QSizeF(devicePixels.size()) / ratio)
+        .toAlignedRect();
+}
+
+QRect TLessonView::PictureRoom() const {
+    return toView(layout().Picture);
+}
+
 QRect TLessonView::PictureRect() const {
     const qreal ratio = devicePixelRatioF();
-    const TLessonScreen screen(size());
+    const QRect room = PictureRoom();
     const QSize shown(int(std::ceil(picture_.width() / ratio)),
                       int(std::ceil(picture_.height() / ratio)));
-    // Centred in its part of the view; larger than it when zoomed in, from its top-left.
-    const int left =
-        screen.Picture.left() + std::max(0, (screen.Picture.width() - shown.width()) / 2);
-    const int top =
-        screen.Picture.top() + std::max(0, (screen.Picture.height() - shown.height()) / 2);
-    return QRect(QPoint(left, top), shown);
+    QPointF middle(shown.width() / 2.0, shown.height() / 2.0);
+    if (lesson_ && step_ && !picture_.isNull())
+        if (const std::optional<TRodArea> area = lesson_->StepArea(rods_, *step_))
+            middle = QPointF((area->Left + area->Width / 2).get(),
+                             (area->Top + area->Height / 2).get()) /
+                     ratio;
+    // Along each axis: centred where the room holds the picture, else the picture's point
+    // `middle` at the room's middle, moved back so that no room is left beyond the picture.
+    auto place = [](int roomStart, int roomLength, int length, double middle) {
+        if (length <= roomLength)
+            return roomStart + (roomLength - length) / 2;
+        return roomStart +
+               std::clamp(int(std::lround(roomLength / 2.0 - middle)), roomLength - length, 0);
+    };
+    return QRect(QPoint(place(room.left(), room.width(), shown.width(), middle.x()),
+                        place(room.top(), room.height(), shown.height(), middle.y())),
+                 shown);
 }
 
 void TLessonView::redraw() {
     picture_ = QImage();
     const qreal ratio = devicePixelRatioF();
+    // The picture's scale from the room it fits unzoomed; the sentence's size and its room from
+    // the zoom.
     const TLessonScreen screen(size() * ratio);
     QFont font = sentence_->font();
     font.setPixelSize(std::max(1, int(std::lround(screen.TextPixels * zoom_.Factor() / ratio))));
     sentence_->setFont(font);
-    const TLessonScreen logical(size());
-    sentence_->setGeometry(logical.Sentence);
+    sentence_->setGeometry(toView(layout().Sentence));
     if (!lesson_ || blanked_) {
         update();
         return;
@@ -88,8 +114,10 @@ void TLessonView::paintEvent(QPaintEvent *) {
         return;
     }
     painter.fillRect(rect(), Qt::white);
-    if (!picture_.isNull())
+    if (!picture_.isNull()) {
+        painter.setClipRect(PictureRoom());
         painter.drawImage(PictureRect().topLeft(), picture_);
+    }
 }
 
 void TLessonView::resizeEvent(QResizeEvent *event) {

@@ -10,6 +10,7 @@
 
 class QLabel;
 class TLesson;
+struct TLessonScreen;
 class TStepBar;
 
 // The lesson view of a worked-example window: the lesson (TLesson) of its example at the step
@@ -32,9 +33,12 @@ public:
 
     bool Blanked() const { return blanked_; }
     double Zoom() const { return zoom_.Factor(); }
-    // The picture as drawn last, in device pixels, and where it stands in the view.
+    // The picture as drawn last, in device pixels, and where it stands in the view: centred in
+    // its room, or, larger than the room when zoomed in, with the step being read in the room's
+    // middle as far as the picture reaches. It shows within its room alone, above the sentence.
     const QImage &Picture() const { return picture_; }
     QRect PictureRect() const;
+    QRect PictureRoom() const;
     // The rods' measures the picture was drawn at.
     const TRodSet &Rods() const { return rods_; }
 
@@ -47,6 +51,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The view's layout in device pixels, at the zoom; a part of it in the view's units.
+    TLessonScreen layout() const;
+    QRect toView(const QRect &devicePixels) const;
     void redraw();
     void zoomBy(bool (TZoom::*change)());
 

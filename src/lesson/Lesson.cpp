@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-TLessonScreen::TLessonScreen(QSize screen) {
-    TextPixels = std::max(12, (screen.height() + 24) / 25);
-    const int margin = TextPixels / 2;
-    const int sentence = 3 * TextPixels * 5 / 4 + margin;
+TLessonScreen::TLessonScreen(QSize screen, double textZoom) {
+    const int unzoomed = std::max(12, (screen.height() + 24) / 25);
+    TextPixels = std::max(1, int(std::lround(unzoomed * textZoom)));
+    const int margin = unzoomed / 2;
+    const int sentence = std::min(3 * TextPixels * 5 / 4 + margin, screen.height() / 2);
     Sentence = QRect(margin, screen.height() - sentence, screen.width() - 2 * margin, sentence);
     Picture = QRect(margin, margin, screen.width() - 2 * margin,
                     std::max(1, Sentence.top() - 2 * margin));

@@ -16,9 +16,10 @@ struct TDivision;
 struct TMultiplication;
 
 // Where a lesson lays out a screen: the picture above, the step's sentence under it in large
-// text, at least a twenty-fifth of the screen's height, with room for three lines.
+// text, at least a twenty-fifth of the screen's height, with room for three lines. Zoomed, the
+// text is `textZoom` times as large and its room grows with it, up to half the screen.
 struct TLessonScreen {
-    explicit TLessonScreen(QSize screen);
+    explicit TLessonScreen(QSize screen, double textZoom = 1);
 
     QRect Picture;
     QRect Sentence;

@@ -14,6 +14,7 @@
 #include "multiply/MultiplyRender.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -44,6 +45,8 @@ private slots:
     void remoteKeysStepAndBlank();
     void zoomKeysScalePictureAndTextTogether_data();
     void zoomKeysScalePictureAndTextTogether();
+    void zoomedLessonKeepsTheStepInSight_data();
+    void zoomedLessonKeepsTheStepInSight();
     void zoomKeptWhenDrawnAgainAndReopened();
     void zoomedTextKeepsTheWindowOnTheScreen();
     void fullScreenAloneAndBack();
@@ -222,6 +225,57 @@ void TestLessonView::zoomKeysScalePictureAndTextTogether() {
     QCOMPARE(pictureScale(), picture);
     if (presenting)
         QTest::keyClick(lesson, Qt::Key_Escape);
+}
+
+void TestLessonView::zoomedLessonKeepsTheStepInSight_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("operand");
+    QTest::newRow("52749 x 47") << "52749"
+                                << "47";
+    QTest::newRow("123456 / 47") << "123456"
+                                 << "47";
+}
+
+// Zoomed in, the lesson's picture is larger than its room: every step's frame is kept whole in
+// the room, and the sentence, grown with the zoom, stays under it, clear of the picture.
+void TestLessonView::zoomedLessonKeepsTheStepInSight() {
+    QFETCH(QString, number);
+    QFETCH(QString, operand);
+    const bool division = number == "123456";
+    open(division);
+    type("NumberEdt", number);
+    type(division ? "DivisorEdt" : "MultiplierEdt", operand);
+    pressDraw();
+    QTest::mouseClick(child<QPushButton>("PresentBtn"), Qt::LeftButton);
+    TLessonView *lesson = dialog->LessonView();
+    QTRY_COMPARE(lesson->size(), dialog->screen()->geometry().size());
+    QTest::keyClick(lesson, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(lesson, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(lesson, Qt::Key_Home);
+    const QLabel *sentence = lesson->findChild<QLabel *>("LessonStepLbl");
+    const QRect room = lesson->PictureRoom();
+    bool larger = false;
+    for (int step = 0; step < dialog->Cursor().Count(); ++step) {
+        const QString where = QStringLiteral("step %1").arg(step + 1);
+        QCOMPARE(dialog->Step(), std::optional<int>(step));
+        const QRect picture = lesson->PictureRect();
+        larger = larger || picture.height() > room.height() || picture.width() > room.width();
+        const QImage shown = lesson->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QRect frame;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if ((shown.pixel(x, y) & 0xFFFFFF) == TLesson::HighlightColor)
+                    frame |= QRect(x, y, 1, 1);
+        QVERIFY2(room.adjusted(1, 1, -1, -1).contains(frame),
+                 qPrintable(where + ": the frame at " + QDebug::toString(frame) + " in " +
+                            QDebug::toString(room)));
+        QVERIFY2(!sentence->geometry().intersects(room), qPrintable(where));
+        QVERIFY2(sentence->height() >= 3 * QFontMetrics(sentence->font()).lineSpacing(),
+                 qPrintable(where + ": no room for three lines of the sentence"));
+        QTest::keyClick(lesson, Qt::Key_Right);
+    }
+    QVERIFY(larger);
+    QTest::keyClick(lesson, Qt::Key_Escape);
 }
 
 // The zoom stays as it was set when the example is drawn again, and when the window is closed
