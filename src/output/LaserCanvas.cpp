@@ -32,15 +32,11 @@ QPainterPath GlyphOutline(const QFont &font, const QString &text) {
     return it.value();
 }
 
-TLaserCanvas::TLaserCanvas(int pixelsPerInch, TEngraving engraving, TLaserWork &work)
-    : TCanvas(pixelsPerInch), engraving_(engraving), work_(work), image_(1, 1, QImage::Format_Mono),
-      painter_(&image_), measure_(&painter_, pixelsPerInch) {
+TLaserCanvas::TLaserCanvas(int pixelsPerInch, TEngraving engraving, const QRectF &outerEdge,
+                           TLaserWork &work)
+    : TCanvas(pixelsPerInch), engraving_(engraving), outerEdge_(outerEdge), work_(work),
+      image_(1, 1, QImage::Format_Mono), painter_(&image_), measure_(&painter_, pixelsPerInch) {
     FontChanged();
-}
-
-void TLaserCanvas::SetPlace(const QTransform &toMm, const QRectF &outerEdge) {
-    toMm_ = toMm;
-    outerEdge_ = outerEdge;
 }
 
 TRect TLaserCanvas::ClipRect() const {
@@ -59,11 +55,7 @@ void TLaserCanvas::score(QPointF from, QPointF to) {
         onEdge(from.x(), to.x(), outerEdge_.right()) ||
         onEdge(from.y(), to.y(), outerEdge_.top()) || onEdge(from.y(), to.y(), outerEdge_.bottom()))
         return;
-    work_.ScoreLines.emplace_back(toMm_.map(from), toMm_.map(to));
-}
-
-void TLaserCanvas::engrave(const QPainterPath &units) {
-    work_.EngraveFills.push_back(toMm_.map(units));
+    work_.ScoreLines.emplace_back(from, to);
 }
 
 void TLaserCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -81,7 +73,7 @@ void TLaserCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (!isWhite(BrushColor()) && engraving_ == TEngraving::Filled && x2 - x1 > 2 && y2 - y1 > 2) {
         QPainterPath inside;
         inside.addRect(QRectF(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2));
-        engrave(inside);
+        work_.EngraveFills.push_back(inside);
     }
 }
 
@@ -101,7 +93,7 @@ void TLaserCanvas::Polygon(std::span<const TPoint> points) {
         fill.addPolygon(figure);
         fill.closeSubpath();
         fill.setFillRule(Qt::WindingFill);
-        engrave(fill);
+        work_.EngraveFills.push_back(fill);
     }
     if (!isWhite(PenColor()))
         for (qsizetype i = 0; i < figure.size(); ++i)
@@ -124,8 +116,6 @@ int TLaserCanvas::TextHeight(const QString &text) {
 void TLaserCanvas::TextOut(int x, int y, const QString &text) {
     const int ascent = QFontMetrics(measure_.Font(), &image_).ascent();
     const QPainterPath outline = GlyphOutline(measure_.Font(), text).translated(x, y + ascent);
-    if (engraving_ == TEngraving::Filled)
-        engrave(outline);
-    else
-        work_.ScoreOutlines.push_back(toMm_.map(outline));
+    (engraving_ == TEngraving::Filled ? work_.EngraveFills : work_.ScoreOutlines)
+        .push_back(outline);
 }

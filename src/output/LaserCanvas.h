@@ -8,10 +8,9 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTransform>
 #include <vector>
 
-// What a laser cutter does with a sheet, in millimetres: lines to score and areas to engrave.
+// What a laser cutter does with a drawing: lines to score and areas to engrave.
 struct TLaserWork {
     std::vector<QLineF> ScoreLines;          // straight lines
     std::vector<QPainterPath> ScoreOutlines; // the outlines of digits engraved as lines
@@ -23,18 +22,16 @@ struct TLaserWork {
 // digits and labels many times over.
 QPainterPath GlyphOutline(const QFont &font, const QString &text);
 
-// A canvas that takes the rods down for a laser cutter, each operation as its meaning: a frame
-// becomes lines to score along its edges, a line and the edges of a figure lines to score
-// through the centres of their pixels, a
-// figure's fill and a text's glyphs areas to engrave, or, engraved as lines, the glyphs' outlines
-// to score and no fill at all. Lines along the rod's outer edge are left to the cut. White draws
-// nothing. Texts are measured as TPainterCanvas measures them.
+// A canvas that takes a rod down for a laser cutter in its own units, each operation as its
+// meaning: a frame becomes lines to score along its edges, a line and the edges of a figure lines
+// to score through the centres of their pixels, a figure's fill and a text's glyphs areas to
+// engrave, or, engraved as lines, the glyphs' outlines to score and no fill at all. Lines along
+// the rod's outer edge, `outerEdge`, are left to the cut. White draws nothing. Texts are measured
+// as TPainterCanvas measures them.
 class TLaserCanvas : public TCanvas {
 public:
-    TLaserCanvas(int pixelsPerInch, TEngraving engraving, TLaserWork &work);
-
-    // From the canvas's units to the sheet's millimetres, and the rod's outline in units.
-    void SetPlace(const QTransform &toMm, const QRectF &outerEdge);
+    TLaserCanvas(int pixelsPerInch, TEngraving engraving, const QRectF &outerEdge,
+                 TLaserWork &work);
 
     TRect ClipRect() const override;
     void Rectangle(int x1, int y1, int x2, int y2) override;
@@ -49,12 +46,10 @@ protected:
 
 private:
     void score(QPointF from, QPointF to);
-    void engrave(const QPainterPath &units);
 
     TEngraving engraving_;
-    TLaserWork &work_;
-    QTransform toMm_;
     QRectF outerEdge_;
+    TLaserWork &work_;
     // Texts are measured and shaped on an image, in the font a painter's canvas would take.
     QImage image_;
     QPainter painter_;

@@ -29,8 +29,9 @@ QStringList WriteSheetsSvg(const QString &fileName, const TSheetLayout &layout,
                    sheets > 1 ? TAtomicFile::TNamedBy::Program : TAtomicFile::TNamedBy::User);
     const TEarlierSheets earlier = FindEarlierSheets(fileName, sheets);
     files.Supersede(earlier.Ours);
+    TSheetSvgWriter svg(layout);
     for (int i = 0; i < sheets; ++i)
-        files.Write(SheetSvg(layout, i));
+        files.Write(svg.Sheet(i));
     files.Commit();
     if (leftAlone)
         *leftAlone = earlier.Foreign;

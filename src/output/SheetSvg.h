@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
 // One sheet's SVG document for laser cutters: width and height in millimetres, and three layers
 // as vector editors and laser software take them, each one colour for one operation: "Engrave",
@@ -14,6 +15,25 @@
 // the digits and texts are outlines in "Score" and nothing is filled. Every element carries its
 // own stroke and fill; the texts are outlines; the description says what the file was made for.
 QByteArray SheetSvg(const TSheetLayout &layout, int sheet);
+
+// The sheets of one layout, as SheetSvg writes them. The sheets of many sets hold the same
+// strips at the same places, and the same footer: each strip's rod is taken down once, and each
+// strip and each text is written once for the place it lies at and copied wherever it lies
+// there again. The layout must outlive the writer.
+class TSheetSvgWriter {
+public:
+    explicit TSheetSvgWriter(const TSheetLayout &layout);
+    ~TSheetSvgWriter();
+    TSheetSvgWriter(const TSheetSvgWriter &) = delete;
+    TSheetSvgWriter &operator=(const TSheetSvgWriter &) = delete;
+
+    QByteArray Sheet(int sheet);
+
+private:
+    struct TParts;
+    const TSheetLayout &layout_;
+    std::unique_ptr<TParts> parts_;
+};
 
 // What the sheet was made for, as its description says: the set and its copies, the measures,
 // the kerf, the cut colour, the engraving, the sheet's number and the paper.

@@ -179,6 +179,8 @@ private slots:
     void svgForLaserCutters();
     void svgShowsThePdfPage_data();
     void svgShowsThePdfPage();
+    void sheetsWrittenTogetherAsEachAlone_data();
+    void sheetsWrittenTogetherAsEachAlone();
     void pdfAsksForActualSize();
     void turnedStripsAtTrueSizeInBoth();
     void calibrationPieceAtTrueSize();
@@ -434,6 +436,44 @@ void TestSheetFiles::svgShowsThePdfPage() {
             }
         QCOMPARE(pdfInk > 0, sets > 1);
         QCOMPARE(svgInk > 0, sets > 1);
+    }
+}
+
+// The sheets of a set hold the same strips at the same places, the same footer, and strips of
+// one kind at other places: each sheet written by one writer after others, in any order, is the
+// sheet written on its own.
+void TestSheetFiles::sheetsWrittenTogetherAsEachAlone_data() {
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<int>("sets");
+    QTest::addColumn<bool>("lines");
+    QTest::addColumn<double>("gutter");
+    QTest::newRow("A4, both kinds, 8 sets") << "A4" << 8 << false << 4.0;
+    QTest::newRow("engraved as lines, strips abutting") << "A4" << 3 << true << 0.0;
+    QTest::newRow("a 300 x 200 bed, turned") << "300x200mm" << 3 << false << 4.0;
+}
+
+void TestSheetFiles::sheetsWrittenTogetherAsEachAlone() {
+    QFETCH(QString, paper);
+    QFETCH(int, sets);
+    QFETCH(bool, lines);
+    QFETCH(double, gutter);
+    TSheetSettings s;
+    s.SetPaper(paper);
+    s.Set = TSheetSet::Both;
+    s.Sets = sets;
+    s.Engraving = lines ? TEngraving::Lines : TEngraving::Filled;
+    s.GutterMm = gutter;
+    const TSheetLayout layout(s);
+    const int sheets = int(layout.Sheets().size());
+    QVERIFY(sheets > 2);
+    TSheetSvgWriter forward(layout), backward(layout);
+    std::vector<QByteArray> written;
+    for (int i = 0; i < sheets; ++i)
+        written.push_back(forward.Sheet(i));
+    for (int i = sheets - 1; i >= 0; --i) {
+        const QByteArray alone = SheetSvg(layout, i);
+        QVERIFY2(written[std::size_t(i)] == alone, qPrintable(QString::number(i)));
+        QVERIFY2(backward.Sheet(i) == alone, qPrintable(QString::number(i)));
     }
 }
 

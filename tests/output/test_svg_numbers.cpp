@@ -29,9 +29,8 @@ QByteArray plainNumber(double value) {
 }
 
 QByteArray fastNumber(double value) {
-    QByteArray text;
-    AppendSvgNumber(text, value);
-    return text;
+    char buffer[SvgNumberMaxLength];
+    return QByteArray(buffer, WriteSvgNumber(buffer, value) - buffer);
 }
 
 // Every element where the other has it, exactly.
