@@ -1,7 +1,6 @@
 #include "Millimetres.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace {
 
@@ -32,7 +31,14 @@ std::optional<double> ParseMillimetres(QStringView text, QStringView decimalPoin
 }
 
 QString MillimetreText(double mm) {
-    return QString::number(mm, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    QString text = QString::number(mm, 'f', 2);
+    if (!text.contains(u'.'))
+        return text;
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
 }
 
 QString LocalMillimetreText(double mm) {

@@ -121,6 +121,8 @@ private slots:
     void papers();
     void millimetres_data();
     void millimetres();
+    void millimetreTexts_data();
+    void millimetreTexts();
     void sharedCutsMeetOnce_data();
     void sharedCutsMeetOnce();
     void kerfThatDoesNotFitNamesTheLargest_data();
@@ -510,6 +512,26 @@ void TestSheetLayout::millimetres() {
         QVERIFY2(!read, qPrintable(QString::number(*read)));
     else
         QCOMPARE(read, std::optional(mm));
+}
+
+void TestSheetLayout::millimetreTexts_data() {
+    QTest::addColumn<double>("mm");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two places") << 0.25 << "0.25";
+    QTest::newRow("one place") << 5.5 << "5.5";
+    QTest::newRow("a zero in the places") << 10.1 << "10.1";
+    QTest::newRow("whole") << 20.0 << "20";
+    QTest::newRow("whole, a zero last") << 210.0 << "210";
+    QTest::newRow("whole, zeros last") << 1000.0 << "1000";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("rounded to the hundredth") << 5.3333 << "5.33";
+    QTest::newRow("rounded to a whole number") << 4.999 << "5";
+}
+
+void TestSheetLayout::millimetreTexts() {
+    QFETCH(double, mm);
+    QFETCH(QString, text);
+    QCOMPARE(MillimetreText(mm), text);
 }
 
 void TestSheetLayout::sharedCutsMeetOnce_data() {
