@@ -151,6 +151,11 @@ TAtomicFile::TAtomicFile(const QString &fileName, TNamedBy namedBy)
     }
     if (descriptor_ < 0)
         throw systemError(name_, EEXIST);
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0)
+        throw systemError(name_, errno);
+    device_ = status.st_dev;
+    inode_ = status.st_ino;
     // A file that is replaced keeps its permissions.
     if (existingMode != 0)
         ::fchmod(descriptor_, existingMode);
@@ -183,12 +188,36 @@ void TAtomicFile::Write(const QByteArray &data) {
 void TAtomicFile::Close() {
     if (descriptor_ < 0)
         return;
+    // Only a hint: where the system cannot start the writing now, Sync does it all.
+    ::sync_file_range(descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    const int closed = ::close(descriptor_);
+    descriptor_ = -1;
+    if (closed != 0)
+        throw systemError(name_, errno);
+}
+
+void TAtomicFile::Sync() {
+    if (synced_)
+        return;
+    if (descriptor_ < 0) {
+        descriptor_ = ::open(temporary_.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (descriptor_ < 0)
+            throw systemError(name_, errno);
+        struct stat status {};
+        if (::fstat(descriptor_, &status) != 0)
+            throw systemError(name_, errno);
+        if (status.st_dev != device_ || status.st_ino != inode_)
+            throw cannotWrite(name_, QCoreApplication::translate(
+                                         "TAtomicFile", "it changed while it was being written"));
+    }
+    // A failure of the writing that Close began is reported here, to this descriptor too.
     if (::fsync(descriptor_) != 0 && errno != EINVAL)
         throw systemError(name_, errno);
     const int closed = ::close(descriptor_);
     descriptor_ = -1;
     if (closed != 0)
         throw systemError(name_, errno);
+    synced_ = true;
 }
 
 void TAtomicFile::CheckTargetAgain() const {
@@ -198,7 +227,7 @@ void TAtomicFile::CheckTargetAgain() const {
 }
 
 void TAtomicFile::Commit() {
-    Close();
+    Sync();
     // The target may have changed since the file was opened.
     CheckTargetAgain();
     if (::rename(temporary_.constData(), target_.constData()) != 0)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <sys/types.h>
 
 // A file written in full beside its target and renamed into place on Commit, so that the
 // target is either written completely or left as it was; the temporary file (TemporaryFiles.h)
@@ -30,12 +31,15 @@ public:
     TAtomicFile &operator=(const TAtomicFile &) = delete;
 
     void Write(const QByteArray &data);
-    // Puts the written data on the disk and closes the temporary file, which then waits for
-    // Commit without holding a file descriptor. Nothing can be written after it.
+    // Sends the written data on its way to the disk and closes the temporary file, which then
+    // waits for Commit without holding a file descriptor. Nothing can be written after it.
     void Close();
+    // Waits until the disk has taken the written data, the file closed or not: the file is
+    // opened again for that, and refused if it is no longer the file that was written.
+    void Sync();
     // Raises what the constructor would if the target changed since it was checked.
     void CheckTargetAgain() const;
-    // Closes the file, checks the target once more and renames the file into place.
+    // Puts the data on the disk, checks the target once more and renames the file into place.
     void Commit();
 
     // Raises what the constructor would for a target that is not a regular file, without
@@ -51,6 +55,9 @@ private:
     QByteArray target_;    // for the user's name the end of its symbolic links
     QByteArray temporary_; // beside it
     int descriptor_ = -1;
+    dev_t device_ = 0; // the temporary file's, to know it when it is opened again
+    ino_t inode_ = 0;
+    bool synced_ = false;
     bool committed_ = false;
     std::shared_ptr<TFolderHold> folderHold_;
     std::unique_ptr<TRemovedOnSignal> removedOnSignal_;

@@ -2,11 +2,17 @@
 
 #include "ExportError.h"
 #include "FileName.h"
+#include "SignalCleanup.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -62,6 +68,87 @@ QString replacedFiles(const QList<TFileSet::TFile> &files, qsizetype replaced) {
 
 } // namespace
 
+// Fills the files handed over and closes them, in turn, on a thread of its own. The files are
+// made on the caller's thread, which alone takes the signals that remove them: the handler never
+// runs while a file is being made. The first failure stops the thread; it is raised to the
+// caller at the next file handed over, or when the set is finished.
+class TFileSet::TWriter {
+public:
+    TWriter() : thread_([this] { run(); }) {}
+
+    // Stops after the file being written.
+    ~TWriter() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+
+    TWriter(const TWriter &) = delete;
+    TWriter &operator=(const TWriter &) = delete;
+
+    void Add(TAtomicFile &file, QByteArray data) {
+        std::unique_lock lock(mutex_);
+        // Two waiting keep the thread busy, and hold the memory of a few files at most.
+        changed_.wait(lock, [this] { return failure_ || waiting_.size() < 2; });
+        if (failure_)
+            std::rethrow_exception(failure_);
+        waiting_.push_back({&file, std::move(data)});
+        lock.unlock();
+        changed_.notify_all();
+    }
+
+    // Waits until every file handed over is written.
+    void Finish() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return failure_ || (waiting_.empty() && !busy_); });
+        if (failure_)
+            std::rethrow_exception(failure_);
+    }
+
+private:
+    struct TJob {
+        TAtomicFile *File;
+        QByteArray Data;
+    };
+
+    void run() {
+        LeaveCleanupSignalsToOtherThreads();
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return stopping_ || (!waiting_.empty() && !failure_); });
+            if (stopping_)
+                return;
+            const TJob job = std::move(waiting_.front());
+            waiting_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            changed_.notify_all();
+            std::exception_ptr failure;
+            try {
+                job.File->Write(job.Data);
+                job.File->Close();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            lock.lock();
+            busy_ = false;
+            failure_ = failure;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<TJob> waiting_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::exception_ptr failure_;
+    std::thread thread_; // last: it starts once everything else is there
+};
+
 TFileSet::TFileSet(const QList<TFile> &files) : names_(files) {
     for (const TFile &file : names_) {
         const QByteArray target = TAtomicFile::CheckTarget(file.Name, file.NamedBy);
@@ -112,17 +199,21 @@ void TFileSet::checkSuperseded(const TSuperseded &file) const {
                                .arg(DisplayFileName(file.Name)));
 }
 
-void TFileSet::Write(const QByteArray &data) {
+void TFileSet::Write(QByteArray data) {
     const qsizetype next = qsizetype(files_.size());
     Q_ASSERT(next < names_.size());
-    auto file = std::make_unique<TAtomicFile>(names_[next].Name, names_[next].NamedBy);
-    file->Write(data);
-    file->Close();
-    files_.push_back(std::move(file));
+    files_.push_back(std::make_unique<TAtomicFile>(names_[next].Name, names_[next].NamedBy));
+    if (!writer_)
+        writer_ = std::make_unique<TWriter>();
+    writer_->Add(*files_.back(), std::move(data));
 }
 
 void TFileSet::Commit() {
     Q_ASSERT(qsizetype(files_.size()) == names_.size());
+    if (writer_)
+        writer_->Finish();
+    for (const auto &file : files_)
+        file->Sync();
     for (const auto &file : files_)
         file->CheckTargetAgain();
     for (const TSuperseded &file : superseded_)

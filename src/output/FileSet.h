@@ -9,12 +9,14 @@
 #include <vector>
 
 // Files that belong together, such as the sheets of one set, written all or nothing as far as
-// the system allows. Each is written in full beside its target (a TAtomicFile), one at a time,
-// so that however many there are only one is open. Once all are written, and so the disk has
-// taken them, every target and every file they supersede is checked again (its type and the
-// right to replace it), and only then are they renamed into place, in order, and the superseded
-// files removed. A failure up to the first rename leaves every file as it was; a rename that the
-// system still refuses raises EExportError saying which files were replaced.
+// the system allows. Each is written in full beside its target (a TAtomicFile), in turn, so
+// that however many there are only a few are open: a thread of the set's own writes each file
+// while the caller makes the next, and the disk takes it while the next is written.
+// Once all are written and the disk has taken them, every target and every file they supersede
+// is checked again (its type and the right to replace it), and only then are they renamed into
+// place, in order, and the superseded files removed. A failure up to the first rename leaves
+// every file as it was; a rename that the system still refuses raises EExportError saying which
+// files were replaced.
 class TFileSet {
 public:
     // A file of the set and who named it: the user's name follows its links, a name the program
@@ -36,8 +38,9 @@ public:
     // removed: the set replaces it.
     void Supersede(const QStringList &fileNames);
 
-    // Writes the next file of the set.
-    void Write(const QByteArray &data);
+    // Hands over the next file of the set to be written. A failure to write one handed over
+    // before is raised here, or by Commit.
+    void Write(QByteArray data);
 
     // Puts every file in place, once all have been written.
     void Commit();
@@ -52,8 +55,11 @@ private:
     // The file of the set whose target lies where `target` does, or -1.
     qsizetype placeInSet(const QByteArray &target) const;
 
+    class TWriter;
+
     QList<TFile> names_;
     QList<QByteArray> targets_; // where each name leads
     std::vector<std::unique_ptr<TAtomicFile>> files_;
+    std::unique_ptr<TWriter> writer_; // after the files it writes: it stops before they go
     std::vector<TSuperseded> superseded_;
 };

@@ -5,6 +5,7 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -79,6 +80,14 @@ void RemoveTemporaryFilesOnSignals() {
             continue;
         sigaction(signal, &action, nullptr);
     }
+}
+
+void LeaveCleanupSignalsToOtherThreads() {
+    sigset_t handled;
+    sigemptyset(&handled);
+    for (const int signal : handledSignals)
+        sigaddset(&handled, signal);
+    pthread_sigmask(SIG_BLOCK, &handled, nullptr);
 }
 
 TRemovedOnSignal::TRemovedOnSignal(const QByteArray &fileName) {

@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,7 +64,9 @@ bool IsTemporaryFileName(const QByteArray &name) {
 }
 
 std::shared_ptr<TFolderHold> TFolderHold::On(const QByteArray &folder) {
+    static std::mutex mutex;
     static std::map<QByteArray, std::weak_ptr<TFolderHold>> holds;
+    const std::lock_guard lock(mutex);
     std::weak_ptr<TFolderHold> &known = holds[folder];
     std::shared_ptr<TFolderHold> hold = known.lock();
     if (!hold) {

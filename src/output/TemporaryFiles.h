@@ -22,7 +22,8 @@ bool IsTemporaryFileName(const QByteArray &name);
 // system has no locks) is written without a hold, and nothing is removed there.
 class TFolderHold {
 public:
-    // The hold on the folder, shared by everything in this process that writes there.
+    // The hold on the folder, shared by everything in this process that writes there, on any
+    // thread.
     static std::shared_ptr<TFolderHold> On(const QByteArray &folder);
 
     explicit TFolderHold(const QByteArray &folder);

@@ -17,7 +17,7 @@
 
 namespace {
 
-// About a hundred sheets, some three seconds of drawing.
+// About a hundred sheets.
 const QStringList manySheets{"--sets", "30", "--set", "both", "--extra-copy"};
 
 // The folder's entries in the order of their bytes.
@@ -251,8 +251,11 @@ void TestSheetTargets::targetChangedWhileWritingReplacesNothing() {
     TRunningSet running(QStringList{"--sheets", file} + manySheets);
     QVERIFY2(running.WaitForTemporaries(dir.path(), 70),
              "the set was written before its temporary files could be seen");
+    // Held still while the target changes: the rest of the set takes but a moment.
+    QVERIFY(running.Signal(SIGSTOP));
     QVERIFY(QFile::remove(dir.filePath("s-60.svg")));
     QVERIFY(QDir(dir.path()).mkdir("s-60.svg"));
+    QVERIFY(running.Signal(SIGCONT));
 
     QVERIFY(running.Process().waitForFinished(120000));
 
