@@ -8,10 +8,16 @@
 #include <algorithm>
 
 TPainterCanvas::TPainterCanvas(QPainter *painter, int pixelsPerInch, TSurfaces surfaces)
-    : TCanvas(pixelsPerInch), surfaces_(surfaces) {
+    : TPainterCanvas(nullptr, painter, pixelsPerInch) {
+    surfaces_ = surfaces;
+    SetPainter(painter);
+}
+
+TPainterCanvas::TPainterCanvas(std::unique_ptr<TPaintSurface> surface, QPainter *painter,
+                               int pixelsPerInch)
+    : TCanvas(pixelsPerInch), painter_(painter), surface_(std::move(surface)) {
     font_.setFamily(StandInFamily());
     font_.setStyleStrategy(QFont::NoAntialias);
-    SetPainter(painter);
     FontChanged();
 }
 

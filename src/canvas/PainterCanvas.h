@@ -20,6 +20,9 @@
 class TPainterCanvas : public TCanvas {
 public:
     TPainterCanvas(QPainter *painter, int pixelsPerInch, TSurfaces surfaces = TSurfaces::Fastest);
+    // Draws through `surface`, which draws with `painter`, rather than a surface chosen for the
+    // painter's device: a surface that takes the canvas's units to the device's its own way.
+    TPainterCanvas(std::unique_ptr<TPaintSurface> surface, QPainter *painter, int pixelsPerInch);
     // Flushes while the painter is still active.
     ~TPainterCanvas() override;
 
@@ -57,7 +60,7 @@ private:
     int pixelSizeForCell(int cellHeight);
 
     QPainter *painter_ = nullptr;
-    TSurfaces surfaces_;
+    TSurfaces surfaces_ = TSurfaces::Fastest;
     std::unique_ptr<TPaintSurface> surface_;
     QFont font_;
     std::optional<QFontMetrics> metrics_;

@@ -14,7 +14,9 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -76,9 +78,30 @@ double tenths(double mm) {
     return std::round(mm * 10) / 10;
 }
 
+// A set's label that fits `free` millimetres: its size, and its baseline below the strip's top.
+struct TLabelFit {
+    double SizeMm;
+    double BaselineMm;
+};
+// The labels fitted so far, by their text and the room they had: one sheet's strips repeat
+// them.
+using TLabelFits = std::map<std::pair<QString, double>, TLabelFit>;
+
+TLabelFit fitLabel(const QString &text, double free, double unit) {
+    TSheetText label{text, {}, tenths(std::min(0.3 * unit, 1.8))};
+    for (;;) {
+        const QFontMetricsF metrics(SheetTextFont(label));
+        if (label.SizeMm <= 1 || metrics.horizontalAdvance(text) / 10 <= free) {
+            const double cell = (metrics.ascent() + metrics.descent()) / 10;
+            return {label.SizeMm, (unit - cell) / 2 + metrics.ascent() / 10};
+        }
+        label.SizeMm = tenths(label.SizeMm - 0.1);
+    }
+}
+
 // A strip's set, small at the left of its header, clear of the header's own text.
 std::optional<TSheetText> setText(const TStrip &strip, const TSheetSettings &settings,
-                                  const QFont &rods) {
+                                  const QFont &rods, TLabelFits &fits) {
     const QString text = StripSetText(strip);
     if (text.isEmpty())
         return std::nullopt;
@@ -86,31 +109,13 @@ std::optional<TSheetText> setText(const TStrip &strip, const TSheetSettings &set
     const double header = QFontMetricsF(rods).horizontalAdvance(headerText(strip)) *
                           Units::MmPerInch / SheetRodPixelsPerInch;
     const double inset = 0.3, clear = 0.8, free = (width - header) / 2 - inset - clear;
-    TSheetText label{text, {}, tenths(std::min(0.3 * unit, 1.8))};
-    for (;;) {
-        const QFontMetricsF metrics(SheetTextFont(label));
-        if (label.SizeMm <= 1 || metrics.horizontalAdvance(text) / 10 <= free) {
-            const double cell = (metrics.ascent() + metrics.descent()) / 10;
-            label.Baseline = StripTransform(strip).map(
-                QPointF(inset, (unit - cell) / 2 + metrics.ascent() / 10));
-            label.Angle = strip.Turned ? -90 : 0;
-            return label;
-        }
-        label.SizeMm = tenths(label.SizeMm - 0.1);
-    }
-}
-
-void drawTexts(QPainter &painter, const std::vector<TSheetText> &texts) {
-    painter.setPen(Qt::black);
-    for (const TSheetText &text : texts) {
-        painter.save();
-        painter.translate(text.Baseline);
-        painter.rotate(text.Angle);
-        painter.scale(0.1, 0.1);
-        painter.setFont(SheetTextFont(text));
-        painter.drawText(QPointF(0, 0), text.Text);
-        painter.restore();
-    }
+    auto fit = fits.find({text, free});
+    if (fit == fits.end())
+        fit = fits.emplace(std::pair(text, free), fitLabel(text, free, unit)).first;
+    TSheetText label{text, StripTransform(strip).map(QPointF(inset, fit->second.BaselineMm)),
+                     fit->second.SizeMm};
+    label.Angle = strip.Turned ? -90 : 0;
+    return label;
 }
 
 } // namespace
@@ -152,13 +157,28 @@ QFont SheetTextFont(const TSheetText &text) {
     return font;
 }
 
+void DrawSheetText(QPainter &painter, const TSheetText &text) {
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.translate(text.Baseline);
+    painter.rotate(text.Angle);
+    painter.scale(0.1, 0.1);
+    painter.setFont(SheetTextFont(text));
+    painter.drawText(QPointF(0, 0), text.Text);
+    painter.restore();
+}
+
 std::vector<TSheetText> SheetTexts(const TSheetLayout &layout, int sheetIndex) {
     const TSheet &sheet = layout.Sheets().at(sheetIndex);
     std::vector<TSheetText> texts = FooterTexts(sheet);
     const QFont rods = rodFont(StripMeasuresAt(layout.Settings(), SheetRodPixelsPerInch));
-    for (const TStrip &strip : sheet.Strips)
-        if (const std::optional<TSheetText> set = setText(strip, layout.Settings(), rods))
+    TLabelFits fits;
+    for (std::size_t i = 0; i < sheet.Strips.size(); ++i)
+        if (std::optional<TSheetText> set =
+                setText(sheet.Strips[i], layout.Settings(), rods, fits)) {
+            set->Strip = int(i);
             texts.push_back(*set);
+        }
     if (sheet.Square)
         for (int i = 0; i < sheet.SquareText.size(); ++i)
             texts.push_back(
@@ -208,7 +228,8 @@ void PaintSheet(QPainter &painter, const TSheetLayout &layout, int sheetIndex, d
         painter.drawRect(sheet.Square->adjusted(0.05, 0.05, -0.05, -0.05));
     }
 
-    drawTexts(painter, SheetTexts(layout, sheetIndex));
+    for (const TSheetText &text : SheetTexts(layout, sheetIndex))
+        DrawSheetText(painter, text);
     painter.fillRect(sheet.ScaleBar, Qt::black);
     painter.fillRect(sheet.ScaleBarDown, Qt::black);
     painter.restore();

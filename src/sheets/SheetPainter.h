@@ -40,10 +40,13 @@ struct TSheetText {
     QPointF Baseline;  // the left end of its baseline on the sheet, in millimetres
     double SizeMm = 3; // the font's pixel size; whole tenths of a millimetre
     double Angle = 0;  // degrees clockwise, as QPainter turns
+    int Strip = -1;    // the strip it is written on, by its place in the sheet's; -1 for none
 };
 std::vector<TSheetText> SheetTexts(const TSheetLayout &layout, int sheet);
 // The font of a sheet's text, at a pixel size in tenths of a millimetre.
 QFont SheetTextFont(const TSheetText &text);
+// Writes the text in black, the painter's transform taking the sheet's millimetres to the device.
+void DrawSheetText(QPainter &painter, const TSheetText &text);
 
 // Draws one sheet of the layout with a painter already active on its device, at `dotsPerMm`
 // device units a millimetre; the device's origin is the sheet's top-left corner. Each strip is

@@ -1,15 +1,21 @@
 #include "SheetsPreview.h"
 
-#include "SheetPainter.h"
 #include "canvas/Units.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
-TSheetsPreview::TSheetsPreview(TSheetLayout layout)
-    : layout_(std::move(layout)), sheetSize_(int(layout_.SheetMm().width() * DotsPerMm),
-                                             int(layout_.SheetMm().height() * DotsPerMm)),
+TSheetsPreview::TSheetsPreview(TSheetLayout layout, qreal ratio, TStripPictures *pictures)
+    : layout_(std::move(layout)), ratio_(ratio), pictures_(pictures),
+      sheetSize_(int(layout_.SheetMm().width() * DotsPerMm),
+                 int(layout_.SheetMm().height() * DotsPerMm)),
       sheets_(layout_.Sheets().size()) {}
+
+TScreenScale TSheetsPreview::ScaleAt(qreal ratio) {
+    const double dots = DotsPerMm * ratio;
+    return {dots, int(dots * Units::MmPerInch * 2)};
+}
 
 QSize TSheetsPreview::Size() const {
     return QSize(int(sheets_.size()) * (sheetSize_.width() + Gap) + Gap,
@@ -33,29 +39,33 @@ int TSheetsPreview::DrawnSheets() const {
 const QImage &TSheetsPreview::Sheet(int sheet) {
     QImage &image = sheets_.at(std::size_t(sheet));
     if (image.isNull()) {
-        // A bitmap whose painter follows the strips' fitting.
-        image = QImage(sheetSize_, QImage::Format_RGB888);
+        image = QImage(sheetSize_ * ratio_, QImage::Format_RGB32);
         image.fill(Qt::white);
-        QPainter painter(&image);
-        PaintSheet(painter, layout_, sheet, DotsPerMm, int(DotsPerMm * Units::MmPerInch * 2));
+        PaintScreenSheet(image, layout_, sheet, ScaleAt(ratio_), pictures_);
+        image.setDevicePixelRatio(ratio_);
     }
     return image;
 }
 
 void TSheetsPreview::Paint(QPainter &painter, const QRect &area) {
-    painter.fillRect(area, QColor::fromRgb(Background));
-    if (sheetSize_.isEmpty())
-        return;
-    const int pitch = sheetSize_.width() + Gap;
-    const int first = std::max(0, (area.left() - Gap) / pitch);
-    const int last = std::min(int(sheets_.size()) - 1, (area.right() - Gap) / pitch);
-    for (int i = first; i <= last; ++i)
-        if (SheetRect(i).intersects(area))
-            painter.drawImage(SheetRect(i).topLeft(), Sheet(i));
+    QRegion background(area);
+    if (!sheetSize_.isEmpty()) {
+        const int pitch = sheetSize_.width() + Gap;
+        const int first = std::max(0, (area.left() - Gap) / pitch);
+        const int last = std::min(int(sheets_.size()) - 1, (area.right() - Gap) / pitch);
+        for (int i = first; i <= last; ++i)
+            if (SheetRect(i).intersects(area)) {
+                painter.drawImage(SheetRect(i).topLeft(), Sheet(i));
+                background -= SheetRect(i);
+            }
+    }
+    for (const QRect &gap : background)
+        painter.fillRect(gap, QColor::fromRgb(Background));
 }
 
 QImage TSheetsPreview::Image() {
-    QImage image(Size(), QImage::Format_RGB888);
+    QImage image(Size() * ratio_, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio_);
     QPainter painter(&image);
     Paint(painter, image.rect());
     return image;
