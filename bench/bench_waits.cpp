@@ -14,6 +14,7 @@
 
 #include "app/MultiplyDialog.h"
 #include "app/SheetsDialog.h"
+#include "app/SheetsPreviewView.h"
 #include "app/U_Dorvelle.h"
 #include "multiply/MultiplyRender.h"
 #include "output/SheetFiles.h"
@@ -72,8 +73,15 @@ TSheetsDialog *sheetsWindow() {
 void SheetsPreviewChange(benchmark::State &state) {
     TSheetsDialog *window = sheetsWindow();
     auto *margin = control<TMillimetreBox>(window, SheetSettings::Margin.Name);
+    const auto *view = window->findChild<TSheetsPreviewView *>();
     static bool wider = false; // each repetition goes on from the last
     for (auto _ : state) {
+        // Each change a frame after the last, as a person makes them: drawn at once, not held
+        // back to the end of the frame.
+        state.PauseTiming();
+        while (view->InFrame())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.ResumeTiming();
         wider = !wider;
         margin->setValue(wider ? 10.5 : 10);
         settle(window);

@@ -9,6 +9,7 @@
 #include "app/SheetsDialog.h"
 #include "app/SheetsPreviewView.h"
 #include "sheets/SheetSettingTable.h"
+#include "sheets/SheetsPreview.h"
 #include "widgets/MillimetreBox.h"
 
 #include <QApplication>
@@ -64,6 +65,19 @@ void type(QWidget *control, const QString &text) {
     }
 }
 
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        Paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 // The key after the single "&" of a control's text, or 0.
 QChar accessKey(const QString &text) {
     const qsizetype at = text.indexOf('&');
@@ -91,6 +105,7 @@ private slots:
     void largestUnitHeightIsOffered();
     void aLongMessageIsShownWhole();
     void closedWindowGivesBackItsSheets();
+    void keysFasterThanFramesAreDrawnOnce();
     void accessKeysReachTheirControls();
     void saveButtonsWriteTheSheets();
     void saveSvgTellsOfFilesLeftAlone();
@@ -357,6 +372,31 @@ void TestSheetsDialog::closedWindowGivesBackItsSheets() {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTRY_VERIFY(view->DrawnSheets() > 0);
     QCOMPARE(dialog.Preview(), before);
+}
+
+// Keys typed faster than frames come are drawn once a frame, and the last one always: the
+// window goes on between the keys as it does when a person types them.
+void TestSheetsDialog::keysFasterThanFramesAreDrawnOnce() {
+    TSheetsDialog &dialog = *MainWindowFixture::SheetsWindow();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *view = dialog.findChild<TSheetsPreviewView *>();
+    QTRY_VERIFY(!view->InFrame());
+    // A frame that outlasts all the keys on any machine.
+    view->SetFrame(std::chrono::seconds(2));
+    const PaintCounter counter(view);
+    auto *margin = named<TMillimetreBox>(dialog, "margin-mm");
+    margin->selectAll();
+    for (const char key : {'1', '2', '.', '5'}) {
+        QTest::keyClick(margin, key);
+        QApplication::processEvents();
+    }
+    QCOMPARE(dialog.Layout()->Settings().MarginMm, 12.5);
+    QCOMPARE(counter.Paints, 1); // the first key's sheets, at once
+    QTRY_COMPARE_WITH_TIMEOUT(counter.Paints, 2, 10000);
+    const QImage last = TSheetsPreview(*dialog.Layout()).Image();
+    QCOMPARE(view->size(), last.size());
+    QCOMPARE(view->grab().toImage().convertToFormat(QImage::Format_RGB32), last);
 }
 
 void TestSheetsDialog::accessKeysReachTheirControls() {
