@@ -8,7 +8,7 @@
 namespace {
 
 constexpr double StandardSizeMm = 3; // the footer's texts where they fit
-constexpr double SmallSizeMm = 2;    // where they do not: still read at arm's length
+constexpr double SmallSizeMm = 2;    // where they do not: small print, still readable
 constexpr double ClearAcrossMm = 1;  // between texts side by side, and a text and the scale
 constexpr double ClearDownMm = 0.3;  // between texts one above the other, and a text and the bar
 constexpr double RowTopMm = 0.5;     // the first row's top below the band's
@@ -42,7 +42,8 @@ constexpr std::array<TPlan, 11> Plans{{
     // the label shortened to the scale's length,
     {{{{P::NumberAndAdvice}, P::Length}}},
     {{{{P::Advice}, P::Length}, {{P::Number}}}},
-    // the sheet's number left out, then the length, then the advice.
+    // the sheet's number left out, then the length; the length alone where even the advice
+    // alone finds no room.
     {{{{P::Advice}, P::Length}}},
     {{{{P::Advice}}}},
     {{{{}, P::Length}}},

@@ -3,7 +3,6 @@
 #include "Millimetres.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <map>
