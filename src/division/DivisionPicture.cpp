@@ -224,6 +224,32 @@ void TDivisionPicture::writeDigits(TCanvas &canvas, const QString &digits, int l
         DrawCentredText(canvas, QString(digits[i]), lineArea(ColumnLeft(first + i), line));
 }
 
+// Each multiple as read, level with its box, right of the rods, "x k" and its digits: in the
+// rods' font, or for large lines in theirs, "x k" made to fit a rod's width.
+void TDivisionPicture::writeMultiples(TCanvas &canvas, int read) const {
+    const TLongDivision &work = *division_.Long;
+    const int m = int(work.Divisor.size());
+    const QString widest[] = {QStringLiteral("x 9")};
+    for (int k = 1; k <= read; ++k) {
+        if (!boxes_.Contains(k))
+            continue;
+        const I boxTop = rods_->BoxTop(k);
+        if (largeLines_)
+            ::SetLineFont(canvas, geometry_, lineRows_, textInset_, widest);
+        DrawCentredText(canvas, QStringLiteral("x %1").arg(k),
+                        geometry_.BoxArea(rods_->RodLeft(m), boxTop, k));
+        if (largeLines_)
+            SetLineFont(canvas);
+        const QString &multiple = work.Multiples[k - 1].Product;
+        const int first = 2 * m + 2 - int(multiple.size());
+        for (int i = 0; i < multiple.size(); ++i)
+            DrawCentredText(canvas, QString(multiple[i]),
+                            geometry_.BoxArea(rods_->RodLeft(first + i), boxTop, k));
+    }
+    if (largeLines_)
+        SetFont(canvas);
+}
+
 void TDivisionPicture::drawLongDivision(TCanvas &canvas, const TDivisionView &view) const {
     const TLongDivision &work = *division_.Long;
     const int m = int(work.Divisor.size()), n = int(work.Number.size());
@@ -231,21 +257,9 @@ void TDivisionPicture::drawLongDivision(TCanvas &canvas, const TDivisionView &vi
     const int stepsDone = view.DoneOf(TDivisionStep::TKind::LongStep, int(work.Steps.size()));
     rods_->DrawRods(canvas, multiplesRead);
 
-    // Each multiple as read, level with its box, right of the rods.
     canvas.SetPenColor(clBlack);
     canvas.SetBrushColor(clWhite);
-    for (int k = 1; k <= multiplesRead; ++k) {
-        if (!boxes_.Contains(k))
-            continue;
-        const I boxTop = rods_->BoxTop(k);
-        DrawCentredText(canvas, QStringLiteral("x %1").arg(k),
-                        geometry_.BoxArea(rods_->RodLeft(m), boxTop, k));
-        const QString &multiple = work.Multiples[k - 1].Product;
-        const int first = 2 * m + 2 - int(multiple.size());
-        for (int i = 0; i < multiple.size(); ++i)
-            DrawCentredText(canvas, QString(multiple[i]),
-                            geometry_.BoxArea(rods_->RodLeft(first + i), boxTop, k));
-    }
+    writeMultiples(canvas, multiplesRead);
 
     // The divisor, the bracket and the bar, the dividend, and the quotient above the bar.
     SetLineFont(canvas);

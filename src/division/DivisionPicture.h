@@ -55,7 +55,8 @@ public:
     // The room a text keeps from the lines around it when the font is chosen: 1 by default.
     void SetTextInset(int inset);
     // The lines written in large digits, `rows` unit rows high each, in the font of
-    // SetLineFont; by default they are one row high in the rods' font.
+    // SetLineFont, and so the multiples read right of a long division's rods; by default they
+    // are one row high in the rods' font.
     void SetLargeLines(int rows) {
         lineRows_ = std::max(1, rows);
         largeLines_ = true;
@@ -102,6 +103,7 @@ private:
     CheckedInt rodsRight() const;
     int dividendColumn(int digit) const;
     void drawRulers(TCanvas &canvas, const TDivisionView &view) const;
+    void writeMultiples(TCanvas &canvas, int read) const;
     void drawLongDivision(TCanvas &canvas, const TDivisionView &view) const;
     void drawByOne(TCanvas &canvas) const;
     // The digits right-aligned so that the last stands in `lastColumn` of line `line`.

@@ -237,11 +237,9 @@ void TestLesson::everyStepFitsTheScreen() {
                 QVERIFY(QRect(QPoint(0, 0), size)
                             .contains(rectOf(*area).adjusted(-frame, -frame, frame, frame)));
     }
-    // Nothing is drawn outside the picture's size, whole or at the last step, where the texts
-    // can fit at all.
-    for (const int step : {-1, lesson->StepCount() - 1}) {
-        if (!legible)
-            break;
+    // Nothing is drawn outside the picture's size, whole or at a step, where the texts can fit
+    // at all.
+    for (int step = -1; legible && step < lesson->StepCount(); ++step) {
         const std::optional<int> at = step < 0 ? std::nullopt : std::optional<int>(step);
         const QSize size = lesson->Size(rods, at);
         TBitmap bitmap;
