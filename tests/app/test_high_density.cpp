@@ -11,6 +11,7 @@
 #include "division/DivisionPicture.h"
 #include "widgets/Application.h"
 #include "widgets/PictureView.h"
+#include "worked/Zoom.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -112,12 +113,16 @@ void TestHighDensity::usageSampleIsShownOneToOne() {
 
 void TestHighDensity::windowPicturesAreShownOneToOne_data() {
     QTest::addColumn<bool>("division");
-    QTest::newRow("multiplication window") << false;
-    QTest::newRow("division window") << true;
+    QTest::addColumn<bool>("zoomed"); // by Ctrl+plus
+    QTest::newRow("multiplication window") << false << false;
+    QTest::newRow("division window") << true << false;
+    QTest::newRow("multiplication window, zoomed in") << false << true;
+    QTest::newRow("division window, zoomed in") << true << true;
 }
 
 void TestHighDensity::windowPicturesAreShownOneToOne() {
     QFETCH(bool, division);
+    QFETCH(bool, zoomed);
     QDialog *dialog = nullptr;
     std::function<QImage()> picture;
     if (division) {
@@ -130,13 +135,17 @@ void TestHighDensity::windowPicturesAreShownOneToOne() {
         picture = [multiply] { return multiply->Picture(); };
     }
     QVERIFY(dialog);
-    QWidget *label = dialog->findChild<QScrollArea *>(QStringLiteral("PictureArea"))->widget();
+    auto *area = dialog->findChild<QScrollArea *>(QStringLiteral("PictureArea"));
+    QWidget *label = area->widget();
     QVERIFY(label);
+    if (zoomed)
+        QTest::keyClick(area, Qt::Key_Plus, Qt::ControlModifier);
     const QImage drawn = picture().convertToFormat(QImage::Format_RGB32);
     QVERIFY(!drawn.isNull());
-    // Drawn at device pixels: the rods at the window's measures times the ratio, so that they
-    // keep their proportion to the text around them.
-    const TRodSet rods = TWorkedMeasures{}.RodsAt(Form1->devicePixelRatioF());
+    // Drawn at device pixels: the rods at the window's measures times the ratio (and the zoom),
+    // so that they keep their proportion to the text around them.
+    const TRodSet rods =
+        TWorkedMeasures{}.RodsAt(Form1->devicePixelRatioF() * (zoomed ? TZoom::StepFactor : 1));
     const QSize atRatio =
         division ? QSize(TDivisionPicture(Divide("8563", "4"), rods).Width(),
                          TDivisionPicture(Divide("8563", "4"), rods).Height())
