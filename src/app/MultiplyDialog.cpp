@@ -13,7 +13,7 @@ public:
         : picture_(std::move(picture)), steps_(picture_.Multiplication()), measures_(measures) {}
 
     int StepCount() const override { return steps_.Count(); }
-    QString StepText(int step) const override { return steps_[step].Text; }
+    QString StepText(int step) const override { return steps_.Text(step); }
     std::optional<TRodArea> StepArea(int step) const override {
         return picture_.StepArea(steps_[step]);
     }

@@ -25,32 +25,23 @@ QString TMultiplicationSteps::LabelOf(const TReading &reading) {
            WithoutLeadingZeros(ShiftedLeft(QString::number(reading.Multiplier), reading.Shift));
 }
 
-TMultiplicationSteps::TMultiplicationSteps(const TMultiplication &multiplication) {
+TMultiplicationSteps::TMultiplicationSteps(const TMultiplication &multiplication)
+    : multiplication_(multiplication) {
     const int readings = int(multiplication.Readings.size());
     for (int reading = 0; reading < readings; ++reading)
-        addReading(multiplication, reading, readings > 1);
+        addReading(reading);
     if (readings > 1) {
         TMultiplicationStep sum;
         sum.Kind = TMultiplicationStep::TKind::Sum;
         sum.Reading = readings;
         sum.Line = multiplication.Product;
         sum.Places = int(sum.Line.size());
-        sum.Text =
-            QCoreApplication::translate("MultiplicationSteps",
-                                        "Add the partial products: %1 x %2 = %3")
-                .arg(multiplication.Number, multiplication.Multiplier, multiplication.Product);
         steps_.push_back(sum);
     }
 }
 
-void TMultiplicationSteps::addReading(const TMultiplication &multiplication, int readingIndex,
-                                      bool labelled) {
-    const TReading &reading = multiplication.Readings[readingIndex];
-    const QString prefix = labelled ? LabelOf(reading) + QStringLiteral(": ") : QString();
-    const QString result =
-        QStringLiteral("%1 x %2 = %3")
-            .arg(multiplication.Number, LabelOf(reading).mid(2),
-                 WithoutLeadingZeros(ShiftedLeft(reading.Product, reading.Shift)));
+void TMultiplicationSteps::addReading(int readingIndex) {
+    const TReading &reading = multiplication_.Readings[readingIndex];
     const int rods = int(reading.Steps.size());
     const int places = rods + 1;
 
@@ -61,10 +52,6 @@ void TMultiplicationSteps::addReading(const TMultiplication &multiplication, int
         step.Written = 0;
         step.Line = reading.Product;
         step.Places = places;
-        step.Text = prefix +
-                    QCoreApplication::translate("MultiplicationSteps",
-                                                "the rods have no box for 0; write 0. ") +
-                    result;
         steps_.push_back(step);
         return;
     }
@@ -82,22 +69,6 @@ void TMultiplicationSteps::addReading(const TMultiplication &multiplication, int
         step.NextRow = rodStep.TipRow;
         step.Places = read;
         step.Line = reading.Product.right(std::min(read, written));
-        QString where = QCoreApplication::translate("MultiplicationSteps", "%1, row %2")
-                            .arg(rodName(multiplication, rod))
-                            .arg(reading.Multiplier);
-        if (read > 1)
-            where += QCoreApplication::translate("MultiplicationSteps", ", carry row %1")
-                         .arg(rodStep.Row);
-        const QString write =
-            step.Written >= 0
-                ? QCoreApplication::translate("MultiplicationSteps", "write %1").arg(step.Written)
-                : QCoreApplication::translate("MultiplicationSteps",
-                                              "%1 is a leading zero, not written")
-                      .arg(rodStep.Shown);
-        step.Text = prefix + capitalised(where) + QStringLiteral(": ") + write +
-                    QCoreApplication::translate("MultiplicationSteps", ", carry to row %1 of %2")
-                        .arg(rodStep.TipRow)
-                        .arg(rodName(multiplication, rod - 1));
         steps_.push_back(step);
     }
 
@@ -108,18 +79,68 @@ void TMultiplicationSteps::addReading(const TMultiplication &multiplication, int
     step.Places = places;
     step.Line = reading.Product;
     step.Written = reading.IndexRow > 0 ? reading.IndexRow : -1;
-    const QString carry =
-        step.Written >= 0
-            ? QCoreApplication::translate("MultiplicationSteps", "write %1").arg(reading.IndexRow)
-            : QCoreApplication::translate("MultiplicationSteps", "nothing more to write");
-    step.Text =
-        prefix +
-        QCoreApplication::translate("MultiplicationSteps", "Index rod, row %1: carry %2, %3. ")
-            .arg(reading.Multiplier)
-            .arg(reading.IndexRow)
-            .arg(carry) +
-        result;
     steps_.push_back(step);
+}
+
+// The words are put together when they are asked for: a long multiplication has thousands of
+// steps, and a window shows one at a time.
+QString TMultiplicationSteps::Text(int index) const {
+    const TMultiplicationStep &step = steps_[index];
+    const TMultiplication &multiplication = multiplication_;
+    if (step.Kind == TMultiplicationStep::TKind::Sum)
+        return QCoreApplication::translate("MultiplicationSteps",
+                                           "Add the partial products: %1 x %2 = %3")
+            .arg(multiplication.Number, multiplication.Multiplier, multiplication.Product);
+
+    const TReading &reading = multiplication.Readings[step.Reading];
+    const bool labelled = multiplication.Readings.size() > 1;
+    const QString prefix = labelled ? LabelOf(reading) + QStringLiteral(": ") : QString();
+    const auto result = [&] {
+        return QStringLiteral("%1 x %2 = %3")
+            .arg(multiplication.Number, LabelOf(reading).mid(2),
+                 WithoutLeadingZeros(ShiftedLeft(reading.Product, reading.Shift)));
+    };
+    switch (step.Kind) {
+    case TMultiplicationStep::TKind::NothingToRead:
+        return prefix +
+               QCoreApplication::translate("MultiplicationSteps",
+                                           "the rods have no box for 0; write 0. ") +
+               result();
+    case TMultiplicationStep::TKind::Rod: {
+        const int rod = step.Rod;
+        const TRodStep &rodStep = reading.Steps[rod];
+        QString where = QCoreApplication::translate("MultiplicationSteps", "%1, row %2")
+                            .arg(rodName(multiplication, rod))
+                            .arg(reading.Multiplier);
+        if (step.Places > 1)
+            where += QCoreApplication::translate("MultiplicationSteps", ", carry row %1")
+                         .arg(rodStep.Row);
+        const QString write =
+            step.Written >= 0
+                ? QCoreApplication::translate("MultiplicationSteps", "write %1").arg(step.Written)
+                : QCoreApplication::translate("MultiplicationSteps",
+                                              "%1 is a leading zero, not written")
+                      .arg(rodStep.Shown);
+        return prefix + capitalised(where) + QStringLiteral(": ") + write +
+               QCoreApplication::translate("MultiplicationSteps", ", carry to row %1 of %2")
+                   .arg(rodStep.TipRow)
+                   .arg(rodName(multiplication, rod - 1));
+    }
+    default: { // the index rod
+        const QString carry =
+            step.Written >= 0
+                ? QCoreApplication::translate("MultiplicationSteps", "write %1")
+                      .arg(reading.IndexRow)
+                : QCoreApplication::translate("MultiplicationSteps", "nothing more to write");
+        return prefix +
+               QCoreApplication::translate("MultiplicationSteps",
+                                           "Index rod, row %1: carry %2, %3. ")
+                   .arg(reading.Multiplier)
+                   .arg(reading.IndexRow)
+                   .arg(carry) +
+               result();
+    }
+    }
 }
 
 int TMultiplicationView::PlacesOf(int reading, int places) const {

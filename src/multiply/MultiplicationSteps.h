@@ -27,7 +27,6 @@ struct TMultiplicationStep {
     std::int32_t NextRow = -1; // Rod: where reading goes on, on the rod to the left
     int Places = 0;            // the places of the reading's line written after this step
     QString Line;              // that line's digits as they then stand
-    QString Text;              // the step in words
 };
 
 class TMultiplicationSteps {
@@ -37,13 +36,16 @@ public:
     const std::vector<TMultiplicationStep> &Steps() const { return steps_; }
     int Count() const { return int(steps_.size()); }
     const TMultiplicationStep &operator[](int step) const { return steps_[step]; }
+    // What step `step` does, in words.
+    QString Text(int step) const;
 
     // How the partial product of a reading is named: "x 7", "x 40"; "x 0" for a digit 0.
     static QString LabelOf(const TReading &reading);
 
 private:
-    void addReading(const TMultiplication &multiplication, int readingIndex, bool labelled);
+    void addReading(int readingIndex);
 
+    TMultiplication multiplication_;
     std::vector<TMultiplicationStep> steps_;
 };
 

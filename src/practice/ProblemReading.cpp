@@ -20,7 +20,7 @@ int TProblemReading::StepCount() const {
 }
 
 QString TProblemReading::StepText(int step) const {
-    return multiplicationSteps_ ? (*multiplicationSteps_)[step].Text : (*divisionSteps_)[step].Text;
+    return multiplicationSteps_ ? multiplicationSteps_->Text(step) : (*divisionSteps_)[step].Text;
 }
 
 QString TProblemReading::Line() const {

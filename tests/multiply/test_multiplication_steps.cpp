@@ -143,7 +143,7 @@ void TestMultiplicationSteps::stepsInWords() {
     QFETCH(int, step);
     QFETCH(QString, text);
     const TMultiplicationSteps steps(MultiplyWithRods(number, multiplier));
-    QCOMPARE(steps[step].Text, text);
+    QCOMPARE(steps.Text(step), text);
 }
 
 // A view at a step shows the readings before it whole, its own reading up to it, none after
