@@ -24,6 +24,7 @@
 #include "support/ProgramWindows.h"
 #include "widgets/Application.h"
 #include "widgets/MillimetreBox.h"
+#include "widgets/PictureView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -169,15 +170,26 @@ TMultiplyDialog *multiplyWindow() {
     return window;
 }
 
+// The window's answer to a click as a person sees it: the events the click sets going handled,
+// and the parts of the window they change painted as Qt paints them, the picture among them.
+bool answered(TMultiplyDialog *window) {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents();
+    return control<TPictureView>(window, "PictureLbl")->PixelsDrawn() > 0;
+}
+
 void WorkedStep(benchmark::State &state) {
     TMultiplyDialog *window = multiplyWindow();
     auto *draw = control<QPushButton>(window, "DrawBtn");
     auto *next = control<QPushButton>(window, "NextBtn");
     for (auto _ : state) {
         draw->click();
-        settle(window);
+        const bool drawn = answered(window);
         next->click();
-        settle(window);
+        if (!drawn || !answered(window)) {
+            state.SkipWithError("the picture was not painted");
+            return;
+        }
     }
     const QWidget *picture = control<QScrollArea>(window, "PictureArea")->widget();
     state.SetLabel(std::to_string(picture->width()) + " x " + std::to_string(picture->height()));
