@@ -26,8 +26,16 @@ TPainterCanvas::~TPainterCanvas() = default;
 void TPainterCanvas::SetPainter(QPainter *painter, std::optional<TColor> filledWith) {
     surface_.reset();
     painter_ = painter;
-    metrics_.reset();
-    widths_.clear();
+    if (painter_) {
+        // Texts measure alike on devices of one resolution.
+        const QPaintDevice *device = painter_->device();
+        const QSize dpi(device->logicalDpiX(), device->logicalDpiY());
+        if (dpi != measuredDpi_) {
+            measures_.clear();
+            current_ = nullptr;
+            measuredDpi_ = dpi;
+        }
+    }
     surface_ = painter_ ? TPaintSurface::For(painter_, filledWith, surfaces_) : nullptr;
 }
 
@@ -114,9 +122,11 @@ void TPainterCanvas::FontChanged() {
         pixelSize = pixelSizeForCell(std::min(height, MaxPixelSize));
     else
         pixelSize = std::max(1, -HeightForSize(8, PixelsPerInch()));
-    font_.setPixelSize(std::max(1, pixelSize));
-    metrics_.reset();
-    widths_.clear();
+    pixelSize = std::max(1, pixelSize);
+    if (pixelSize == font_.pixelSize())
+        return; // the same font, measured as before
+    font_.setPixelSize(pixelSize);
+    current_ = nullptr;
 }
 
 int TPainterCanvas::pixelSizeForCell(int cellHeight) {
@@ -140,19 +150,26 @@ int TPainterCanvas::pixelSizeForCell(int cellHeight) {
 }
 
 const QFontMetrics &TPainterCanvas::metrics() {
-    if (!metrics_) {
-        if (painter_)
-            metrics_.emplace(font_, painter_->device());
-        else
-            metrics_.emplace(font_);
+    if (!current_) {
+        auto it = measures_.find(font_.pixelSize());
+        if (it == measures_.end())
+            it = measures_
+                     .emplace(font_.pixelSize(),
+                              TMeasures{painter_ ? QFontMetrics(font_, painter_->device())
+                                                 : QFontMetrics(font_),
+                                        {}})
+                     .first;
+        current_ = &it->second;
     }
-    return *metrics_;
+    return current_->Metrics;
 }
 
 int TPainterCanvas::TextWidth(const QString &text) {
-    auto it = widths_.constFind(text);
-    if (it == widths_.constEnd())
-        it = widths_.insert(text, metrics().horizontalAdvance(text));
+    const QFontMetrics &measure = metrics();
+    QHash<QString, int> &widths = current_->Widths;
+    auto it = widths.constFind(text);
+    if (it == widths.constEnd())
+        it = widths.insert(text, measure.horizontalAdvance(text));
     return it.value();
 }
 

@@ -7,8 +7,10 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
+#include <QSize>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 // A TCanvas drawing through a QPainter that is already active on its device: a bitmap, a
 // printer page, a PDF or SVG generator. Everything is in device pixels, without antialiasing.
@@ -27,7 +29,9 @@ public:
     ~TPainterCanvas() override;
 
     // Draws on another active painter from now on, keeping pen, brush and font; flushes first.
-    // `filledWith` tells that the device holds nothing but that colour yet.
+    // `filledWith` tells that the device holds nothing but that colour yet. Texts keep their
+    // measures while the devices' resolution stays; without a painter, they are measured as on
+    // the last device.
     void SetPainter(QPainter *painter, std::optional<TColor> filledWith = std::nullopt);
     // Hands the device all that was drawn on the canvas so far.
     void Flush();
@@ -63,7 +67,14 @@ private:
     TSurfaces surfaces_ = TSurfaces::Fastest;
     std::unique_ptr<TPaintSurface> surface_;
     QFont font_;
-    std::optional<QFontMetrics> metrics_;
-    // The rods write few different texts many times: each is measured once per font.
-    QHash<QString, int> widths_;
+    // The measures of one pixel size: its metrics and the widths of the texts measured in it. The
+    // rods write few different texts many times, and fit their font by trying sizes: each text is
+    // measured once per size, for as long as the devices' resolution stays.
+    struct TMeasures {
+        QFontMetrics Metrics;
+        QHash<QString, int> Widths;
+    };
+    std::unordered_map<int, TMeasures> measures_;
+    TMeasures *current_ = nullptr; // of the font's size, once measured
+    QSize measuredDpi_;            // of the device measured for; empty before the first
 };

@@ -45,6 +45,8 @@ TPictureView::TPictureView(QWidget *parent) : QWidget(parent) {
     resize(0, 0);
 }
 
+TPictureView::~TPictureView() = default;
+
 void TPictureView::SetPicture(QSize size, TDrawing drawing, QRect part) {
     const QRect whole(QPoint(0, 0), size);
     drawing_ = std::move(drawing);
@@ -146,18 +148,21 @@ void TPictureView::draw(const QRect &area) {
     if (failed_)
         return;
     QPainter painter(&target);
-    TPainterCanvas canvas(nullptr, TBitmap::ScreenPixelsPerInch());
+    // One canvas for every part: it keeps its texts' measures from one to the next.
+    if (!canvas_)
+        canvas_ = std::make_unique<TPainterCanvas>(nullptr, TBitmap::ScreenPixelsPerInch());
     // The white area is drawn on as a new bitmap is.
-    canvas.SetPainter(&painter, clWhite);
-    TShiftedCanvas shifted(canvas, {area.left(), area.top()});
+    canvas_->SetPainter(&painter, clWhite);
+    TShiftedCanvas shifted(*canvas_, {area.left(), area.top()});
     try {
         drawing_(shifted);
-        canvas.Flush();
+        canvas_->Flush();
+        canvas_->SetPainter(nullptr);
         pixelsDrawn_ += qint64(area.width()) * area.height();
     } catch (const Exception &error) {
         // Shown white from now on, and said once.
         failed_ = true;
-        canvas.SetPainter(nullptr);
+        canvas_->SetPainter(nullptr);
         painter.end();
         target.fill(Qt::white);
         emit DrawFailed(error.Message());

@@ -6,8 +6,10 @@
 #include <QSize>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class TCanvas;
+class TPainterCanvas;
 
 // Shows a picture one picture pixel per device pixel, sized in the window's units to follow, and
 // draws only what comes into sight: a picture far larger than the screen costs what its part in
@@ -25,6 +27,7 @@ public:
     using TDrawing = std::function<void(TCanvas &canvas)>;
 
     explicit TPictureView(QWidget *parent = nullptr);
+    ~TPictureView() override;
 
     // Shows `part` of a picture `size` device pixels large, or the whole where `part` is empty,
     // and takes the part's size in the window's units; what is in sight is drawn anew.
@@ -58,6 +61,7 @@ private:
     TDrawing drawing_;
     QSize size_;
     QRect part_;
+    std::unique_ptr<TPainterCanvas> canvas_;
     QImage buffer_;
     QImage spare_;  // the buffer's pixels are moved through it
     QRect held_;    // the picture's pixels the buffer stands for
