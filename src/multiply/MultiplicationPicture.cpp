@@ -142,12 +142,22 @@ void TMultiplicationPicture::drawRodsAndPaths(TCanvas &canvas,
     }
 }
 
+// A rod draws within its own width, its texts fitted to its columns: one whose column lies a rod's
+// width or more beside the canvas's clip shows nothing on it.
+bool TMultiplicationPicture::rodInSight(const TRect &clip, std::int32_t left) const {
+    const std::int64_t width = geometry_.RodWidth();
+    return std::int64_t{left} + 2 * width > clip.Left && std::int64_t{left} - width < clip.Right;
+}
+
 void TMultiplicationPicture::drawRods(TCanvas &canvas) const {
     const I headerTop = geometry_.HeaderTop();
-    DrawIndexRod(geometry_, canvas, IndexRodLeft(), headerTop, boxes_);
+    const TRect clip = canvas.ClipRect();
+    if (rodInSight(clip, IndexRodLeft()))
+        DrawIndexRod(geometry_, canvas, IndexRodLeft(), headerTop, boxes_);
     for (int position = 0; position < multiplication_.Number.size(); ++position)
-        DrawDigitRod(geometry_, canvas, multiplication_.Number[position].digitValue(),
-                     RodLeft(position), headerTop, boxes_);
+        if (rodInSight(clip, RodLeft(position)))
+            DrawDigitRod(geometry_, canvas, multiplication_.Number[position].digitValue(),
+                         RodLeft(position), headerTop, boxes_);
     if (pathColours_ == TPathColours::PerDigit)
         markDigitBoxes(canvas);
 }
@@ -189,10 +199,13 @@ void TMultiplicationPicture::markPath(TCanvas &canvas, const TReading &reading, 
         return;
     const I y = BoxTop(index);
     const int rods = int(reading.Steps.size());
+    const TRect clip = canvas.ClipRect();
     for (int position = std::max(0, rods - places); position < rods; ++position) {
+        const I x = RodLeft(position);
+        if (!rodInSight(clip, x.get()))
+            continue;
         const TRodStep &step = reading.Steps[position];
         const TBoxFace box(step.Digit, index);
-        const I x = RodLeft(position);
 
         // The digit read, on its tinted cell, where the box writes it.
         const TRodArea cell = geometry_.DigitCell(x, y, step.Row);

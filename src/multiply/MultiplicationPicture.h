@@ -101,6 +101,7 @@ public:
 private:
     std::int32_t columnLeft(int column) const;
     std::int32_t lineHeight() const;
+    bool rodInSight(const TRect &clip, std::int32_t left) const;
     void drawRods(TCanvas &canvas) const;
     void markDigitBoxes(TCanvas &canvas) const;
     std::int32_t labelWidth() const;
