@@ -113,9 +113,9 @@ void blend(QImage &image, std::span<const QRect> runs, QRgb colour, int share) {
     }
 }
 
-// From a strip's rod units to its box's device pixels: the rod fitted into the strip's
-// millimetres, turned with the strip, at the scale.
-QTransform rodToBox(const TStrip &strip, const TStripMeasures &m, const TScreenScale &scale) {
+// From a strip's rod units to device pixels from the strip's origin: the rod fitted into the
+// strip's millimetres, turned with the strip, at the scale.
+QTransform rodToDevice(const TStrip &strip, const TStripMeasures &m, const TScreenScale &scale) {
     // Turned a quarter anticlockwise, as the sheet lays it: its left edge along the bottom.
     const QTransform turn =
         strip.Turned ? QTransform(0, -1, 1, 0, 0, strip.Mm.height()) : QTransform();
@@ -128,9 +128,9 @@ QTransform rodToBox(const TStrip &strip, const TStripMeasures &m, const TScreenS
 // to the box.
 class TStripSurface : public TPaintSurface {
 public:
-    TStripSurface(QPainter *painter, const QTransform &rodToBox, QPoint origin, const QRect &box,
+    TStripSurface(QPainter *painter, const QTransform &rodToDevice, QPoint origin, const QRect &box,
                   const TRect &rod)
-        : TPaintSurface(painter), device_(TPaintSurface::For(painter)), rodToBox_(rodToBox),
+        : TPaintSurface(painter), device_(TPaintSurface::For(painter)), rodToDevice_(rodToDevice),
           origin_(origin), box_(box) {
         bounds_ = rod;
     }
@@ -139,8 +139,8 @@ public:
               TColor color) override {
         if (!cutToBounds(x1, y1, x2, y2))
             return;
-        const QRect r = filled(rodToBox_.mapRect(QRectF(double(x1), double(y1), double(x2 - x1),
-                                                        double(y2 - y1))))
+        const QRect r = filled(rodToDevice_.mapRect(QRectF(double(x1), double(y1), double(x2 - x1),
+                                                           double(y2 - y1))))
                             .translated(origin_) &
                         box_;
         if (!r.isEmpty())
@@ -151,14 +151,14 @@ public:
     void FillPolygon(std::span<const TPoint> points, TColor color) override {
         QPolygonF shape;
         for (const TPoint &p : points)
-            shape << rodToBox_.map(QPointF(p.X + 0.5, p.Y + 0.5)) + QPointF(origin_);
+            shape << rodToDevice_.map(QPointF(p.X + 0.5, p.Y + 0.5)) + QPointF(origin_);
         painter_->setPen(Qt::NoPen);
         painter_->setBrush(QColor::fromRgb(0xff000000u | color));
         painter_->drawPolygon(shape);
     }
 
     void Text(int x, int y, const QString &text, const QFont &font, int ascent) override {
-        painter_->setTransform(rodToBox_ * QTransform::fromTranslate(origin_.x(), origin_.y()));
+        painter_->setTransform(rodToDevice_ * QTransform::fromTranslate(origin_.x(), origin_.y()));
         painter_->setFont(font);
         painter_->setPen(Qt::black);
         painter_->drawText(QPointF(x, y + ascent), text);
@@ -169,7 +169,7 @@ public:
 
 private:
     std::unique_ptr<TPaintSurface> device_;
-    QTransform rodToBox_;
+    QTransform rodToDevice_;
     QPoint origin_;
     QRect box_;
 };
@@ -184,9 +184,10 @@ TRect rodArea(const TStrip &strip, const TStripMeasures &m) {
             StripRows(strip.Kind) * m.UnitHeight + Overhang};
 }
 
+// The device pixels the rod's area covers, from the strip's origin.
 QRect box(const TStrip &strip, const TStripMeasures &m, const TScreenScale &scale) {
     const TRect a = rodArea(strip, m);
-    const QRectF r = rodToBox(strip, m, scale)
+    const QRectF r = rodToDevice(strip, m, scale)
                          .mapRect(QRectF(a.Left, a.Top, a.Right - a.Left, a.Bottom - a.Top));
     const QPoint topLeft(int(std::floor(r.left())), int(std::floor(r.top())));
     return QRect(topLeft, QPoint(int(std::ceil(r.right())) - 1, int(std::ceil(r.bottom())) - 1));
@@ -196,7 +197,7 @@ QRect box(const TStrip &strip, const TStripMeasures &m, const TScreenScale &scal
 // origin at `origin`, nothing outside its box.
 void drawStrip(QPainter &painter, const TStrip &strip, const TStripMeasures &m,
                const TScreenScale &scale, QPoint origin) {
-    const QTransform toBox = rodToBox(strip, m, scale);
+    const QTransform toDevice = rodToDevice(strip, m, scale);
     const QRect within = box(strip, m, scale).translated(origin);
     const int height = StripRows(strip.Kind) * m.UnitHeight;
     painter.save();
@@ -204,7 +205,7 @@ void drawStrip(QPainter &painter, const TStrip &strip, const TStripMeasures &m,
     painter.setClipRect(within);
     {
         TPainterCanvas canvas(
-            std::make_unique<TStripSurface>(&painter, toBox, origin, within, rodArea(strip, m)),
+            std::make_unique<TStripSurface>(&painter, toDevice, origin, within, rodArea(strip, m)),
             &painter, scale.RodPixelsPerInch);
         canvas.SetFontSize(m.FontSize);
         DrawStripRod(strip, m, canvas);
@@ -213,7 +214,7 @@ void drawStrip(QPainter &painter, const TStrip &strip, const TStripMeasures &m,
     // The strip's outer frame once more as the thinnest line, through the frame's own units:
     // the edge to cut along never vanishes at a low resolution.
     for (const QRect &run :
-         outlineRuns(mappedOutline(toBox, QRectF(0.5, 0.5, m.RodWidth - 1.0, height - 1.0))))
+         outlineRuns(mappedOutline(toDevice, QRectF(0.5, 0.5, m.RodWidth - 1.0, height - 1.0))))
         if (const QRect r = run.translated(origin) & within; !r.isEmpty())
             painter.fillRect(r, Qt::black);
     painter.restore();
