@@ -57,8 +57,14 @@ public:
     TTextHeights TextHeights(TCanvas &canvas, const TRodSet &rods) const override {
         return textHeightsOf(canvas, picture(rods));
     }
+    // A line written whole, as the sum and the 0 of a multiplier digit 0 are, framed whole.
     std::optional<TRodArea> StepArea(const TRodSet &rods, int step) const override {
-        return picture(rods).StepArea(steps_[step]);
+        using TKind = TMultiplicationStep::TKind;
+        const TMultiplicationStep &current = steps_[step];
+        const TMultiplicationPicture shown = picture(rods);
+        if (current.Kind == TKind::Sum || current.Kind == TKind::NothingToRead)
+            return shown.LineArea(std::min(current.Reading, shown.LineCount() - 1));
+        return shown.StepArea(current);
     }
 
 protected:

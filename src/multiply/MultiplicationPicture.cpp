@@ -257,6 +257,15 @@ void TMultiplicationPicture::frameRow(TCanvas &canvas, CheckedInt left, std::int
     FrameArea(canvas, geometry_.RowArea(left, geometry_.RowTop(BoxTop(index), row)), thickness);
 }
 
+TRodArea TMultiplicationPicture::LineArea(int line) const {
+    const auto &readings = multiplication_.Readings;
+    const bool sum = line >= int(readings.size());
+    const int last = int(multiplication_.Number.size()) - (sum ? 0 : readings[line].Shift);
+    const QString &digits = sum ? multiplication_.Product : readings[line].Product;
+    const I left = columnLeft(last - int(digits.size()) + 1);
+    return {left, LineTop(line), geometry_.Right(columnLeft(last)) - left, lineHeight()};
+}
+
 TRodArea TMultiplicationPicture::StepArea(const TMultiplicationStep &step) const {
     using TKind = TMultiplicationStep::TKind;
     if (step.Kind != TKind::Rod && step.Kind != TKind::IndexRod) {

@@ -92,6 +92,8 @@ public:
     // The top of written line `line` under the rods: the readings, then the sum.
     std::int32_t LineTop(int line) const;
     int LineCount() const;
+    // The whole of written line `line`: from the column of its first digit to that of its last.
+    TRodArea LineArea(int line) const;
     // Where a step of this picture's multiplication reads: the row of the rod read, the carry
     // number's row on the index rod, for the others their line under the rods.
     TRodArea StepArea(const TMultiplicationStep &step) const;

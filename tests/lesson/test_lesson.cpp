@@ -8,6 +8,7 @@
 #include "lesson/LessonCanvas.h"
 #include "multiply/Multiplication.h"
 #include "multiply/MultiplicationPicture.h"
+#include "multiply/MultiplicationSteps.h"
 
 #include <QtTest>
 
@@ -61,6 +62,8 @@ private slots:
     void everyStepFitsTheScreen_data();
     void everyStepFitsTheScreen();
     void theStepIsFramed();
+    void aWrittenLineIsFramedWhole_data();
+    void aWrittenLineIsFramedWhole();
     void projectorLook_data();
     void projectorLook();
     void screenKeepsRoomForTheSentence();
@@ -284,6 +287,42 @@ void TestLesson::theStepIsFramed() {
         const int frame = 2 * TLesson::Thickness(rods);
         QCOMPARE(highlighted(drawn(step)), area.adjusted(-frame, -frame, frame, frame));
     }
+}
+
+void TestLesson::aWrittenLineIsFramedWhole_data() {
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<int>("kind"); // TMultiplicationStep::TKind
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<int>("lastRod"); // the rod over the line's last digit
+    // clang-format off
+    QTest::newRow("the sum")           << "52749x474" << int(TMultiplicationStep::TKind::Sum)           << 8 << 4;
+    QTest::newRow("a multiplier's 0")  << "8563x405"  << int(TMultiplicationStep::TKind::NothingToRead) << 1 << 2;
+    // clang-format on
+}
+
+// The sum, and the 0 a multiplier digit 0 writes, are framed from their line's first digit to
+// its last, where the line stands.
+void TestLesson::aWrittenLineIsFramedWhole() {
+    QFETCH(QString, example);
+    QFETCH(int, kind);
+    QFETCH(int, digits);
+    QFETCH(int, lastRod);
+    const auto lesson = lessonOf(example);
+    const TRodSet rods = lesson->RodsFor(QSize(1600, 900));
+    const TMultiplication multiplication = ParseMultiplication(example);
+    const TMultiplicationSteps steps(multiplication);
+    int step = 0;
+    while (int(steps[step].Kind) != kind)
+        ++step;
+    const TMultiplicationPicture picture(multiplication, rods, lesson->Boxes(std::nullopt));
+    const QRect area = rectOf(*lesson->StepArea(rods, step));
+    const int pitch = rods.RodWidth + rods.RodGap;
+    // Left of the rods, the columns under and beyond the index rod.
+    const int firstRod = lastRod - digits + 1;
+    const int left =
+        firstRod >= 0 ? picture.RodLeft(firstRod) : picture.IndexRodLeft() + (firstRod + 1) * pitch;
+    QCOMPARE(area.left(), left);
+    QCOMPARE(area.right() + 1, picture.RodLeft(lastRod) + rods.RodWidth);
 }
 
 void TestLesson::projectorLook_data() {
