@@ -131,7 +131,24 @@ public:
 
 TPaintSurface::TPaintSurface(QPainter *painter) : painter_(painter) {
     const QPaintDevice *device = painter_->device();
-    bounds_ = {0, 0, device->width(), device->height()};
+    const QRectF area(0, 0, device->width(), device->height());
+    const QTransform &toDevice = painter_->combinedTransform();
+    if (toDevice.isIdentity()) {
+        bounds_ = {0, 0, device->width(), device->height()};
+        return;
+    }
+    // A painter that moves or scales its drawing (a strip fitted into its place on a sheet, a
+    // picture centred on a page) sees the device's area elsewhere in the canvas's units, and
+    // larger where one unit is less than a device dot.
+    bool invertible = false;
+    const QTransform fromDevice = toDevice.inverted(&invertible);
+    if (!invertible)
+        return; // nothing drawn shows
+    const QRectF seen = fromDevice.mapRect(area);
+    constexpr double limit = 1 << 30;
+    auto clamped = [&](double v) { return std::int32_t(std::clamp(v, -limit, limit)); };
+    bounds_ = {clamped(std::floor(seen.left())), clamped(std::floor(seen.top())),
+               clamped(std::ceil(seen.right())), clamped(std::ceil(seen.bottom()))};
 }
 
 void TPaintSurface::hairlineFrame(int x1, int y1, int x2, int y2, TColor pen) {

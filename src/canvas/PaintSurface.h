@@ -34,7 +34,8 @@ public:
                                               TSurfaces surfaces = TSurfaces::Fastest);
     virtual ~TPaintSurface() = default;
 
-    // The device's area: what lies outside is not drawn.
+    // The device's area in the canvas's units (through the painter's transform when it has one):
+    // what lies outside is not drawn.
     const TRect &Bounds() const { return bounds_; }
     // Whether slanted lines are drawn as strokes rather than as pixels.
     virtual bool KeepsShapes() const { return false; }

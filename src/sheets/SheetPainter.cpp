@@ -195,20 +195,21 @@ void PaintSheet(QPainter &painter, const TSheetLayout &layout, int sheetIndex, d
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    {
-        TPainterCanvas canvas(&painter, ppi);
-        canvas.SetFontSize(m.FontSize);
-        for (const TStrip &strip : sheet.Strips) {
-            const int rows = StripRows(strip.Kind);
-            painter.setTransform(RodUnitsToStrip(strip, m) * StripTransform(strip) * toDevice);
+    for (const TStrip &strip : sheet.Strips) {
+        const int rows = StripRows(strip.Kind);
+        painter.setTransform(RodUnitsToStrip(strip, m) * StripTransform(strip) * toDevice);
+        {
+            // A canvas for each strip's transform: it sees the whole device in the rod's units.
+            TPainterCanvas canvas(&painter, ppi);
+            canvas.SetFontSize(m.FontSize);
             DrawStripRod(strip, m, canvas);
             canvas.Flush();
-            // The strip's outer frame once more as the device's thinnest line, through the
-            // frame's own units: the edge to cut along never vanishes at a low resolution.
-            painter.setPen(QPen(Qt::black, 0));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(QRectF(0.5, 0.5, m.RodWidth - 1.0, rows * double(m.UnitHeight) - 1));
         }
+        // The strip's outer frame once more as the device's thinnest line, through the frame's
+        // own units: the edge to cut along never vanishes at a low resolution.
+        painter.setPen(QPen(Qt::black, 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(0.5, 0.5, m.RodWidth - 1.0, rows * double(m.UnitHeight) - 1));
     }
     painter.setTransform(toDevice);
 

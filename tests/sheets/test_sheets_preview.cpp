@@ -185,15 +185,15 @@ void TestSheetsPreview::onWholePixelsTheSheetsOwnDrawing() {
     for (int i = 0; i < int(layout.Sheets().size()); ++i) {
         QImage shown = preview.Sheet(i);
         shown.setDevicePixelRatio(1);
-        // The rods are drawn at twice the preview's resolution: a device three times the sheet's
-        // size holds all of them in its own units.
-        QImage drawn(shown.size() * 3, QImage::Format_RGB888);
+        // The rods are drawn at twice the preview's resolution, in units finer than the device's
+        // pixels: the whole rods, on a device of the sheet's size.
+        QImage drawn(shown.size(), QImage::Format_RGB888);
         drawn.fill(Qt::white);
         {
             QPainter painter(&drawn);
             PaintSheet(painter, layout, i, scale.DotsPerMm, scale.RodPixelsPerInch);
         }
-        QCOMPARE(shown, drawn.copy(shown.rect()).convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(shown, drawn.convertToFormat(QImage::Format_RGB32));
     }
 }
 
