@@ -8,6 +8,7 @@
 #include "app/DivideDialog.h"
 #include "app/MultiplyDialog.h"
 #include "canvas/Bitmap.h"
+#include "canvas/Errors.h"
 #include "division/DivisionPicture.h"
 #include "widgets/Application.h"
 #include "widgets/PictureView.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <cmath>
 #include <functional>
 
@@ -35,6 +37,7 @@ private slots:
     void windowPicturesAreShownOneToOne();
     void windowsShowTheWholePicturesPixels_data();
     void windowsShowTheWholePicturesPixels();
+    void pictureThatCannotBeDrawnShowsWhiteAndSaysSoOnce();
 
 private:
     // The widget as the screen shows it, in device pixels.
@@ -255,6 +258,37 @@ void TestHighDensity::windowsShowTheWholePicturesPixels() {
     QTest::keyClick(area, Qt::Key_Right);
     const QImage stepped = shownView();
     QVERIFY(stepped == expectedView());
+}
+
+// A drawing that fails part way leaves no half-drawn picture: the view shows white, tells the
+// message once, and draws nothing more of it as other parts come into sight.
+void TestHighDensity::pictureThatCannotBeDrawnShowsWhiteAndSaysSoOnce() {
+    TPictureView view;
+    int drawings = 0;
+    view.SetPicture(QSize(300, 200), [&drawings](TCanvas &canvas) {
+        ++drawings;
+        canvas.SetBrushColor(clBlack);
+        canvas.Rectangle(0, 0, 300, 200);
+        throw EIntOverflow(QStringLiteral("too far"));
+    });
+    QSignalSpy failed(&view, &TPictureView::DrawFailed);
+    const auto shown = [&view](const QRect &logical) {
+        QImage image = view.grab(logical).toImage().convertToFormat(QImage::Format_RGB32);
+        image.setDevicePixelRatio(1);
+        return image;
+    };
+    const QRect half(0, 0, view.width() / 2, view.height());
+    QImage white(shown(half).size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QCOMPARE(shown(half), white);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().first().toString(), QStringLiteral("too far"));
+    const QImage whole = shown(view.rect());
+    QImage wholeWhite(whole.size(), QImage::Format_RGB32);
+    wholeWhite.fill(Qt::white);
+    QCOMPARE(whole, wholeWhite);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(drawings, 1);
 }
 
 WINDOW_TEST_MAIN(TestHighDensity)
