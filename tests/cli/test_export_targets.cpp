@@ -6,6 +6,7 @@
 #include "cli/CommandLine.h"
 #include "output/FileName.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 #include <csignal>
 #include <dirent.h>
@@ -126,6 +127,8 @@ void TestExportTargets::keepsTheBytesOfAName() {
     // Bytes that are not UTF-8, in the argument as the system passes it.
     QTemporaryDir dir;
     QByteArray file = bytesOf(dir.path()) + "/caf\xe9-\xff.png";
+    // QTemporaryDir cannot name the file to remove it, and would leave its folder behind.
+    const auto removeFile = qScopeGuard([&] { ::unlink(file.constData()); });
     QByteArray program = "dorvelle", option = "--export";
     char *argv[] = {program.data(), option.data(), file.data(), nullptr};
 
