@@ -172,14 +172,15 @@ TStripPart stripPart(const TLaserWork &rod, const QTransform &toMm) {
 } // namespace
 
 // What the sheets share, each worked out once: a strip's rod by what it shows, its part by where
-// it lies too, and a text's element by where it stands.
+// it lies too, a text's element by where it stands, and the texts' measures.
 struct TSheetSvgWriter::TParts {
-    explicit TParts(const TSheetSettings &settings)
-        : Measures(StripMeasuresAt(settings, SheetRodPixelsPerInch)),
-          Engraving(settings.Engraving) {}
+    explicit TParts(const TSheetLayout &layout)
+        : Measures(StripMeasuresAt(layout.Settings(), SheetRodPixelsPerInch)),
+          Engraving(layout.Settings().Engraving), Texts(layout) {}
 
     const TStripMeasures Measures;
     const TEngraving Engraving;
+    TSheetTexts Texts;
 
     const TStripPart &Strip(const TStrip &strip) {
         const QRectF &r = strip.Mm;
@@ -256,7 +257,7 @@ QByteArray SheetSvg(const TSheetLayout &layout, int sheetIndex) {
 }
 
 TSheetSvgWriter::TSheetSvgWriter(const TSheetLayout &layout)
-    : layout_(layout), parts_(std::make_unique<TParts>(layout.Settings())) {}
+    : layout_(layout), parts_(std::make_unique<TParts>(layout)) {}
 
 TSheetSvgWriter::~TSheetSvgWriter() = default;
 
@@ -277,7 +278,7 @@ QByteArray TSheetSvgWriter::Sheet(int sheetIndex) {
     scoreLines = MergedSegments(scoreLines);
     // The texts and the scale: engraved, or as lines their outlines scored.
     const auto writeMarks = [&](TSvgWriter &svg) {
-        for (const TSheetText &text : SheetTexts(layout_, sheetIndex))
+        for (const TSheetText &text : parts_->Texts.Of(sheetIndex))
             parts_->WriteText(svg, text);
         for (const QRectF &arm : {sheet.ScaleBar, sheet.ScaleBarDown})
             parts_->WriteMark(svg, rectPath(arm));

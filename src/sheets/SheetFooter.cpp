@@ -1,7 +1,6 @@
 #include "SheetFooter.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <array>
 #include <optional>
 
@@ -50,17 +49,12 @@ constexpr std::array<TPlan, 11> Plans{{
 }};
 // clang-format on
 
-QFontMetricsF metricsAt(double sizeMm) {
-    return QFontMetricsF(SheetTextFont({{}, {}, sizeMm}));
-}
-
 // An upright text's rectangle on the sheet: its advance across, its ascent and descent round the
 // baseline.
-QRectF textRect(const TSheetText &text) {
-    const QFontMetricsF metrics(SheetTextFont(text));
-    return QRectF(text.Baseline.x(), text.Baseline.y() - metrics.ascent() / 10,
-                  metrics.horizontalAdvance(text.Text) / 10,
-                  (metrics.ascent() + metrics.descent()) / 10);
+QRectF textRect(const TSheetText &text, TSheetTextMetrics &metrics) {
+    const double ascent = metrics.Ascent(text.SizeMm), descent = metrics.Descent(text.SizeMm);
+    return QRectF(text.Baseline.x(), text.Baseline.y() - ascent / 10,
+                  metrics.Advance(text.SizeMm, text.Text) / 10, (ascent + descent) / 10);
 }
 
 // Whether two rectangles keep their distance, across or down.
@@ -72,7 +66,7 @@ bool apart(const QRectF &a, const QRectF &b) {
 
 class TFooter {
 public:
-    explicit TFooter(const TSheet &sheet) : sheet_(sheet) {}
+    TFooter(const TSheet &sheet, TSheetTextMetrics &metrics) : sheet_(sheet), metrics_(metrics) {}
 
     // The texts as on an ordinary paper, where they fit so.
     std::optional<std::vector<TSheetText>> Standard() const;
@@ -86,6 +80,7 @@ private:
     bool fits(const std::vector<TSheetText> &texts) const;
 
     const TSheet &sheet_;
+    TSheetTextMetrics &metrics_;
 };
 
 QString TFooter::text(TPiece piece) const {
@@ -114,7 +109,7 @@ QString TFooter::text(TPiece piece) const {
 
 std::optional<QString> TFooter::contentsIn(double roomMm, double sizeMm) const {
     const QString &contents = sheet_.Contents;
-    const QString cut = metricsAt(sizeMm).elidedText(contents, Qt::ElideRight, roomMm * 10);
+    const QString cut = metrics_.ElidedRight(sizeMm, contents, roomMm * 10);
     if (cut == contents || cut.size() > ShortestContents)
         return cut;
     return std::nullopt;
@@ -123,11 +118,11 @@ std::optional<QString> TFooter::contentsIn(double roomMm, double sizeMm) const {
 bool TFooter::fits(const std::vector<TSheetText> &texts) const {
     const QRectF band = sheet_.Footer.adjusted(-Near, -Near, Near, Near);
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const QRectF r = textRect(texts[i]);
+        const QRectF r = textRect(texts[i], metrics_);
         if (!band.contains(r) || !apart(r, sheet_.ScaleBar) || !apart(r, sheet_.ScaleBarDown))
             return false;
         for (std::size_t j = 0; j < i; ++j)
-            if (!apart(r, textRect(texts[j])))
+            if (!apart(r, textRect(texts[j], metrics_)))
                 return false;
     }
     return true;
@@ -135,11 +130,10 @@ bool TFooter::fits(const std::vector<TSheetText> &texts) const {
 
 std::optional<std::vector<TSheetText>> TFooter::Standard() const {
     const QRectF &f = sheet_.Footer;
-    const QFontMetricsF metrics = metricsAt(StandardSizeMm);
     const QString label = text(TPiece::Label);
     // Right of the label the scale's upright arm.
     const double labelLeft = sheet_.ScaleBar.right() - 2 * TSheetLayout::ScaleBarWidthMm -
-                             metrics.horizontalAdvance(label) / 10;
+                             metrics_.Advance(StandardSizeMm, label) / 10;
     const std::optional<QString> contents =
         contentsIn(labelLeft - ClearAcrossMm - f.left(), StandardSizeMm);
     if (!contents)
@@ -156,8 +150,8 @@ std::optional<std::vector<TSheetText>> TFooter::Standard() const {
 
 std::optional<std::vector<TSheetText>> TFooter::Rows(const TPlan &plan, double sizeMm) const {
     const QRectF &band = sheet_.Footer;
-    const QFontMetricsF metrics = metricsAt(sizeMm);
-    const double ascent = metrics.ascent() / 10, height = ascent + metrics.descent() / 10;
+    const double ascent = metrics_.Ascent(sizeMm) / 10,
+                 height = ascent + metrics_.Descent(sizeMm) / 10;
     std::vector<TSheetText> texts;
     double top = band.top() + RowTopMm;
     for (const TRow &row : plan) {
@@ -170,7 +164,7 @@ std::optional<std::vector<TSheetText>> TFooter::Rows(const TPlan &plan, double s
                            : sheet_.ScaleBar.left() - ClearAcrossMm;
         if (row.Right != TPiece::None) {
             const QString shown = text(row.Right);
-            right -= metrics.horizontalAdvance(shown) / 10;
+            right -= metrics_.Advance(sizeMm, shown) / 10;
             texts.push_back({shown, QPointF(right, baseline.y()), sizeMm});
             right -= ClearAcrossMm;
         }
@@ -185,7 +179,7 @@ std::optional<std::vector<TSheetText>> TFooter::Rows(const TPlan &plan, double s
                 continue;
             }
             const std::optional<QString> contents =
-                contentsIn(right - band.left() - metrics.horizontalAdvance(left) / 10, sizeMm);
+                contentsIn(right - band.left() - metrics_.Advance(sizeMm, left) / 10, sizeMm);
             if (!contents)
                 return std::nullopt;
             left += *contents;
@@ -202,7 +196,12 @@ std::optional<std::vector<TSheetText>> TFooter::Rows(const TPlan &plan, double s
 } // namespace
 
 std::vector<TSheetText> FooterTexts(const TSheet &sheet) {
-    const TFooter footer(sheet);
+    TSheetTextMetrics metrics;
+    return FooterTexts(sheet, metrics);
+}
+
+std::vector<TSheetText> FooterTexts(const TSheet &sheet, TSheetTextMetrics &metrics) {
+    const TFooter footer(sheet, metrics);
     if (std::optional<std::vector<TSheetText>> texts = footer.Standard())
         return *texts;
     for (const TPlan &plan : Plans)

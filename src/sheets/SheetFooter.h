@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SheetPainter.h"
+#include "SheetTextMetrics.h"
 
 #include <vector>
 
@@ -16,3 +17,5 @@
 // number is left out, then the label. The advice to print at actual size goes last, and only
 // where even it alone finds no room.
 std::vector<TSheetText> FooterTexts(const TSheet &sheet);
+// The same, measured through `metrics`, which the sheets of a set share.
+std::vector<TSheetText> FooterTexts(const TSheet &sheet, TSheetTextMetrics &metrics);

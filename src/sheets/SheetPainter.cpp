@@ -78,46 +78,6 @@ double tenths(double mm) {
     return std::round(mm * 10) / 10;
 }
 
-// A set's label that fits `free` millimetres: its size, and its baseline below the strip's top.
-struct TLabelFit {
-    double SizeMm;
-    double BaselineMm;
-};
-// The labels fitted so far, by their text and the room they had: one sheet's strips repeat
-// them.
-using TLabelFits = std::map<std::pair<QString, double>, TLabelFit>;
-
-TLabelFit fitLabel(const QString &text, double free, double unit) {
-    TSheetText label{text, {}, tenths(std::min(0.3 * unit, 1.8))};
-    for (;;) {
-        const QFontMetricsF metrics(SheetTextFont(label));
-        if (label.SizeMm <= 1 || metrics.horizontalAdvance(text) / 10 <= free) {
-            const double cell = (metrics.ascent() + metrics.descent()) / 10;
-            return {label.SizeMm, (unit - cell) / 2 + metrics.ascent() / 10};
-        }
-        label.SizeMm = tenths(label.SizeMm - 0.1);
-    }
-}
-
-// A strip's set, small at the left of its header, clear of the header's own text.
-std::optional<TSheetText> setText(const TStrip &strip, const TSheetSettings &settings,
-                                  const QFont &rods, TLabelFits &fits) {
-    const QString text = StripSetText(strip);
-    if (text.isEmpty())
-        return std::nullopt;
-    const double unit = settings.UnitHeightMm, width = settings.RodWidthMm;
-    const double header = QFontMetricsF(rods).horizontalAdvance(headerText(strip)) *
-                          Units::MmPerInch / SheetRodPixelsPerInch;
-    const double inset = 0.3, clear = 0.8, free = (width - header) / 2 - inset - clear;
-    auto fit = fits.find({text, free});
-    if (fit == fits.end())
-        fit = fits.emplace(std::pair(text, free), fitLabel(text, free, unit)).first;
-    TSheetText label{text, StripTransform(strip).map(QPointF(inset, fit->second.BaselineMm)),
-                     fit->second.SizeMm};
-    label.Angle = strip.Turned ? -90 : 0;
-    return label;
-}
-
 } // namespace
 
 TStripMeasures StripMeasuresAt(const TSheetSettings &settings, int pixelsPerInch) {
@@ -150,10 +110,14 @@ void DrawStripRod(const TStrip &strip, const TStripMeasures &m, TCanvas &canvas)
     drawRod(strip, TRodGeometry(m.RodWidth, m.UnitHeight), canvas);
 }
 
+int SheetTextPixelSize(double sizeMm) {
+    return std::max(1, int(std::lround(sizeMm * 10)));
+}
+
 QFont SheetTextFont(const TSheetText &text) {
     QFont font(TPainterCanvas::StandInFamily());
     font.setStyleStrategy(QFont::NoAntialias);
-    font.setPixelSize(std::max(1, int(std::lround(text.SizeMm * 10))));
+    font.setPixelSize(SheetTextPixelSize(text.SizeMm));
     return font;
 }
 
@@ -169,13 +133,55 @@ void DrawSheetText(QPainter &painter, const TSheetText &text) {
 }
 
 std::vector<TSheetText> SheetTexts(const TSheetLayout &layout, int sheetIndex) {
-    const TSheet &sheet = layout.Sheets().at(sheetIndex);
-    std::vector<TSheetText> texts = FooterTexts(sheet);
-    const QFont rods = rodFont(StripMeasuresAt(layout.Settings(), SheetRodPixelsPerInch));
-    TLabelFits fits;
+    return TSheetTexts(layout).Of(sheetIndex);
+}
+
+TSheetTexts::TSheetTexts(const TSheetLayout &layout)
+    : layout_(layout), rods_(rodFont(StripMeasuresAt(layout.Settings(), SheetRodPixelsPerInch))) {}
+
+double TSheetTexts::headerAdvance(const QString &header) {
+    auto known = headers_.find(header);
+    if (known == headers_.end())
+        known = headers_.emplace(header, rods_.horizontalAdvance(header)).first;
+    return known->second;
+}
+
+TSheetTexts::TLabelFit TSheetTexts::fitLabel(const QString &text, double free, double unit) {
+    double size = tenths(std::min(0.3 * unit, 1.8));
+    for (;;) {
+        if (size <= 1 || metrics_.Advance(size, text) / 10 <= free) {
+            const double ascent = metrics_.Ascent(size);
+            const double cell = (ascent + metrics_.Descent(size)) / 10;
+            return {size, (unit - cell) / 2 + ascent / 10};
+        }
+        size = tenths(size - 0.1);
+    }
+}
+
+// A strip's set, small at the left of its header, clear of the header's own text.
+std::optional<TSheetText> TSheetTexts::setText(const TStrip &strip) {
+    const QString text = StripSetText(strip);
+    if (text.isEmpty())
+        return std::nullopt;
+    const TSheetSettings &settings = layout_.Settings();
+    const double unit = settings.UnitHeightMm, width = settings.RodWidthMm;
+    const double header =
+        headerAdvance(headerText(strip)) * Units::MmPerInch / SheetRodPixelsPerInch;
+    const double inset = 0.3, clear = 0.8, free = (width - header) / 2 - inset - clear;
+    auto fit = fits_.find({text, free});
+    if (fit == fits_.end())
+        fit = fits_.emplace(std::pair(text, free), fitLabel(text, free, unit)).first;
+    TSheetText label{text, StripTransform(strip).map(QPointF(inset, fit->second.BaselineMm)),
+                     fit->second.SizeMm};
+    label.Angle = strip.Turned ? -90 : 0;
+    return label;
+}
+
+std::vector<TSheetText> TSheetTexts::Of(int sheetIndex) {
+    const TSheet &sheet = layout_.Sheets().at(sheetIndex);
+    std::vector<TSheetText> texts = FooterTexts(sheet, metrics_);
     for (std::size_t i = 0; i < sheet.Strips.size(); ++i)
-        if (std::optional<TSheetText> set =
-                setText(sheet.Strips[i], layout.Settings(), rods, fits)) {
+        if (std::optional<TSheetText> set = setText(sheet.Strips[i])) {
             set->Strip = int(i);
             texts.push_back(*set);
         }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "SheetLayout.h"
+#include "SheetTextMetrics.h"
 
 #include <QPointF>
 #include <QString>
 #include <QTransform>
+#include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -43,8 +47,35 @@ struct TSheetText {
     int Strip = -1;    // the strip it is written on, by its place in the sheet's; -1 for none
 };
 std::vector<TSheetText> SheetTexts(const TSheetLayout &layout, int sheet);
-// The font of a sheet's text, at a pixel size in tenths of a millimetre.
+
+// The texts of a layout's sheets, as SheetTexts places them, for one sheet after another: what
+// the sheets share (the fonts' measures, the rods' headers, the set labels' fits) is worked out
+// once. The layout must outlive it.
+class TSheetTexts {
+public:
+    explicit TSheetTexts(const TSheetLayout &layout);
+    std::vector<TSheetText> Of(int sheet);
+
+private:
+    // A set's label that fits the room it has: its size, and its baseline below the strip's top.
+    struct TLabelFit {
+        double SizeMm;
+        double BaselineMm;
+    };
+    TLabelFit fitLabel(const QString &text, double free, double unit);
+    std::optional<TSheetText> setText(const TStrip &strip);
+    double headerAdvance(const QString &header);
+
+    const TSheetLayout &layout_;
+    TSheetTextMetrics metrics_;
+    QFontMetricsF rods_; // the rods' own font, in which their headers are written
+    std::map<QString, double> headers_;
+    std::map<std::pair<QString, double>, TLabelFit> fits_; // by the label and its room
+};
+// The font of a sheet's text, at a pixel size in tenths of a millimetre: SheetTextPixelSize, the
+// one thing in which the fonts of two texts differ.
 QFont SheetTextFont(const TSheetText &text);
+int SheetTextPixelSize(double sizeMm);
 // Writes the text in black, the painter's transform taking the sheet's millimetres to the device.
 void DrawSheetText(QPainter &painter, const TSheetText &text);
 

@@ -1,15 +1,18 @@
 // The footer of the sheets, measured: in every language and on papers down to the narrowest the
 // sheets are made for, its texts lie inside the band, apart from each other and from the scale's
 // L, and the advice to print at actual size is always there; on an ordinary paper they stand
-// where they always stood.
+// where they always stood. The measures remembered for one sheet after another are the font's
+// own, and place every sheet's texts where a sheet made alone has them.
 #include "language/Language.h"
 #include "sheets/SheetLayout.h"
 #include "sheets/SheetPainter.h"
+#include "sheets/SheetTextMetrics.h"
 
 #include <QFontMetricsF>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TSheetSet)
+Q_DECLARE_METATYPE(TSheetSettings)
 
 namespace {
 
@@ -72,6 +75,9 @@ private slots:
     void textsKeepApartOnEveryPaper();
     void ordinaryPapersKeepTheirFooter();
     void longContentsAreCutShort();
+    void rememberedMeasuresAreTheFonts();
+    void sheetsOneAfterAnotherKeepTheirTexts_data();
+    void sheetsOneAfterAnotherKeepTheirTexts();
 };
 
 void TestSheetFooter::cleanup() {
@@ -171,6 +177,76 @@ void TestSheetFooter::longContentsAreCutShort() {
     QVERIFY(contents.startsWith(texts[0].Text.chopped(1)));
     QVERIFY(drawnRect(texts[0]).right() < drawnRect(texts[2]).left());
     QCOMPARE(texts[0].SizeMm, 3.0);
+}
+
+void TestSheetFooter::rememberedMeasuresAreTheFonts() {
+    TSheetTextMetrics metrics;
+    const QString texts[] = {QStringLiteral("Sheet 1 of 5. Print at 100% (actual size)"),
+                             QStringLiteral("Set 12"), QStringLiteral("50 mm"), QString()};
+    // Sizes that round to one pixel size and sizes that do not, asked in turn, each twice.
+    for (int round = 0; round < 2; ++round)
+        for (const double size : {3.0, 2.0, 1.8, 1.76, 1.84, 1.7, 1.0, 0.04})
+            for (const QString &text : texts) {
+                const QFontMetricsF font(SheetTextFont({{}, {}, size}));
+                QCOMPARE(metrics.Ascent(size), font.ascent());
+                QCOMPARE(metrics.Descent(size), font.descent());
+                QCOMPARE(metrics.Advance(size, text), font.horizontalAdvance(text));
+                for (const double width : {0.0, 40.0, 200.0, 1000.0})
+                    QCOMPARE(metrics.ElidedRight(size, text, width),
+                             font.elidedText(text, Qt::ElideRight, width));
+            }
+}
+
+void TestSheetFooter::sheetsOneAfterAnotherKeepTheirTexts_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<TSheetSettings>("settings");
+    TSheetSettings both;
+    both.Set = TSheetSet::Both;
+    both.Sets = 30;
+    TSheetSettings small = narrowSettings(58, TSheetSet::Both);
+    small.Sets = 12;
+    small.ExtraCopy = true;
+    TSheetSettings numbers;
+    numbers.SetCustomPaper(120, 180);
+    numbers.ExtraCopy = true;
+    numbers.UnitHeightMm = 3;
+    numbers.RodWidthMm = 9;
+    numbers.Numbers = TSheetSettings::ParseNumbers(QStringLiteral("8888, 52749, 1234567890"));
+    TSheetSettings landscape = both;
+    landscape.Sets = 4;
+    landscape.SetPaper(QStringLiteral("A3"));
+    landscape.Landscape = true;
+    landscape.SheetPerSet = true;
+    for (const char *language : {"C", "de"}) {
+        QTest::addRow("%s, both, 30 sets", language) << QString::fromLatin1(language) << both;
+        QTest::addRow("%s, narrow paper", language) << QString::fromLatin1(language) << small;
+        QTest::addRow("%s, for numbers", language) << QString::fromLatin1(language) << numbers;
+        QTest::addRow("%s, A3 landscape", language) << QString::fromLatin1(language) << landscape;
+    }
+}
+
+void TestSheetFooter::sheetsOneAfterAnotherKeepTheirTexts() {
+    QFETCH(QString, language);
+    QFETCH(TSheetSettings, settings);
+    TTranslations translations({QStringLiteral("--language"), language});
+    translations.Install();
+    const TSheetLayout layout(settings);
+    const int sheets = int(layout.Sheets().size());
+    QVERIFY(sheets > 1);
+    TSheetTexts shared(layout);
+    // From the last sheet to the first, so that each is measured after the others.
+    for (int i = sheets - 1; i >= 0; --i) {
+        const std::vector<TSheetText> alone = SheetTexts(layout, i);
+        const std::vector<TSheetText> texts = shared.Of(i);
+        QCOMPARE(texts.size(), alone.size());
+        for (std::size_t t = 0; t < texts.size(); ++t) {
+            QCOMPARE(texts[t].Text, alone[t].Text);
+            QCOMPARE(texts[t].Baseline, alone[t].Baseline);
+            QCOMPARE(texts[t].SizeMm, alone[t].SizeMm);
+            QCOMPARE(texts[t].Angle, alone[t].Angle);
+            QCOMPARE(texts[t].Strip, alone[t].Strip);
+        }
+    }
 }
 
 QTEST_MAIN(TestSheetFooter)
