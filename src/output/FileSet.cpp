@@ -24,29 +24,6 @@ struct stat statusOf(const QString &fileName) {
     return status;
 }
 
-// Where a target lies: its folder, known by device and inode whichever path leads there, and its
-// name in it. A folder that is not there is known by its path.
-struct TPlace {
-    dev_t Device = 0;
-    ino_t Inode = 0;
-    QByteArray Folder;
-    QByteArray Name;
-    bool operator==(const TPlace &) const = default;
-};
-
-TPlace placeOf(const QByteArray &target) {
-    TPlace place;
-    place.Folder = FolderOf(target);
-    place.Name = target.mid(place.Folder.size());
-    struct stat status {};
-    if (::stat(OpenableFolder(place.Folder), &status) == 0) {
-        place.Device = status.st_dev;
-        place.Inode = status.st_ino;
-        place.Folder.clear();
-    }
-    return place;
-}
-
 // What a failed rename leaves: the first `replaced` files in place, the rest as they were.
 QString replacedFiles(const QList<TFileSet::TFile> &files, qsizetype replaced) {
     const auto shown = [&](qsizetype i) {
@@ -149,16 +126,39 @@ private:
     std::thread thread_; // last: it starts once everything else is there
 };
 
+// The folder is known by device and inode whichever path leads there; a folder that is not there
+// by its path.
+struct TFileSet::TPlace {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    QByteArray Folder;
+    QByteArray Name;
+    bool operator==(const TPlace &) const = default;
+};
+
+TFileSet::TPlace TFileSet::placeOf(const QByteArray &target) {
+    TPlace place;
+    place.Folder = FolderOf(target);
+    place.Name = target.mid(place.Folder.size());
+    struct stat status {};
+    if (::stat(OpenableFolder(place.Folder), &status) == 0) {
+        place.Device = status.st_dev;
+        place.Inode = status.st_ino;
+        place.Folder.clear();
+    }
+    return place;
+}
+
 TFileSet::TFileSet(const QList<TFile> &files) : names_(files) {
     for (const TFile &file : names_) {
-        const QByteArray target = TAtomicFile::CheckTarget(file.Name, file.NamedBy);
+        TPlace place = placeOf(TAtomicFile::CheckTarget(file.Name, file.NamedBy));
         // One file renamed over another of the set would be lost.
-        if (const qsizetype same = placeInSet(target); same >= 0)
+        if (const qsizetype same = placeInSet(place); same >= 0)
             throw EExportError(
                 QCoreApplication::translate("TFileSet",
                                             "Cannot write %1: it leads to the same file as %2")
                     .arg(DisplayFileName(file.Name), DisplayFileName(names_[same].Name)));
-        targets_ << target;
+        places_.push_back(std::move(place));
     }
 }
 
@@ -172,17 +172,17 @@ TFileSet::TFileSet(const QStringList &fileNames, TAtomicFile::TNamedBy namedBy)
 
 TFileSet::~TFileSet() = default;
 
-qsizetype TFileSet::placeInSet(const QByteArray &target) const {
-    const TPlace place = placeOf(target);
-    for (qsizetype i = 0; i < targets_.size(); ++i)
-        if (placeOf(targets_[i]) == place)
-            return i;
+qsizetype TFileSet::placeInSet(const TPlace &place) const {
+    for (std::size_t i = 0; i < places_.size(); ++i)
+        if (places_[i] == place)
+            return qsizetype(i);
     return -1;
 }
 
 void TFileSet::Supersede(const QStringList &fileNames) {
     for (const QString &name : fileNames) {
-        if (placeInSet(TAtomicFile::CheckTarget(name, TAtomicFile::TNamedBy::Program)) >= 0)
+        if (placeInSet(placeOf(TAtomicFile::CheckTarget(name, TAtomicFile::TNamedBy::Program))) >=
+            0)
             continue;
         const struct stat status = statusOf(name);
         superseded_.push_back({name, status.st_dev, status.st_ino});

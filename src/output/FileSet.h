@@ -52,13 +52,16 @@ private:
         ino_t Inode;
     };
     void checkSuperseded(const TSuperseded &file) const;
-    // The file of the set whose target lies where `target` does, or -1.
-    qsizetype placeInSet(const QByteArray &target) const;
+    // Where a target lies: its folder and its name in it.
+    struct TPlace;
+    static TPlace placeOf(const QByteArray &target);
+    // The file of the set that lies at `place`, or -1.
+    qsizetype placeInSet(const TPlace &place) const;
 
     class TWriter;
 
     QList<TFile> names_;
-    QList<QByteArray> targets_; // where each name leads
+    std::vector<TPlace> places_; // where each name leads, found once
     std::vector<std::unique_ptr<TAtomicFile>> files_;
     std::unique_ptr<TWriter> writer_; // after the files it writes: it stops before they go
     std::vector<TSuperseded> superseded_;
