@@ -10,6 +10,7 @@
 #include "widgets/PictureView.h"
 #include "widgets/SaveDialog.h"
 #include "widgets/ScreenBound.h"
+#include "widgets/SteadyText.h"
 #include "widgets/ZoomedText.h"
 
 #include <QAction>
@@ -115,6 +116,8 @@ TWorkedExampleWindow::TWorkedExampleWindow(TKind kind, QWidget *parent)
     // A least width of its own, as the texts beside the inputs have: without one its longest word
     // (a long number), zoomed, would widen the window past its screen.
     StepLbl = textLabel(this, QStringLiteral("StepLbl"), 260);
+    // A new sentence at every step, which lays out the window anew only when its height changes.
+    auto *sentence = new TSteadyText(StepLbl, this);
     StepBar = new TStepBar(this);
     StepBar->Watch(PictureArea);
     connect(StepBar, &TStepBar::Moved, this, &TWorkedExampleWindow::showStep);
@@ -149,7 +152,7 @@ TWorkedExampleWindow::TWorkedExampleWindow(TKind kind, QWidget *parent)
     layout->addLayout(buttons, 1, 0);
     layout->addWidget(StepBar, 2, 0, 1, 2);
     layout->addWidget(PictureArea, 3, 0, 1, 2);
-    layout->addWidget(StepLbl, 4, 0, 1, 2);
+    layout->addWidget(sentence, 4, 0, 1, 2);
     layout->addWidget(closeButtons, 5, 0, 1, 2);
     layout->setRowStretch(3, 1);
     layout->setColumnStretch(1, 1);

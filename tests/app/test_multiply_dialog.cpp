@@ -19,6 +19,33 @@
 
 namespace {
 
+// What Qt paints, moves and resizes in a window while it lives: the region painted, in the
+// window's coordinates, and the widgets moved or resized, by name.
+class RepaintRecorder : public QObject {
+public:
+    explicit RepaintRecorder(QWidget *window) : window_(window) { qApp->installEventFilter(this); }
+    ~RepaintRecorder() override { qApp->removeEventFilter(this); }
+
+    QRegion Painted;
+    QStringList Moved;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != window_)
+            return false;
+        if (event->type() == QEvent::Paint)
+            Painted += static_cast<QPaintEvent *>(event)->region().translated(
+                widget->mapTo(window_, QPoint(0, 0)));
+        else if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            Moved << widget->objectName();
+        return false;
+    }
+
+private:
+    QWidget *window_;
+};
+
 QImage expectedPicture(const QString &number, const QString &multiplier, int rodWidth,
                        int unitHeight) {
     TBitmap bitmap;
@@ -55,6 +82,8 @@ private slots:
     void steppingAfterANewNumber();
     void spaceOnAStepButtonPressesIt();
     void theStepStaysInSight();
+    void aStepRepaintsOnlyWhatItChanges();
+    void theSentenceHasRoomForItsLines();
     void numberOfFortyDigitsShownWhole();
     void copiesWhatItShows();
 
@@ -201,7 +230,9 @@ void TestMultiplyDialog::stepsSaidInWords() {
     QCOMPARE(words->text(),
              QStringLiteral("Step 5 of 5: Index rod, row 4: carry 3, write 3. 8563 x 4 = 34252"));
     QVERIFY(words->isVisible());
-    QVERIFY(words->y() > child<QScrollArea>("PictureArea")->geometry().bottom());
+    QWidget *area = child<QScrollArea>("PictureArea");
+    QVERIFY(words->mapTo(dialog, QPoint(0, 0)).y() >
+            area->mapTo(dialog, area->rect().bottomLeft()).y());
 }
 
 void TestMultiplyDialog::showAllIsTheWholePicture() {
@@ -262,6 +293,61 @@ void TestMultiplyDialog::theStepStaysInSight() {
                  qPrintable(QStringLiteral("step %1").arg(*dialog->Step())));
     }
     QVERIFY(area->verticalScrollBar()->maximum() > 0);
+}
+
+// A step repaints the picture and the sentence under it, and nothing else of the window moves
+// or is painted again: the new sentence, as long as the one before, lays out nothing.
+void TestMultiplyDialog::aStepRepaintsOnlyWhatItChanges() {
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QScrollArea *area = child<QScrollArea>("PictureArea");
+    QLabel *words = child<QLabel>("StepLbl");
+    QTest::keyClick(area, Qt::Key_Right);
+    // What the window still had to lay out and paint after it opened.
+    QTest::qWait(50);
+    const auto inWindow = [this](QWidget *widget) {
+        return QRect(widget->mapTo(dialog, QPoint(0, 0)), widget->size());
+    };
+    for (const Qt::Key key :
+         {Qt::Key_Right, Qt::Key_Right, Qt::Key_End, Qt::Key_Home, Qt::Key_Right}) {
+        RepaintRecorder recorder(dialog);
+        const QString before = words->text();
+        QTest::keyClick(area, key);
+        QApplication::processEvents();
+        QVERIFY(words->text() != before);
+        const QRegion allowed = QRegion(inWindow(area->viewport())) + inWindow(words);
+        QVERIFY2((recorder.Painted - allowed).isEmpty(),
+                 qPrintable(QDebug::toString(recorder.Painted - allowed)));
+        QVERIFY(!recorder.Painted.intersected(inWindow(words)).isEmpty());
+        QCOMPARE(recorder.Moved, QStringList());
+    }
+}
+
+// However long the sentence, narrow the window or large the zoom, the sentence is given the
+// height its lines take, and more lines push the picture up.
+void TestMultiplyDialog::theSentenceHasRoomForItsLines() {
+    type("NumberEdt", QString(TMultiplication::MaxDigits, u'7'));
+    pressDraw();
+    QScrollArea *area = child<QScrollArea>("PictureArea");
+    QLabel *words = child<QLabel>("StepLbl");
+    const auto fits = [words] {
+        QApplication::processEvents();
+        return words->height() >= words->heightForWidth(words->width());
+    };
+    const int oneLine = words->height();
+    QTest::keyClick(area, Qt::Key_Right);
+    QVERIFY(fits());
+    dialog->resize(420, dialog->height());
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_End}) {
+        QTest::keyClick(area, key);
+        QVERIFY2(fits(), qPrintable(words->text()));
+    }
+    QVERIFY(words->height() > oneLine);
+    const int pictureBottom = area->geometry().bottom();
+    QTest::keySequence(dialog, QKeySequence::ZoomIn);
+    QTest::keySequence(dialog, QKeySequence::ZoomIn);
+    QVERIFY(fits());
+    QVERIFY(area->geometry().bottom() < pictureBottom);
+    QVERIFY(words->mapTo(dialog, QPoint(0, words->height())).y() <= dialog->height());
 }
 
 void TestMultiplyDialog::spaceOnAStepButtonPressesIt() {
