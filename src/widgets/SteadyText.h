@@ -22,8 +22,6 @@ public:
     // Takes `label` as its child.
     explicit TSteadyText(QLabel *label, QWidget *parent = nullptr);
 
-    QLabel *Label() const { return label_; }
-
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
