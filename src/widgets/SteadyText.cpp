@@ -22,12 +22,12 @@ TSteadyText::TMeasures TSteadyText::measure(int width) const {
 QSize TSteadyText::sizeHint() const {
     // Only as wide as the least width: the window's width comes from the rest of it, and the
     // sentence wraps within whatever it is given.
-    const int width = std::max(minimumWidth(), label_->minimumSizeHint().width());
+    const int width = std::max(minimumWidth(), minimumSizeHint().width());
     return {width, heightForWidth(width)};
 }
 
 QSize TSteadyText::minimumSizeHint() const {
-    return label_->minimumSizeHint();
+    return label_->minimumSizeHint().expandedTo(measures_.Least);
 }
 
 int TSteadyText::heightForWidth(int width) const {
@@ -50,13 +50,17 @@ bool TSteadyText::event(QEvent *event) {
 
 void TSteadyText::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
+    const QSize held = measures_.Least;
     measures_ = measure(width());
+    measures_.Least = measures_.Least.expandedTo(held);
     label_->setGeometry(rect());
 }
 
 void TSteadyText::refit() {
-    const TMeasures now = measure(width());
-    const bool fits = now.Fits(measures_);
+    TMeasures now = measure(width());
+    const bool fits = now.FitsIn(measures_);
+    if (fits)
+        now.Least = measures_.Least;
     measures_ = now;
     label_->setGeometry(rect());
     if (fits)

@@ -15,7 +15,9 @@ class QLabel;
 // repaint.
 //
 // In the window's layout the holder stands for the label: it takes the label's size policy and
-// least width, and the label fills it.
+// least width, and the label fills it. Its least size is the largest the label has needed since
+// the window was last laid out for it: a text whose longest word is narrower than the one
+// before keeps the window's least width, a wider one lays the window out anew.
 class TSteadyText : public QWidget {
     Q_OBJECT
 public:
@@ -39,8 +41,10 @@ private:
         QSize Least;
         int Width = -1; // the width the height below is for
         int Height = 0;
-        bool Fits(const TMeasures &other) const {
-            return Least == other.Least && Height == other.Height;
+        // Within what the window's layout holds for `held`.
+        bool FitsIn(const TMeasures &held) const {
+            return Least.width() <= held.Least.width() && Least.height() == held.Least.height() &&
+                   Height == held.Height;
         }
     };
     TMeasures measure(int width) const;

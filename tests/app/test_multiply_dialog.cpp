@@ -82,6 +82,7 @@ private slots:
     void steppingAfterANewNumber();
     void spaceOnAStepButtonPressesIt();
     void theStepStaysInSight();
+    void aStepRepaintsOnlyWhatItChanges_data();
     void aStepRepaintsOnlyWhatItChanges();
     void theSentenceHasRoomForItsLines();
     void numberOfFortyDigitsShownWhole();
@@ -296,9 +297,27 @@ void TestMultiplyDialog::theStepStaysInSight() {
 }
 
 // A step repaints the picture and the sentence under it, and nothing else of the window moves
-// or is painted again: the new sentence, as long as the one before, lays out nothing.
+// or is painted again: the new sentence, as high as the one before and with no longer word than
+// the window has room for, lays out nothing.
+void TestMultiplyDialog::aStepRepaintsOnlyWhatItChanges_data() {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QList<Qt::Key>>("keys");
+    QTest::newRow("sample") << QStringLiteral("8563")
+                            << QList{Qt::Key_Right, Qt::Key_Right, Qt::Key_End, Qt::Key_Home,
+                                     Qt::Key_Right};
+    // The first step's sentence holds the whole number, a word wider than the next step's.
+    QTest::newRow("forty digits") << QStringLiteral("1234567890123456789012345678901234567890")
+                                  << QList{Qt::Key_Right, Qt::Key_Left, Qt::Key_Right,
+                                           Qt::Key_Left};
+}
+
 void TestMultiplyDialog::aStepRepaintsOnlyWhatItChanges() {
+    QFETCH(QString, number);
+    QFETCH(QList<Qt::Key>, keys);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    type("NumberEdt", number);
+    type("MultiplierEdt", number);
+    pressDraw();
     QScrollArea *area = child<QScrollArea>("PictureArea");
     QLabel *words = child<QLabel>("StepLbl");
     QTest::keyClick(area, Qt::Key_Right);
@@ -307,17 +326,20 @@ void TestMultiplyDialog::aStepRepaintsOnlyWhatItChanges() {
     const auto inWindow = [this](QWidget *widget) {
         return QRect(widget->mapTo(dialog, QPoint(0, 0)), widget->size());
     };
-    for (const Qt::Key key :
-         {Qt::Key_Right, Qt::Key_Right, Qt::Key_End, Qt::Key_Home, Qt::Key_Right}) {
+    for (const Qt::Key key : keys) {
         RepaintRecorder recorder(dialog);
         const QString before = words->text();
         QTest::keyClick(area, key);
         QApplication::processEvents();
         QVERIFY(words->text() != before);
-        const QRegion allowed = QRegion(inWindow(area->viewport())) + inWindow(words);
+        // The scroll bars repaint where the step scrolls the picture.
+        const QRegion allowed = QRegion(inWindow(area)) + inWindow(words);
         QVERIFY2((recorder.Painted - allowed).isEmpty(),
                  qPrintable(QDebug::toString(recorder.Painted - allowed)));
         QVERIFY(!recorder.Painted.intersected(inWindow(words)).isEmpty());
+        // The picture and the bands kept over it follow the scroll.
+        for (const char *scrolled : {"PictureLbl", "HeaderLbl", "LinesLbl"})
+            recorder.Moved.removeAll(QLatin1String(scrolled));
         QCOMPARE(recorder.Moved, QStringList());
     }
 }
