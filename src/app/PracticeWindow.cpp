@@ -1,5 +1,6 @@
 #include "PracticeWindow.h"
 
+#include "app/PracticeCountBox.h"
 #include "app/StepBar.h"
 #include "app/WorksheetDialog.h"
 #include "canvas/Bitmap.h"
@@ -98,14 +99,8 @@ TPracticeWindow::TPracticeWindow(QWidget *parent) : QDialog(parent) {
     KindCmb = new QComboBox(this);
     KindCmb->setObjectName(QStringLiteral("KindCmb"));
     KindCmb->addItems({tr("Multiplication"), tr("Division")});
-    NumberDigitsSpin = new QSpinBox(this);
-    NumberDigitsSpin->setObjectName(QStringLiteral("NumberDigitsSpin"));
-    NumberDigitsSpin->setRange(int(P::NumberDigits.Min), int(P::NumberDigits.Max));
-    NumberDigitsSpin->setValue(int(P::NumberDigits.Default));
-    ByDigitsSpin = new QSpinBox(this);
-    ByDigitsSpin->setObjectName(QStringLiteral("ByDigitsSpin"));
-    ByDigitsSpin->setRange(int(P::ByDigits.Min), int(P::ByDigits.Max));
-    ByDigitsSpin->setValue(int(P::ByDigits.Default));
+    NumberDigitsSpin = PracticeCountBox(this, QStringLiteral("NumberDigitsSpin"), P::NumberDigits);
+    ByDigitsSpin = PracticeCountBox(this, QStringLiteral("ByDigitsSpin"), P::ByDigits);
     ByDigitsLbl = new QLabel(this);
     ByDigitsLbl->setBuddy(ByDigitsSpin);
     RodsChk = new QCheckBox(tr("Show the r&ods"), this);

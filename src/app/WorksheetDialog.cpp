@@ -1,5 +1,6 @@
 #include "WorksheetDialog.h"
 
+#include "app/PracticeCountBox.h"
 #include "canvas/Paper.h"
 #include "output/WorksheetFiles.h"
 #include "practice/WorksheetLayout.h"
@@ -29,10 +30,7 @@ TWorksheetDialog::TWorksheetDialog(QWidget *parent) : QDialog(parent) {
     SizesLbl = new QLabel(this);
     SizesLbl->setObjectName(QStringLiteral("SizesLbl"));
     SizesLbl->setWordWrap(true);
-    ProblemsSpin = new QSpinBox(this);
-    ProblemsSpin->setObjectName(QStringLiteral("ProblemsSpin"));
-    ProblemsSpin->setRange(int(P::Problems.Min), int(P::Problems.Max));
-    ProblemsSpin->setValue(int(P::Problems.Default));
+    ProblemsSpin = PracticeCountBox(this, QStringLiteral("ProblemsSpin"), P::Problems);
     KeyCmb = new QComboBox(this);
     KeyCmb->setObjectName(QStringLiteral("KeyCmb"));
     // In the order of the answer key's words: after, separate, none.

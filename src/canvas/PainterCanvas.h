@@ -28,7 +28,8 @@ public:
     // Flushes while the painter is still active.
     ~TPainterCanvas() override;
 
-    // Draws on another active painter from now on, keeping pen, brush and font; flushes first.
+    // Draws on another active painter from now on, keeping pen, brush and font; what the last
+    // surface holds back goes to its painter if that is still active.
     // `filledWith` tells that the device holds nothing but that colour yet. Texts keep their
     // measures while the devices' resolution stays; without a painter, they are measured as on
     // the last device.
